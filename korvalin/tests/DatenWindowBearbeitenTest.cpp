@@ -1,0 +1,449 @@
+// Editing a data sheet on the page: page-edit mode from the context menu,
+// text typed in place into a block and kept beside the project, a block's
+// height dragged by its handle, the margins dragged by their corner.
+#include "korvalin/tests/DatenfensterFixture.h"
+#include "korvalin/tests/ProjektBearbeitenFixture.h"
+
+#include "hilfsmittel/layout/BtSeitenGroessen.h"
+#include "korvalin/datenblatt/DatenblattZustand.h"
+#include "korvalin/datenblatt/TBauteilEdit.h"
+#include "korvalin/datenblatt/TFixDaten.h"
+#include "korvalin/shell/KatalogZugang.h"
+#include "korvalin/shell/KorpusBefehle.h"
+#include "korvalin/shell/OffeneAnsichten.h"
+#include "platform/base/Directories.h"
+#include "platform/services/MessageBox.h"
+#include "platform/window/Dialog.h"
+#include "testsupport/ScriptedServices.h"
+#include "testsupport/UserInput.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+using namespace datenfenster_test;
+
+struct Seitenbearbeitung : Datenfenster {
+    void SetUp() override {
+        Datenfenster::SetUp();
+        Beispiel();
+        app->Frame()->MoveWindow({0, 0, 1000, 900});
+        TBtSeitenGroessen s;
+        s.Laden(false, true);
+        s.Eingabefelder = 1;
+        ASSERT_TRUE(s.Speichern(false, true));
+    }
+    TDatenWindow* Oeffnen() {
+        befehl(CM_MASSENERMITTLUNG);
+        auto* w = dynamic_cast<TDatenWindow*>(Korpus().Ansichten.MassenDaten);
+        EXPECT_NE(w, nullptr);
+        w->ShowWindow(SW_SHOWMAXIMIZED);
+        Pump();
+        return w;
+    }
+    // Page-edit mode through the context menu, as the user chooses it.
+    void SeiteBearbeiten(TDatenWindow& w) {
+        services.PopupMenus().Answer(CM_SEITE_BEARBEITEN);
+        testsupport::RightClick(w, {400, 300});
+        Pump();
+    }
+    // The first text block of the page shown.
+    static int Textblock(const TDatenWindow& w) {
+        for (const TBlock& b : w.Bloecke)
+            if (b.Benutzerblock == 1 && b.Zaehler > 0 && b.Seite == w.BildschirmSeite() + 1)
+                return b.Nummer;
+        return -1;
+    }
+    static TPoint Client(const TDatenWindow& w, int x, int y) {
+        return {x + w.HOffset, y + w.VOffset};
+    }
+    void WiederOeffnen() {
+        app->Client()->CmProjektSchliessen();
+        Pump();
+        auto g = std::make_unique<TGesamtProjekt>(dirs.Root().Path());
+        ASSERT_EQ(g->Oeffnen(dirs.Root() / "beispiel.pro"), 0);
+        ProjektSetzen(std::move(g));
+    }
+};
+
+TEST_F(Seitenbearbeitung, ImKontextmenueEinUndAusUndNurEinBlattZugleich) {
+    TDatenWindow* w = Oeffnen();
+    SeiteBearbeiten(*w);
+    EXPECT_TRUE(w->SeitenEditModus);
+    ASSERT_FALSE(services.PopupMenus().Calls().empty());
+    // A second sheet cannot take page-edit mode while this one holds it.
+    auto* zweites = new TFassadenDatenWindow(*app->Client(), " Fassaden ", 6);
+    ASSERT_TRUE(zweites->Create());
+    services.Messages().Answer(IDOK);
+    zweites->SendMessage(WM_COMMAND, CM_SEITE_BEARBEITEN, 0);
+    EXPECT_FALSE(zweites->SeitenEditModus);
+    ASSERT_EQ(services.Messages().Calls().size(), 1u);
+    EXPECT_EQ(services.Messages().Calls()[0].caption, " Seite bearbeiten ");
+    // Off again: the other sheet may have it now.
+    w->SendMessage(WM_COMMAND, CM_SEITE_BEARBEITEN, 0);
+    EXPECT_FALSE(w->SeitenEditModus);
+    zweites->SendMessage(WM_COMMAND, CM_SEITE_BEARBEITEN, 0);
+    EXPECT_TRUE(zweites->SeitenEditModus);
+}
+
+TEST_F(Seitenbearbeitung, GetippterTextUeberstehtSchliessenUndOeffnenDesProjekts) {
+    TDatenWindow* w = Oeffnen();
+    const int n = Textblock(*w);
+    ASSERT_GT(n, 0) << "the quantities sheet has a text block after its header table";
+    const TRect r = w->Bloecke[size_t(n)].Rechteck();
+    // Outside page-edit mode a double-click edits nothing.
+    testsupport::DoubleClick(*w, Client(*w, r.left + 20, (r.top + r.bottom) / 2));
+    EXPECT_EQ(w->OffenerEditor(), nullptr);
+    SeiteBearbeiten(*w);
+    testsupport::DoubleClick(*w, Client(*w, r.left + 20, (r.top + r.bottom) / 2));
+    ASSERT_NE(w->OffenerEditor(), nullptr);
+    testsupport::TypeText(*w, "Gedaemmt nach Plan");
+    EXPECT_EQ(w->OffenerEditor()->GetText(), "Gedaemmt nach Plan");
+    // The project closes the sheet with the editor still open.
+    WiederOeffnen();
+    ASSERT_NO_FATAL_FAILURE();
+    w = Oeffnen();
+    const int m = Textblock(*w);
+    ASSERT_GT(m, 0);
+    ASSERT_TRUE(w->Bloecke[size_t(m)].HatText());
+    EXPECT_EQ(*w->Bloecke[size_t(m)].Text, "Gedaemmt nach Plan");
+    const std::string seite = Seite(*w, 0);
+    EXPECT_NE(seite.find("Gedaemmt nach Plan"), std::string::npos) << seite;
+}
+
+TEST_F(Seitenbearbeitung, ZeilenumbruchLaesstDenBlockUmEineZeileWachsen) {
+    TDatenWindow* w = Oeffnen();
+    SeiteBearbeiten(*w);
+    const int n = Textblock(*w);
+    ASSERT_GT(n, 0);
+    const TRect r = w->Bloecke[size_t(n)].Rechteck();
+    testsupport::DoubleClick(*w, Client(*w, r.left + 20, (r.top + r.bottom) / 2));
+    ASSERT_NE(w->OffenerEditor(), nullptr);
+    const int hoehe = w->Bloecke[size_t(n)].Hoehe;
+    const int naechster = w->Bloecke[size_t(n + 1)].Oben;
+    testsupport::TypeText(*w, "eine Zeile");
+    EXPECT_EQ(w->Bloecke[size_t(n)].Hoehe, hoehe) << "typing within a line lays nothing out";
+    testsupport::PressKey(*w, VK_RETURN);
+    EXPECT_EQ(w->Bloecke[size_t(n)].Hoehe, hoehe + 14);
+    EXPECT_EQ(w->Bloecke[size_t(n + 1)].Oben, naechster + 14) << "the blocks below move down";
+    if (const char* ordner = std::getenv("KORVALIN_BILDER")) {
+        testsupport::TypeText(*w, "und die zweite");
+        Pump();
+        testsupport::SaveWindowPicture(*app->Frame(),
+                                       (std::string(ordner) + "/text_im_blatt.png").c_str());
+    }
+}
+
+TEST_F(Seitenbearbeitung, DreissigEinheitenAmGriffVerkleinernDieGespeicherteHoehe) {
+    TDatenWindow* w = Oeffnen();
+    SeiteBearbeiten(*w);
+    const int n = Textblock(*w);
+    ASSERT_GT(n, 0);
+    // Make the block tall enough to shrink first: 80 units by its bottom handle.
+    TRect r = w->Bloecke[size_t(n)].Rechteck();
+    const int mitte = (r.left + r.right) / 2;
+    testsupport::Drag(*w, Client(*w, mitte, r.bottom - 2), Client(*w, mitte, r.bottom + 78));
+    Pump();
+    r = w->Bloecke[size_t(n)].Rechteck();
+    const int vorher = w->Bloecke[size_t(n)].InnenHoehe;
+    const int naechster = w->Bloecke[size_t(n + 1)].Oben;
+    testsupport::Drag(*w, Client(*w, mitte, r.bottom - 2), Client(*w, mitte, r.bottom - 32));
+    Pump();
+    EXPECT_EQ(w->Bloecke[size_t(n)].InnenHoehe, vorher - 30);
+    EXPECT_EQ(w->FixDaten->Massen.Editfelder[0].Zahl2, vorher - 30) << "the stored height";
+    EXPECT_EQ(w->Bloecke[size_t(n + 1)].Oben, naechster - 30) << "the sheet is paginated anew";
+    // The side handle shows the horizontal cursor but changes nothing.
+    r = w->Bloecke[size_t(n)].Rechteck();
+    testsupport::Drag(*w, Client(*w, r.left + 2, (r.top + r.bottom) / 2),
+                      Client(*w, r.left + 40, (r.top + r.bottom) / 2 + 20));
+    EXPECT_EQ(w->Bloecke[size_t(n)].Rechteck(), r);
+    if (const char* ordner = std::getenv("KORVALIN_BILDER")) {
+        // The block held by its bottom handle, the band 20 units lower.
+        w->EvLButtonDown(MK_LBUTTON, Client(*w, mitte, r.bottom - 2));
+        w->EvMouseMove(MK_LBUTTON, Client(*w, mitte, r.bottom + 18));
+        Pump();
+        testsupport::SaveWindowPicture(*app->Frame(),
+                                       (std::string(ordner) + "/seite_bearbeiten.png").c_str());
+        w->EvLButtonUp(0, Client(*w, mitte, r.bottom + 18));
+    }
+}
+
+TEST_F(Seitenbearbeitung, RandeckeVerschiebtLinkenUndOberenRand_abseitsDesPapiersBleibtAlles) {
+    TDatenWindow* w = Oeffnen();
+    SeiteBearbeiten(*w);
+    const TRect k = w->Koerper;
+    testsupport::Drag(*w, Client(*w, k.left + 2, k.top + 2), Client(*w, k.left + 22, k.top + 12));
+    Pump();
+    TBtSeitenGroessen s;
+    s.Laden(false, true);
+    EXPECT_EQ(s.Links, k.left + 20);
+    EXPECT_EQ(s.Oben, k.top + 10);
+    EXPECT_EQ(s.Rechts, w->SeitenBreite - k.right);
+    EXPECT_EQ(w->Koerper.left, k.left + 20);
+    // The left edge dragged off the paper keeps the margins as they are.
+    const TRect k2 = w->Koerper;
+    const int mitte = (k2.top + k2.bottom) / 2;
+    testsupport::Drag(*w, Client(*w, k2.left, mitte), {-20, mitte + w->VOffset});
+    Pump();
+    TBtSeitenGroessen danach;
+    danach.Laden(false, true);
+    EXPECT_EQ(danach.Links, s.Links);
+    EXPECT_EQ(danach.Oben, s.Oben);
+    EXPECT_EQ(w->Koerper, k2);
+}
+
+TEST_F(Seitenbearbeitung, SpaltengrenzeGezogenAendertDieGespeicherteBreite) {
+    TDatenWindow* w = Oeffnen();
+    SeiteBearbeiten(*w);
+    int tabelle = -1;
+    for (const TBlock& b : w->Bloecke)
+        if (b.Art == 2 && b.Seite == 1) tabelle = b.Nummer;
+    ASSERT_GT(tabelle, 0) << "the quantities table";
+    auto breite = [&](int spalte) {
+        return w->FixDaten->Massen.Spaltensaetze[1].Breite[size_t(spalte - 1)];
+    };
+    const double b2 = breite(2);
+    const TRect marke = w->Spaltengriffe[1][2];
+    ASSERT_FALSE(marke.IsEmpty());
+    const int y = (marke.top + marke.bottom) / 2;
+    // The border between columns 2 and 3, 40 units to the right: column 2 widens.
+    testsupport::Drag(*w, Client(*w, marke.left + 3, y), Client(*w, marke.left + 43, y));
+    Pump();
+    const double w100 = w->Koerper.Width() * TDatenWindow::Breitenfaktor;
+    // The edges are whole units, the widths not: within two units.
+    const double einheit = 1.0 / 5 * 100 / w100;
+    EXPECT_NEAR(breite(2), b2 + 40.0 / 5 * 100 / w100, 2 * einheit);
+    EXPECT_TRUE(w->BlattDatenGeaendert);
+    EXPECT_NEAR(w->Spaltengriffe[1][2].left, marke.left + 40, 1) << "laid out with the new width";
+    // Dragged left of the border before it: the least width, 5 / u.
+    const TRect m1 = w->Spaltengriffe[1][1];
+    const TRect m2 = w->Spaltengriffe[1][2];
+    testsupport::Drag(*w, Client(*w, m2.left + 3, y), Client(*w, m1.left - 20, y));
+    Pump();
+    EXPECT_NEAR(breite(2), 1.0 * 100 / w100, 1e-6);
+}
+
+TEST_F(Seitenbearbeitung, SuchenUndErsetzenImEditorUndDieTextgrenze) {
+    TDatenWindow* w = Oeffnen();
+    SeiteBearbeiten(*w);
+    const int n = Textblock(*w);
+    ASSERT_GT(n, 0);
+    const TRect r = w->Bloecke[size_t(n)].Rechteck();
+    testsupport::DoubleClick(*w, Client(*w, r.left + 20, (r.top + r.bottom) / 2));
+    TBauteilEdit* e = w->OffenerEditor();
+    ASSERT_NE(e, nullptr);
+    testsupport::TypeText(*w, "Wand und Wand");
+    // The menu's replace, then find.
+    services.Input().Answer("Wand");
+    services.Input().Answer("Mauer");
+    befehl(24352);
+    EXPECT_EQ(e->GetText(), "Mauer und Mauer");
+    ASSERT_EQ(services.Input().Calls().size(), 2u);
+    EXPECT_EQ(services.Input().Calls()[0].initial, "Find");
+    EXPECT_EQ(services.Input().Calls()[1].initial, "Replace");
+    services.Input().Answer("und");
+    befehl(24351);
+    int von = 0, bis = 0;
+    e->GetSelection(von, bis);
+    EXPECT_EQ(von, 6);
+    EXPECT_EQ(bis, 9);
+    // What a side file can keep of one text, and no more.
+    e->SetText(std::string(70000, 'x'));
+    EXPECT_EQ(e->GetText().size(), 65535u);
+}
+
+// "Einstellungen" of the sheet's menu opens the layout settings of its project.
+TEST_F(Seitenbearbeitung, EinstellungenDesKontextmenuesGeltenDemProjekt) {
+    TDatenWindow* w = Oeffnen();
+    services.Dialogs().Expect([](TDialog& d) {
+        EXPECT_EQ(d.GetCaption(), "Einstellungen");
+        d.CmOk();
+    });
+    services.PopupMenus().Answer(CM_LAYOUT_EINSTELLUNGEN);
+    testsupport::RightClick(*w, {300, 300});
+    Pump();
+    EXPECT_EQ(services.Dialogs().Captions().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(CurrentDirectories().config / "global.ini"))
+        << "the project's own settings, not the program's";
+}
+
+// The graphics switches of the menu, kept in the project's settings: the
+// component graphic brings its Glaser and temperature graphics back on; the
+// Glaser graphic off also hides its formulas, on again it leaves them off.
+TEST_F(Seitenbearbeitung, GrafikschalterUndIhreFolgen) {
+    TDatenWindow* w = Oeffnen();
+    auto gespeichert = [] {
+        TBtSeitenGroessen s;
+        s.Laden(false, true);
+        return std::array<int, 4>{s.Schichtgrafik, s.Glasergrafik, s.Temperaturgrafik,
+                                  s.Glaserformeln};
+    };
+    struct Fall {
+        int befehl;
+        std::array<int, 4> danach;
+    };
+    const Fall faelle[] = {
+        {6522, {1, 1, 0, 1}}, {6521, {1, 0, 0, 0}}, {6521, {1, 1, 0, 0}},
+        {6520, {0, 0, 0, 0}}, {6520, {1, 1, 1, 0}},
+    };
+    for (const Fall& f : faelle) {
+        w->SendMessage(WM_COMMAND, f.befehl, 0);
+        Pump();
+        EXPECT_EQ(gespeichert(), f.danach) << "after " << f.befehl;
+    }
+}
+
+// A sheet closed in page-edit mode gives the mode free for the others.
+TEST_F(Seitenbearbeitung, SchliessenImBearbeitungsmodusGibtIhnFrei) {
+    TDatenWindow* w = Oeffnen();
+    SeiteBearbeiten(*w);
+    w->CloseWindow();
+    Pump();
+    auto* zweites = new TFassadenDatenWindow(*app->Client(), " Fassaden ", 6);
+    ASSERT_TRUE(zweites->Create());
+    zweites->SendMessage(WM_COMMAND, CM_SEITE_BEARBEITEN, 0);
+    EXPECT_TRUE(zweites->SeitenEditModus);
+    EXPECT_TRUE(services.Messages().Calls().empty());
+}
+
+// The volume sheet's record keeps its two texts in the side file as well.
+TEST_F(Seitenbearbeitung, TexteDesVolumenblattsWerdenGespeichert) {
+    TDatenWindow* w = Oeffnen();
+    w->Block = TBlock();
+    w->Block.Abschnitt = 10;
+    w->Block.Zaehler = 2;
+    w->Block.InnenHoehe = 42;
+    w->Block.SetText("Raumhöhe 2,75 m");
+    w->BlocktexteSchreiben();
+    EXPECT_EQ(w->FixDaten->Volumen.Editfelder[1].Text, "Raumhöhe 2,75 m");
+    WiederOeffnen();
+    w = Oeffnen();
+    EXPECT_EQ(w->FixDaten->Volumen.Editfelder[1].Text, "Raumhöhe 2,75 m");
+    EXPECT_EQ(w->FixDaten->Volumen.Editfelder[1].Zahl2, 42);
+    w->Block = TBlock();
+    w->Block.Abschnitt = 10;
+    w->Block.Zaehler = 2;
+    w->BlocktexteLesen();
+    ASSERT_TRUE(w->Block.HatText());
+    EXPECT_EQ(*w->Block.Text, "Raumhöhe 2,75 m");
+}
+
+// A component sheet: its context menu offers what its page shows, opens the
+// component editor for the first component block only, and turns the
+// drawing of a user's component, saving that catalogue or saying why not.
+struct Bauteilblattmenue : Seitenbearbeitung {
+    std::shared_ptr<projekttest::EditorProtokoll> editoren =
+        std::make_shared<projekttest::EditorProtokoll>();
+    TDatenWindow* Blatt() {
+        Korpus().Editoren = editoren;
+        TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
+        auto* w = new TBauteilDatenWindow(*app->Client(), " Bauteil-Daten ", &*p.RBauteile.begin(),
+                                          nullptr);
+        EXPECT_TRUE(w->Create());
+        app->Client()->Ansichten.BauteilDaten.push_back(w);
+        w->ShowWindow(SW_SHOWMAXIMIZED);
+        Pump();
+        return w;
+    }
+    // FIXME: the component sheet's driver is still to come: two blocks of
+    // the component stand in for its blocks until the next layout.
+    static void Bauteilbloecke(TDatenWindow* w) {
+        for (int n : {1, 2}) {
+            TBlock b;
+            b.Nummer = n;
+            b.Abschnitt = 4;
+            b.Bauteil = w->Bauteil;
+            b.Seite = 1;
+            b.Oben = 100 * n;
+            b.Unten = b.Oben + 80;
+            b.Links = 40;
+            b.Rechts = 800;
+            w->Bloecke.resize(std::max<size_t>(w->Bloecke.size(), size_t(n) + 1));
+            w->Bloecke[size_t(n)] = b;
+        }
+        w->BlockAnzahl = 3;
+    }
+    static bool Angeboten(const testsupport::ScriptedPopupMenuService::Shown& menue, int id) {
+        for (const auto& [item, an] : menue.items)
+            if (item == id) return an;
+        return false;
+    }
+};
+
+TEST_F(Bauteilblattmenue, KontextmenueOeffnetDenEditorDesErstenBauteils) {
+    TDatenWindow* w = Blatt();
+    services.PopupMenus().Answer(1121);
+    Bauteilbloecke(w);
+    testsupport::RightClick(*w, {300, 300});
+    Pump();
+    ASSERT_EQ(services.PopupMenus().Calls().size(), 1u);
+    const auto& menue = services.PopupMenus().Calls()[0];
+    EXPECT_TRUE(Angeboten(menue, CM_SEITE_BEARBEITEN));
+    EXPECT_TRUE(Angeboten(menue, CM_LAYOUT_EINSTELLUNGEN));
+    EXPECT_TRUE(Angeboten(menue, 6520)) << "the component graphic of a component sheet";
+    EXPECT_FALSE(Angeboten(menue, 910)) << "only the component overview sorts";
+    ASSERT_EQ(editoren->aufrufe.size(), 1u);
+    EXPECT_EQ(editoren->aufrufe[0].typ, w->Bauteil->Name);
+}
+
+TEST_F(Bauteilblattmenue, DrehenSpeichertDenKatalog_einGescheitertesSpeichernWirdGemeldet) {
+    // Catalogues that were never read cannot be written.
+    Korpus().Kataloge = std::make_shared<ModellKataloge>(dirs.Root().Path());
+    TDatenWindow* w = Blatt();
+    w->Bauteil->Schluessel.Katalog = 2;
+    services.Messages().Answer(IDOK);
+    services.Messages().Answer(IDOK);
+    services.PopupMenus().Answer(6503);
+    Bauteilbloecke(w);
+    testsupport::RightClick(*w, {300, 300});
+    Pump();
+    // Both blocks of the page turn; each save is tried and its failure told.
+    ASSERT_EQ(services.Messages().Calls().size(), 2u);
+    EXPECT_EQ(services.Messages().Calls()[0].caption, "Info");
+    EXPECT_NE(services.Messages().Calls()[0].text.find("Bauteilkatalog"), std::string::npos);
+    EXPECT_TRUE(Datenblaetter().BauteilGrafikGeaendert);
+    // A component of the maker's catalogue is not turned.
+    w->Bauteil->Schluessel.Katalog = 1;
+    services.PopupMenus().Answer(0);
+    Bauteilbloecke(w);
+    testsupport::RightClick(*w, {300, 300});
+    EXPECT_FALSE(Angeboten(services.PopupMenus().Calls().back(), 6503));
+}
+
+// A double-click on a row of the facade table opens the editor of that
+// row's placed component; a row of no component opens nothing.
+TEST_F(Bauteilblattmenue, DoppelklickAufEineZeileOeffnetIhrBauteil) {
+    Korpus().Editoren = editoren;
+    TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
+    ASSERT_GT(p.PBauteile.GetItemsInContainer(), 0u);
+    TPBauteil& platziert = *p.PBauteile.begin();
+    auto* w = new TFassadenDatenWindow(*app->Client(), " Fassaden ", 6);
+    ASSERT_TRUE(w->Create());
+    w->ShowWindow(SW_SHOWMAXIMIZED);
+    Pump();
+    // FIXME: the facade table is still to come: its block and rows stand in.
+    TBlock b;
+    b.Nummer = int(w->Bloecke.size());
+    b.Abschnitt = 6;
+    b.Art = 2;
+    b.Seite = 1;
+    b.Links = 40;
+    b.Rechts = 800;
+    b.Oben = 200;
+    b.Unten = 200 + 19 * 14;
+    w->Bloecke.push_back(b);
+    w->BlockAnzahl = int(w->Bloecke.size());
+    w->Zeilentabelle.assign(14, {});
+    for (int r = 0; r < 14; ++r) w->Zeilentabelle[size_t(r)].Oben = 200 + 19 * r;
+    w->Zeilentabelle[10] = {200 + 190, int16_t(platziert.Nummer), 0};
+    auto zeile = [&](int r) { return TPoint(300 + w->HOffset, 200 + 19 * r + 9 + w->VOffset); };
+    testsupport::DoubleClick(*w, zeile(11));
+    EXPECT_TRUE(editoren->aufrufe.empty()) << "a row of no component";
+    testsupport::DoubleClick(*w, zeile(10));
+    ASSERT_EQ(editoren->aufrufe.size(), 1u);
+    EXPECT_EQ(editoren->aufrufe[0].typ, platziert.RBauteil->Name);
+    EXPECT_EQ(editoren->aufrufe[0].platziert, platziert.Name);
+}
+
+} // namespace
