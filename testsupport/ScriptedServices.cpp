@@ -3,6 +3,8 @@
 #include "testsupport/ScriptQueue.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -16,7 +18,17 @@ int ScriptedMessageService::MessageBox(std::string_view text, std::string_view c
                                        uint32_t type) {
     calls_.push_back({std::string(text), std::string(caption), type});
     if (auto planned = TakeNext(answers_)) {
-        if (planned->runEvents) QCoreApplication::processEvents();
+        if (planned->runEvents) {
+            // A round of the box's own loop, one level deeper as the real
+            // one runs: what is posted meanwhile and deleted later is
+            // handled there just as it would be.
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&loop] {
+                QCoreApplication::sendPostedEvents();
+                loop.quit();
+            });
+            loop.exec();
+        }
         return planned->answer;
     }
     ADD_FAILURE() << "unexpected message box \"" << caption << "\": " << text;

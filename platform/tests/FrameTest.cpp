@@ -1,6 +1,7 @@
 // The decorated MDI frame: command routing, enablers greying menu items and
 // tool buttons, hint texts, decorations toggled by their window id, the MDI
 // client's window commands.
+#include "platform/services/MessageBox.h"
 #include "platform/window/Application.h"
 #include "platform/window/ButtonGadget.h"
 #include "platform/window/CommandEnabler.h"
@@ -416,3 +417,59 @@ TEST(Frame, AClosedChildActivatesTheOneActiveBeforeIt) {
 }
 
 } // namespace
+
+namespace {
+// Asks before it closes, as an editor with changes does; the box's loop
+// runs whatever arrives while the user reads it.
+struct Fragend : TMDIChild {
+    Fragend(TMDIClient& c, int& deleted) : TMDIChild(c, "Editor"), deleted_(deleted) {}
+    ~Fragend() override { ++deleted_; }
+    bool CanClose() override {
+        ++asked;
+        return ::MessageBox("Änderungen verwerfen?", "Editor", MB_YESNO) == IDYES;
+    }
+    int asked = 0;
+    int& deleted_;
+};
+} // namespace
+
+// A child closed again while it still asks whether it may close (Ctrl+F4
+// pressed twice, its close box, "Alle schließen" meanwhile) is asked once,
+// closed once and deleted after its answer, never while its handler runs.
+TEST(Frame, AChildClosedAgainWhileItAsksIsAskedOnceAndDeletedAfterItsAnswer) {
+    using Schritt = std::function<void(App&, TMDIChild&)>;
+    const Schritt ctrlF4 = [](App&, TMDIChild& c) { testsupport::PressKey(c, VK_F4, MK_CONTROL); };
+    const Schritt schliessfeld = [](App&, TMDIChild& c) { c.PostMessage(WM_CLOSE); };
+    const Schritt alleSchliessen = [](App& app, TMDIChild&) {
+        EXPECT_TRUE(testsupport::ChooseMenuItem(*app.frame, "&Window", "&Alle schließen"));
+    };
+    struct Fall {
+        const char* name;
+        // Both come before the first question is answered.
+        Schritt erst, dann;
+    };
+    const Fall faelle[] = {
+        {"Ctrl+F4 twice", ctrlF4, ctrlF4},
+        {"close box while Ctrl+F4 asks", ctrlF4, schliessfeld},
+        {"Ctrl+F4 while Alle schließen asks", ctrlF4, alleSchliessen},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        testsupport::ScriptedServices services;
+        App app;
+        ASSERT_TRUE(app.Start());
+        int deleted = 0;
+        auto* child = new Fragend(*app.client, deleted);
+        ASSERT_TRUE(child->Create());
+        testsupport::ProcessEvents();
+        services.Messages().AnswerAfterEvents(IDYES);
+        fall.erst(app, *child);
+        fall.dann(app, *child);
+        testsupport::ProcessEvents();
+        TApplication::PumpWaitingMessages();
+        testsupport::ProcessEvents();
+        EXPECT_EQ(services.Messages().Calls().size(), 1u);
+        EXPECT_EQ(deleted, 1);
+        EXPECT_TRUE(app.client->MDIChildren().empty());
+    }
+}

@@ -135,7 +135,10 @@ bool Deliver(MSG& msg) {
     if (app && app->ProcessAppMsg(msg)) return true;
     auto* w = TWindow::FromHandle(msg.hwnd);
     if (!w) return false;
-    w->HandleMessage(msg.message, msg.wParam, msg.lParam);
+    {
+        InUse inUse(*w);
+        w->HandleMessage(msg.message, msg.wParam, msg.lParam);
+    }
     RequestIdleUpdate();
     return true;
 }

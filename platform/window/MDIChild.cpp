@@ -154,7 +154,9 @@ void TMDIChild::SetMinimumSize(TSize size) {
 }
 
 void TMDIChild::CloseWindow(int retValue) {
-    if (!CanClose()) return;
+    window_detail::InUse inUse(*this);
+    // While it asked, its owner may have closed it already.
+    if (!window_detail::AskClose(*this) || !IsCreated()) return;
     Destroy(retValue);
     if (auto* client = dynamic_cast<TMDIClient*>(GetParent())) client->Condemn(this);
 }

@@ -187,9 +187,13 @@ void TMDIClient::ArrangeIcons() {
 
 bool TMDIClient::CloseChildren() {
     auto children = MDIChildren();
+    std::vector<std::unique_ptr<window_detail::InUse>> held;
+    for (auto* c : children) held.push_back(std::make_unique<window_detail::InUse>(*c));
     for (auto* c : children)
-        if (!c->CanClose()) return false;
+        if (c->IsCreated() && !window_detail::AskClose(*c)) return false;
     for (auto* c : children) {
+        // A child closed meanwhile (while a question was open) is gone already.
+        if (c->GetParent() != this) continue;
         c->Destroy();
         Condemn(c);
     }
@@ -210,14 +214,26 @@ void TMDIClient::Condemn(TMDIChild* child) {
     child->GetImpl().parent = nullptr;
     if (child == lastActive_) lastActive_ = nullptr;
     condemned_.push_back(child);
+    DeleteWhenDone(child);
+}
+
+void TMDIClient::DeleteWhenDone(TMDIChild* child) {
     // Deleted once control is back in the loop that ran the closing event,
     // never in a loop opened meanwhile (a message box's): whoever listed the
     // windows before closing them can still walk the list. Qt's deferred
-    // deletion keeps exactly that rule.
+    // deletion keeps exactly that rule. A handler of the child still running
+    // (it asked something when another close came) is waited for.
     auto* token = new QObject(GetImpl().tasks.get());
     QObject::connect(token, &QObject::destroyed, GetImpl().tasks.get(), [this, child] {
         auto it = std::find(condemned_.begin(), condemned_.end(), child);
         if (it == condemned_.end()) return;
+        if (child->GetImpl().inUse > 0) {
+            QPointer<QObject> alive = GetImpl().tasks.get();
+            child->GetImpl().whenUnused = [this, alive, child] {
+                if (alive) DeleteWhenDone(child);
+            };
+            return;
+        }
         condemned_.erase(it);
         delete child;
     });

@@ -45,6 +45,7 @@ protected:
     void CreateNativeWidget() override;
 
 private:
+    void DeleteWhenDone(TMDIChild* child);
     std::vector<TMDIChild*> condemned_;
     TMDIChild* lastActive_ = nullptr; // compared only, never dereferenced
     bool arranging_ = false;

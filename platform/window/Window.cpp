@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
@@ -96,6 +97,28 @@ TWindow* WindowOf(QWidget* w) {
         if (v.isValid()) return static_cast<TWindow*>(v.value<void*>());
     }
     return nullptr;
+}
+bool AskClose(TWindow& w) {
+    auto& impl = w.GetImpl();
+    if (impl.closing) return false;
+    const QScopedValueRollback closing(impl.closing, true);
+    return w.CanClose();
+}
+
+InUse::InUse(TWindow& w) {
+    for (TWindow* at = &w; at; at = at->GetParent()) {
+        ++at->GetImpl().inUse;
+        held_.push_back(at);
+    }
+}
+InUse::~InUse() {
+    for (TWindow* at : held_) {
+        auto& impl = at->GetImpl();
+        if (--impl.inUse > 0 || !impl.whenUnused) continue;
+        auto fn = std::move(impl.whenUnused);
+        impl.whenUnused = nullptr;
+        fn();
+    }
 }
 } // namespace window_detail
 
@@ -197,7 +220,8 @@ bool TWindow::CanClose() {
 }
 
 void TWindow::CloseWindow(int retValue) {
-    if (CanClose()) Destroy(retValue);
+    window_detail::InUse inUse(*this);
+    if (window_detail::AskClose(*this)) Destroy(retValue);
 }
 
 void TWindow::Destroy(int) {
@@ -205,7 +229,10 @@ void TWindow::Destroy(int) {
     impl_->destroying = true;
     window_detail::DropKeyFilters(this);
     CleanupWindow();
-    for (auto* c : impl_->children) c->Destroy();
+    // A child's clean-up may add or drop siblings.
+    for (auto* c : std::vector<TWindow*>(impl_->children))
+        if (std::find(impl_->children.begin(), impl_->children.end(), c) != impl_->children.end())
+            c->Destroy();
     for (auto [id, qtId] : impl_->timers) impl_->bridge->killTimer(qtId);
     impl_->timers.clear();
     handles().erase(impl_->handle);
@@ -383,6 +410,7 @@ void TWindow::UpdateWindow() {
 }
 
 TResult TWindow::SendMessage(uint32_t msg, WPARAM wParam, LPARAM lParam) {
+    window_detail::InUse inUse(*this);
     return HandleMessage(msg, wParam, lParam);
 }
 

@@ -33,6 +33,15 @@ struct TWindow::Impl {
     std::map<uint32_t, int> timers; // caller's id -> Qt timer id
     bool defaultProcessing = false;
     bool destroying = false;
+    // True while CloseWindow asks (CanClose): a second close of the same
+    // window, a key pressed twice, waits for the first one's answer.
+    bool closing = false;
+    // Handlers of this window or of one below it that are running. A
+    // handler may run a loop (a message box) in which something else closes
+    // the window: it is deleted only once the last of them has returned,
+    // and whenUnused then runs.
+    int inUse = 0;
+    std::function<void()> whenUnused;
     bool acceptDrops = false;
     bool autoCreate = true;
     int tabStop = -1; // -1: as the widget takes the focus
@@ -70,6 +79,20 @@ TWindow* WindowOf(QWidget* w);
 // Delivers one queued or input message: the application's filter first.
 // Returns true when it was dispatched or filtered.
 bool Deliver(MSG& msg);
+// Asks the window whether it may close, one question at a time: a close
+// that comes while it asks gets no and leaves the answer to the first.
+bool AskClose(TWindow& w);
+// Marks a window and the windows above it in use while a handler runs.
+class InUse {
+public:
+    explicit InUse(TWindow& w);
+    ~InUse();
+    InUse(const InUse&) = delete;
+    InUse& operator=(const InUse&) = delete;
+
+private:
+    std::vector<TWindow*> held_;
+};
 // Asks for one update of the command states after the current event.
 void RequestIdleUpdate();
 // Runs fn whenever the object gets an event of the type, and lets the event
