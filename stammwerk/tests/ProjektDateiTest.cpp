@@ -287,6 +287,13 @@ TEST(ProjektDatei, FailedSaveReportsAndLosesNothing) {
     EXPECT_EQ(g.Pfad(), dir / "haus.pro");
 }
 
+// Numbered in order, so that each line is appended: unnumbered ones all go
+// to the front, which makes a list of 32768 slow to build.
+void zeilenAnfuegen(TTextListe& liste, int anzahl) {
+    for (int i = 0; i < anzahl; ++i)
+        liste.Add(std::make_unique<TTextString>(TTextString{uint16_t(i), {}}));
+}
+
 TEST(ProjektDatei, AListTooLongForItsCountIsNotWritten) {
     TempDir dir;
     TGesamtProjekt g(dir.Path());
@@ -295,13 +302,13 @@ TEST(ProjektDatei, AListTooLongForItsCountIsNotWritten) {
     const std::string vorher = ReadText(dir / "haus.pro");
     // The count is a 16-bit number read up to 32767: one line more would
     // give a file that no longer opens.
-    for (int i = 0; i < 32768; ++i) g.Projekte[0].Textliste1.Add(TTextString());
+    zeilenAnfuegen(g.Projekte[0].Textliste1, 32768);
     EXPECT_EQ(g.Speichern(), 0);
     EXPECT_NE(g.LetzterFehler().find("32767"), std::string::npos);
     EXPECT_EQ(ReadText(dir / "haus.pro"), vorher);
 
     g.Projekte[0].Textliste1.Flush();
-    for (int i = 0; i < 32767; ++i) g.Projekte[0].Textliste1.Add(TTextString());
+    zeilenAnfuegen(g.Projekte[0].Textliste1, 32767);
     ASSERT_EQ(g.Speichern(), 1);
     TGesamtProjekt wieder(dir.Path());
     ASSERT_EQ(wieder.Oeffnen(dir / "haus.pro"), 0);
@@ -313,7 +320,7 @@ TEST(ProjektDatei, AListTooLongForItsCountIsNotWritten) {
     for (bool formeln : {true, false}) {
         auto volumen = std::make_unique<TDimVolumen>();
         auto& zeilen = formeln ? volumen->Formelliste : volumen->Textliste1;
-        for (int i = 0; i < 32768; ++i) zeilen.Add(TTextString());
+        zeilenAnfuegen(zeilen, 32768);
         g.Projekte[0].Volumina.Add(std::move(volumen));
         EXPECT_EQ(g.Speichern(), 0) << formeln;
         EXPECT_NE(g.LetzterFehler().find("32767"), std::string::npos) << formeln;
