@@ -122,6 +122,8 @@ public:
     void Titelseite(TDC& dc, int pass);
     void TitelBlockAusgeben(TDC& dc, TFont schrift, TColor farbe, int ausrichtung, int pass);
     void ProjektTitelBlockAusgeben(TDC& dc, int pass);
+    // On the layout pass: the height the user gave the current title page block.
+    void titelhoeheAnwenden(bool text);
     void WaermeschutzNachweisAusgeben(TDC& dc, int pass);
     void KleineWohngebaeudeAusgeben(TDC& dc, int pass);
     void Anlage3NachweisAusgeben(TDC& dc, int pass);
