@@ -65,7 +65,7 @@ void TDatenWindow::BlockTreffen(TPoint blatt) {
     for (int n = 1; n < int(Bloecke.size()); ++n) {
         const TBlock& b = Bloecke[size_t(n)];
         if (b.Seite != seite || !b.Rechteck().Contains(blatt)) continue;
-        if (b.Benutzerblock == 1 && b.Zaehler > 0) {
+        if (b.Benutzerblock == 1) {
             Trefferblock = n;
             return;
         }
@@ -227,6 +227,7 @@ void TDatenWindow::EvLButtonUp(uint32_t, TPoint) {
             b.InnenOben = b.Oben;
             b.InnenUnten = b.Unten;
             b.Hoehe = b.InnenHoehe = b.Unten - b.Oben;
+            if (b.Abschnitt == 0) Titelhoehen[Trefferblock] = b.Hoehe;
             NeuLayouten();
         }
         BlockGezogen = false;
@@ -309,7 +310,7 @@ void TDatenWindow::SeitenEditRahmen(TDC& dc) {
 }
 
 void TDatenWindow::EingabefeldZeichnen(TDC& dc) {
-    if (SeitenEditModus && !Drucken) TUIHandle(Block.Rechteck(), 5).Paint(dc);
+    BlockGriffeZeichnen(dc);
     if (!Block.Text) return;
     const TFont alt = dc.SelectObject(Texte().Font(Textstil::Kommentar));
     TRect r = Block.Rechteck();

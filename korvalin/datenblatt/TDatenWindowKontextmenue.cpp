@@ -115,18 +115,17 @@ void TDatenWindow::editBefehleEintragen() {
         });
         r.CommandEnable(id, [this, huelle](TCommandEnabler& ce) {
             ce.Enable(Blattart == 7 && (!huelle || UebersichtTypFilter < 0));
-            const bool haken = Blattart == 7 && UebersichtNachFassaden == huelle;
+            const bool haken = Blattart == 7 && UebersichtFassadenGezeigt() == huelle;
             ce.SetCheck(haken ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
         });
     }
     // One class only: the grouping by facade ignores the restriction, so the
-    // overview shows its types.
+    // overview shows its types until all are shown again.
     for (int klasse = -1; klasse <= 10; ++klasse) {
         const int id = CM_UEBERSICHT_ALLE + 1 + klasse;
         r.Command(id, [this, klasse] {
             if (UebersichtTypFilter == klasse) return;
             UebersichtTypFilter = klasse;
-            if (klasse >= 0) UebersichtNachFassaden = false;
             NeuAuslegen();
         });
         r.CommandEnable(id, [this, klasse](TCommandEnabler& ce) {

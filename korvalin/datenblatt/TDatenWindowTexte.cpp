@@ -78,6 +78,8 @@ void TDatenWindow::BlocktexteSchreiben() {
 void TDatenWindow::BearbeitenBeginnen(TPoint client) {
     if (!SeitenEditModus) return;
     BlockTreffen(BlattPunkt(client));
+    // Only a block with a stored text is typed into: the title page's blocks have none.
+    if (Trefferblock >= 0 && Bloecke[size_t(Trefferblock)].Zaehler < 1) Trefferblock = -1;
     if (Trefferblock < 0) return;
     // A second double-click message of the same click leaves the edit as it is.
     if (editor_ && BearbeiteterBlock == Trefferblock) {

@@ -122,6 +122,8 @@ public:
     void Titelseite(TDC& dc, int pass);
     void TitelBlockAusgeben(TDC& dc, TFont schrift, TColor farbe, int ausrichtung, int pass);
     void ProjektTitelBlockAusgeben(TDC& dc, int pass);
+    // On the layout pass: the height the user gave the current title page block.
+    void titelhoeheAnwenden(bool text);
     void WaermeschutzNachweisAusgeben(TDC& dc, int pass);
     void KleineWohngebaeudeAusgeben(TDC& dc, int pass);
     void Anlage3NachweisAusgeben(TDC& dc, int pass);
@@ -138,9 +140,14 @@ public:
     void TemperaturVergleichAusgeben(TDC& dc, int pass);
     void GlaserVergleichAusgeben(TDC& dc, int pass);
 
-    // Overview switches of the context menu: grouped by facade, type filter.
-    bool UebersichtNachFassaden = false;
+    // Overview switches of the context menu: grouped by facade (the first
+    // grouping a sheet shows), type filter.
+    bool UebersichtNachFassaden = true;
     int UebersichtTypFilter = -1; // component class shown, -1 for all
+    // The facade grouping ignores the type filter: while it is on, the types are shown.
+    bool UebersichtFassadenGezeigt() const {
+        return UebersichtNachFassaden && UebersichtTypFilter < 0;
+    }
 
     // --- Runner of the component, window and comparison blocks ---
     // One block whose content is any call; umbruch 0 breaks the page when the

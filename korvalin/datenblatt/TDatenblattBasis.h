@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ public:
     bool BlockPasstAufSeite() const;
     void NeueSeite();
     void EingabefeldBlock(TDC& dc, int pass, int satznummer, int variantennummer);
+    // The selection handles of a user block, on screen in page-edit mode.
+    void BlockGriffeZeichnen(TDC& dc) const;
     bool AufAktuellerSeite() const { return Block.Seite == AktuelleSeite + 1; }
     // The current block's sides as placing will set them: a block new to the
     // array has no geometry yet when its content is measured.
@@ -359,6 +362,10 @@ public:
     int ErsteSeite = 1;     // number of the first page (page numbering dialog)
     bool Drucken = false;   // a print-out or preview is drawing
     int Zeilenschritt = 14; // line step of the page text
+    // Heights the user gave the title page's blocks by their handles, by block
+    // number. The side files hold no record of the title page, so they last
+    // as long as the window.
+    std::map<int, int> Titelhoehen;
 
     // The subject of the blocks being laid out: each block of the layout pass
     // takes it, so that no block keeps the component of another sheet.

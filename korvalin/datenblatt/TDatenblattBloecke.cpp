@@ -3,6 +3,7 @@
 #include "hilfsmittel/layout/BtTextGroessen.h"
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
+#include "platform/window/UIHandle.h"
 #include "stammwerk/modell/TRBauteil.h"
 
 namespace {
@@ -166,6 +167,10 @@ void TDatenblattBasis::EingabefeldBlock(TDC& dc, int pass, int satznummer, int v
         BlockAbschliessen(BlockNummer, 1, 0);
     }
     ++BlockNummer;
+}
+
+void TDatenblattBasis::BlockGriffeZeichnen(TDC& dc) const {
+    if (SeitenEditModus && !Drucken) TUIHandle(Block.Rechteck(), 5).Paint(dc);
 }
 
 void TDatenblattBasis::EingabefeldZeichnen(TDC& dc) {

@@ -27,11 +27,10 @@ void TDatenblattAufbau::BauteilUebersichtAusgeben(TDC& dc, int pass) {
     InhaltAusfuehren(dc, 1, pass, &TDatenblattBasis::ProjektKopfTabelle);
     UebersichtEingeschraenkt = UebersichtTypFilter >= 0;
     UebersichtKlasse = UebersichtTypFilter;
-    const Seitenaufteilung a =
-        SeitenAufteilen(3, 1, 2, ListenZeilen(UebersichtNachFassaden ? 0 : 1));
-    const ZeilenInhalt inhalt = UebersichtNachFassaden
-                                    ? &TDatenblattBasis::BauteilUebersichtFassaden
-                                    : &TDatenblattBasis::BauteilUebersichtTypen;
+    const bool fassaden = UebersichtFassadenGezeigt();
+    const Seitenaufteilung a = SeitenAufteilen(3, 1, 2, ListenZeilen(fassaden ? 0 : 1));
+    const ZeilenInhalt inhalt = fassaden ? &TDatenblattBasis::BauteilUebersichtFassaden
+                                         : &TDatenblattBasis::BauteilUebersichtTypen;
     for (int s = 0; s < a.Anzahl(); ++s) {
         const size_t i = size_t(s);
         if (a.Erstes[i] == a.Ende[i] || a.Zeilen[i] <= 0) continue;

@@ -54,6 +54,7 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
         BlockLaden(BlockNummer);
         Block.Seite = Vorgaenger.Seite;
         Block.InnenHoehe = Block.Hoehe = std::max(0, Koerper.bottom - 330 - Vorgaenger.Unten);
+        titelhoeheAnwenden(false);
         if (!BlockPasstAufSeite()) NeueSeite();
         Block.Abschnitt = AktuellerAbschnitt;
         BlockAbschliessen(BlockNummer, 1, 0);
@@ -61,6 +62,7 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
         VorgaengerLaden(BlockNummer);
         BlockLaden(BlockNummer);
         SeitenRahmen(dc, pass);
+        if (AufAktuellerSeite()) BlockGriffeZeichnen(dc);
     }
     ++BlockNummer;
     AufstellerTextSetzen(dc);
@@ -69,17 +71,29 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
     TitelBlockAusgeben(dc, t.Font(Textstil::Fussnote), TColor::Black, 0, pass);
 }
 
+void TDatenblattAufbau::titelhoeheAnwenden(bool text) {
+    const auto h = Titelhoehen.find(BlockNummer);
+    if (h == Titelhoehen.end()) return;
+    // A title never gets shorter than its text, which would run into the block below.
+    Block.InnenHoehe = Block.Hoehe =
+        text ? std::max(h->second, Block.InnenHoehe) : std::max(0, h->second);
+}
+
 void TDatenblattAufbau::TitelBlockAusgeben(TDC& dc, TFont schrift, TColor farbe, int ausrichtung,
                                            int pass) {
     if (!laeuferAnfang(true, true, pass)) return;
     if (pass == 0) {
         TitelTextZeichnen(dc, schrift, farbe, ausrichtung, 0);
+        titelhoeheAnwenden(true);
         if (!BlockPasstAufSeite()) NeueSeite();
         Block.Abschnitt = AktuellerAbschnitt;
         BlockAbschliessen(BlockNummer, 1, 0);
     } else {
         SeitenRahmen(dc, 1);
-        if (AufAktuellerSeite()) TitelTextZeichnen(dc, schrift, farbe, ausrichtung, 1);
+        if (AufAktuellerSeite()) {
+            BlockGriffeZeichnen(dc);
+            TitelTextZeichnen(dc, schrift, farbe, ausrichtung, 1);
+        }
     }
     ++BlockNummer;
 }
@@ -88,12 +102,16 @@ void TDatenblattAufbau::ProjektTitelBlockAusgeben(TDC& dc, int pass) {
     if (!laeuferAnfang(true, true, pass)) return;
     if (pass == 0) {
         ProjektdatenTabelle(dc, 0);
+        titelhoeheAnwenden(true);
         if (!BlockPasstAufSeite()) NeueSeite();
         Block.Abschnitt = AktuellerAbschnitt;
         BlockAbschliessen(BlockNummer, 1, 2);
     } else {
         SeitenRahmen(dc, 1);
-        if (AufAktuellerSeite()) ProjektdatenTabelle(dc, 1);
+        if (AufAktuellerSeite()) {
+            BlockGriffeZeichnen(dc);
+            ProjektdatenTabelle(dc, 1);
+        }
     }
     ++BlockNummer;
 }

@@ -17,6 +17,8 @@
 #include "platform/services/MessageBox.h"
 #include "platform/window/Dialog.h"
 #include "testsupport/MenuInput.h"
+#include "testsupport/RunCommand.h"
+#include "testsupport/ScriptedPrintDialogs.h"
 #include "testsupport/ScriptedServices.h"
 #include "testsupport/UserInput.h"
 
@@ -814,9 +816,10 @@ bool Zeigt(const std::string& seiten, const std::string& name) {
 
 } // namespace
 
-// The overview restricted to one class from its context menu: the types of
-// that class only, no other type and no window type, the grouping by facade
-// (which ignores the restriction) greyed; all again from the same menu.
+// The overview as the user sees and prints it: grouped by facade at first,
+// restricted from its context menu to the types of one class (the grouping
+// by facade, which ignores the restriction, greyed), all again in the
+// grouping chosen before; by reference components and back.
 TEST_F(Seitenbearbeitung, UebersichtAufEineBauteilklasseBeschraenkt) {
     ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Ausgabe", "Bauteil-&Übersicht"));
     Pump();
@@ -830,17 +833,34 @@ TEST_F(Seitenbearbeitung, UebersichtAufEineBauteilklasseBeschraenkt) {
         Pump();
         return *gewaehlt;
     };
+    // The sheet printed through the program's menu, as text.
+    int druck = 0;
+    const auto gedruckt = [&] {
+        const auto pdf = dirs.Root() / ("uebersicht" + std::to_string(++druck) + ".pdf");
+        app->GetPrinter().GetSetup().OutputFile = pdf.string();
+        services.PrintDialogs().ExpectPrint(testsupport::AcceptAsOffered);
+        EXPECT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Drucken..."));
+        Pump();
+        return testsupport::RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    };
     constexpr const char* beschraenken = "Bauteil-Übersicht beschränken auf";
+    constexpr const char* sortieren = "Bauteil-Übersicht sortieren nach";
     const std::string alle = AlleSeiten(*w);
-    for (const char* name : {" Dach", " Außenwand West", " Fenster West"})
+    for (const char* name : {" Dach", " Außenwand West", " Fenster West", " Fassade Nord"})
         EXPECT_TRUE(Zeigt(alle, name)) << name;
+    const std::string druckAlle = gedruckt();
+    EXPECT_NE(druckAlle.find("Fassade Nord"), std::string::npos) << druckAlle;
 
     ASSERT_TRUE(waehlen(beschraenken, "Dach/Decke"));
     const std::string daecher = AlleSeiten(*w);
     EXPECT_TRUE(Zeigt(daecher, " Dach"));
-    for (const char* name : {" Außenwand West", " Fenster West", " Bodenplatte"})
+    for (const char* name : {" Außenwand West", " Fenster West", " Bodenplatte", " Fassade Nord"})
         EXPECT_FALSE(Zeigt(daecher, name)) << name;
-    EXPECT_FALSE(waehlen("Bauteil-Übersicht sortieren nach", "Hüllflächen"));
+    EXPECT_FALSE(waehlen(sortieren, "Hüllflächen"));
+    const std::string druckDaecher = gedruckt();
+    EXPECT_NE(druckDaecher.find("Dach"), std::string::npos) << druckDaecher;
+    for (const char* name : {"Außenwand West", "Fenster West", "Fassade Nord"})
+        EXPECT_EQ(druckDaecher.find(name), std::string::npos) << name;
 
     ASSERT_TRUE(waehlen(beschraenken, "Fenster"));
     const std::string fenster = AlleSeiten(*w);
@@ -849,5 +869,12 @@ TEST_F(Seitenbearbeitung, UebersichtAufEineBauteilklasseBeschraenkt) {
 
     ASSERT_TRUE(waehlen(beschraenken, "Alle Bauteile und Fenster"));
     EXPECT_EQ(AlleSeiten(*w), alle);
-    EXPECT_TRUE(waehlen("Bauteil-Übersicht sortieren nach", "Hüllflächen"));
+
+    ASSERT_TRUE(waehlen(sortieren, "Referenzbauteilen"));
+    const std::string typen = AlleSeiten(*w);
+    for (const char* name : {" Dach", " Außenwand West", " Fenster West"})
+        EXPECT_TRUE(Zeigt(typen, name)) << name;
+    EXPECT_FALSE(Zeigt(typen, " Fassade Nord"));
+    EXPECT_TRUE(waehlen(sortieren, "Hüllflächen"));
+    EXPECT_EQ(AlleSeiten(*w), alle);
 }
