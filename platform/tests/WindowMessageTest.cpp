@@ -122,6 +122,29 @@ TEST(WindowMessages, ChildrenAreAskedBeforeClosing) {
     EXPECT_FALSE(child->IsCreated());
 }
 
+// A handler may delete its own window outright (a window that is done with
+// itself), sent or posted: nothing touches the window after that.
+TEST(WindowMessages, AHandlerMayDeleteItsOwnWindow) {
+    testsupport::ScriptedServices services;
+    TWindow parent(nullptr);
+    ASSERT_TRUE(parent.Create());
+    for (bool posted : {false, true}) {
+        auto* child = new TWindow(&parent);
+        ASSERT_TRUE(child->Create());
+        child->Responses().Message(WM_PRIVATE, [child](WPARAM, LPARAM) {
+            delete child;
+            return TResult(0);
+        });
+        if (posted) {
+            child->PostMessage(WM_PRIVATE);
+            TApplication::PumpWaitingMessages();
+        } else {
+            child->SendMessage(WM_PRIVATE);
+        }
+        EXPECT_TRUE(parent.Children().empty()) << posted;
+    }
+}
+
 } // namespace
 
 namespace {

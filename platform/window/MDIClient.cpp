@@ -227,9 +227,9 @@ void TMDIClient::DeleteWhenDone(TMDIChild* child) {
     QObject::connect(token, &QObject::destroyed, GetImpl().tasks.get(), [this, child] {
         auto it = std::find(condemned_.begin(), condemned_.end(), child);
         if (it == condemned_.end()) return;
-        if (child->GetImpl().inUse > 0) {
+        if (auto& use = *child->GetImpl().use; use.count > 0) {
             QPointer<QObject> alive = GetImpl().tasks.get();
-            child->GetImpl().whenUnused = [this, alive, child] {
+            use.whenUnused = [this, alive, child] {
                 if (alive) DeleteWhenDone(child);
             };
             return;

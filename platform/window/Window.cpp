@@ -107,16 +107,16 @@ bool AskClose(TWindow& w) {
 
 InUse::InUse(TWindow& w) {
     for (TWindow* at = &w; at; at = at->GetParent()) {
-        ++at->GetImpl().inUse;
-        held_.push_back(at);
+        auto& use = at->GetImpl().use;
+        ++use->count;
+        held_.push_back(use);
     }
 }
 InUse::~InUse() {
-    for (TWindow* at : held_) {
-        auto& impl = at->GetImpl();
-        if (--impl.inUse > 0 || !impl.whenUnused) continue;
-        auto fn = std::move(impl.whenUnused);
-        impl.whenUnused = nullptr;
+    for (auto& use : held_) {
+        if (--use->count > 0 || !use->window || !use->whenUnused) continue;
+        auto fn = std::move(use->whenUnused);
+        use->whenUnused = nullptr;
         fn();
     }
 }
@@ -147,12 +147,15 @@ void TWindow::Impl::ApplyTabStop() {
 
 TWindow::TWindow(TWindow* parent, std::string_view title) : impl_(std::make_unique<Impl>()) {
     impl_->self = this;
+    impl_->use->window = this;
     impl_->parent = parent;
     impl_->title = title;
     if (parent) parent->impl_->children.push_back(this);
 }
 
 TWindow::~TWindow() {
+    impl_->use->window = nullptr;
+    impl_->use->whenUnused = nullptr;
     Destroy();
     // Children are owned by their parent window.
     auto children = std::move(impl_->children);

@@ -39,9 +39,14 @@ struct TWindow::Impl {
     // Handlers of this window or of one below it that are running. A
     // handler may run a loop (a message box) in which something else closes
     // the window: it is deleted only once the last of them has returned,
-    // and whenUnused then runs.
-    int inUse = 0;
-    std::function<void()> whenUnused;
+    // and whenUnused then runs. Kept apart from the window, which a handler
+    // may still delete outright.
+    struct Use {
+        int count = 0;
+        TWindow* window = nullptr; // none once the window is deleted
+        std::function<void()> whenUnused;
+    };
+    std::shared_ptr<Use> use = std::make_shared<Use>();
     bool acceptDrops = false;
     bool autoCreate = true;
     int tabStop = -1; // -1: as the widget takes the focus
@@ -91,7 +96,7 @@ public:
     InUse& operator=(const InUse&) = delete;
 
 private:
-    std::vector<TWindow*> held_;
+    std::vector<std::shared_ptr<TWindow::Impl::Use>> held_;
 };
 // Asks for one update of the command states after the current event.
 void RequestIdleUpdate();
