@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComplex>
 #include <QStyleOptionTitleBar>
@@ -38,8 +39,13 @@ QMenu* openPopup(TFrameWindow& frame, std::string_view popup) {
 
 // The boxes act on the one the mouse is over, as a user's mouse gets there.
 void pointAndClick(QWidget* w, QPoint p) {
-    QTest::mouseMove(w, p);
-    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    // A box under a pointer that is already there (the last child closed
+    // from that place) sees no move and would not take the click.
+    // Moving may run posted work that closes the window.
+    const QPointer<QWidget> da = w;
+    QTest::mouseMove(w, p + QPoint(1, 1));
+    if (da) QTest::mouseMove(w, p);
+    if (da) QTest::mouseClick(w, Qt::LeftButton, {}, p);
 }
 
 QStyle::SubControl titleBarControl(TTitleBarBox box) {

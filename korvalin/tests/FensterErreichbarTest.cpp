@@ -13,6 +13,7 @@
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/BeispielProjektFixture.h"
+#include "korvalin/tests/GlaserHinweiseFixture.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/DecoratedMDIFrame.h"
@@ -40,28 +41,8 @@ TPoint mitte(TSftTree& baum, int zeile) {
     return r ? TPoint{r->left + r->Width() / 2, (r->top + r->bottom) / 2} : TPoint{};
 }
 
-// Answers the notices of the moisture result that come before the Glaser
-// window of this range: the project's and the catalogue's commands report
-// them, the editor asks for the judgement of an unjudged condensate mass.
-void glaserHinweiseBeantworten(testsupport::ScriptedServices& s, const TEinfachBauteil& e,
-                               GlaserHinweise art) {
-    const auto& f = e.Diffusion.Nachweisfehler;
-    int n = e.TauwasserInVerdunstungsperiode ? 1 : 0;
-    if (art == GlaserHinweise::Projekt || !e.FeuchteErfuellt) {
-        n += (f[0] ? 1 : 0) + (f[4] ? 1 : 0);
-        if (f[1] && art != GlaserHinweise::Editor) ++n;
-        if (f[1] && art == GlaserHinweise::Editor && e.TauwassergrenzeAusgenommen == 0)
-            s.Dialogs().Expect([](TDialog& dlg) { dlg.SendMessage(WM_COMMAND, IDCANCEL, 0); });
-    }
-    for (int i = 0; i < n; ++i) s.Messages().Answer(IDOK);
-}
-
-TEinfachBauteil& ersterMitSchichten(TRBauteil& t) {
-    for (TEinfachBauteil& e : t.Flaechenanteile)
-        if (e.AnzahlSchichten() > 0) return e;
-    ADD_FAILURE() << t.Name << " has no layers";
-    return t.Flaechenanteile[0];
-}
+using shelltest::ErsterMitSchichten;
+using shelltest::GlaserHinweiseBeantworten;
 
 struct Erreichbar : shelltest::BeispielProjekt {
     TProjektDialog* dialog = nullptr;
@@ -122,7 +103,7 @@ TEST_F(Erreichbar, BothTreesContextMenusOpenTheDiagramsOnTop) {
     EXPECT_EQ(a.TempDiagramme[0]->GetCaption(), "Temperaturverlauf in Bauteil " + wand.Name);
     EXPECT_TRUE(obenSichtbar(a.TempDiagramme[0]));
 
-    glaserHinweiseBeantworten(services, ersterMitSchichten(wand), GlaserHinweise::Projekt);
+    GlaserHinweiseBeantworten(services, ErsterMitSchichten(wand), GlaserHinweise::Projekt);
     kontextmenue(huelle, kWandNord, "Grafik: Glaser-Diagramm");
     ASSERT_EQ(a.GlaserDiagramme.size(), 1u);
     EXPECT_EQ(a.GlaserDiagramme[0]->GetCaption(), " Glaser-Diagramm: Bauteil " + wand.Name);
@@ -133,7 +114,7 @@ TEST_F(Erreichbar, BothTreesContextMenusOpenTheDiagramsOnTop) {
     ASSERT_EQ(dialog->AuswahlRBauteil, &wand);
     EXPECT_EQ(a.TempDiagramme.size(), 1u);
     EXPECT_TRUE(obenSichtbar(a.TempDiagramme[0]));
-    glaserHinweiseBeantworten(services, ersterMitSchichten(wand), GlaserHinweise::Projekt);
+    GlaserHinweiseBeantworten(services, ErsterMitSchichten(wand), GlaserHinweise::Projekt);
     kontextmenue(referenz, kReferenzWandNord, "Grafik: Glaser-Diagramm");
     EXPECT_EQ(a.GlaserDiagramme.size(), 1u);
     EXPECT_TRUE(obenSichtbar(a.GlaserDiagramme[0]));
@@ -152,7 +133,7 @@ TEST_F(Erreichbar, MainMenuAndToolBarOpenTheDiagramsOfTheChosenComponent) {
     auto* leiste = dynamic_cast<TGadgetWindow*>(app->Frame()->ChildWithId(IDW_TOOLBAR));
     ASSERT_NE(leiste, nullptr);
     app->Frame()->IdleAction();
-    glaserHinweiseBeantworten(services, ersterMitSchichten(wand), GlaserHinweise::Projekt);
+    GlaserHinweiseBeantworten(services, ErsterMitSchichten(wand), GlaserHinweise::Projekt);
     ASSERT_TRUE(testsupport::ClickGadget(*leiste, CM_GLASERDIAGRAMM));
     ProcessEvents();
     ASSERT_EQ(a.GlaserDiagramme.size(), 1u);
@@ -177,7 +158,7 @@ TEST_F(Erreichbar, GlaserNoticeOfTheProjectNamesTheJudgement) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.urteil);
         waehlen(kWandNord);
-        TEinfachBauteil& e = ersterMitSchichten(Wand());
+        TEinfachBauteil& e = ErsterMitSchichten(Wand());
         e.Diffusion.Nachweisfehler = {0, 1, 0, 0, 0};
         e.Diffusion.Tauwassermenge = 0.512;
         e.TauwassergrenzeAusgenommen = f.urteil;
@@ -214,7 +195,7 @@ TEST_F(Erreichbar, EditorLayerMenuOpensDiagramsAndSheetsOnTop) {
     schichtmenue("Grafik: Temperaturverlauf");
     ASSERT_EQ(a.TempDiagramme.size(), 1u);
     EXPECT_TRUE(obenSichtbar(a.TempDiagramme[0]));
-    glaserHinweiseBeantworten(services, wand.Flaechenanteile[0], GlaserHinweise::Editor);
+    GlaserHinweiseBeantworten(services, wand.Flaechenanteile[0], GlaserHinweise::Editor);
     schichtmenue("Grafik: Glaser-Diagramm");
     ASSERT_EQ(a.GlaserDiagramme.size(), 1u);
     EXPECT_TRUE(obenSichtbar(a.GlaserDiagramme[0]));
@@ -265,7 +246,7 @@ TEST_F(Erreichbar, EditorLayerMenuOpensDiagramsAndSheetsOnTop) {
 TEST_F(Erreichbar, GlaserWindowRestsWhileNothingChanges) {
     auto& a = Client().Ansichten;
     waehlen(kWandNord);
-    glaserHinweiseBeantworten(services, ersterMitSchichten(Wand()), GlaserHinweise::Projekt);
+    GlaserHinweiseBeantworten(services, ErsterMitSchichten(Wand()), GlaserHinweise::Projekt);
     app->Frame()->IdleAction();
     ASSERT_TRUE(
         testsupport::ClickMenuBarEntry(*app->Frame(), "&Ausgabe", "Grafik: G&laser-Diagramm"));
@@ -321,7 +302,7 @@ TEST_F(KatalogErreichbar, CataloguePopupOpensBothDiagramsOnTop) {
     ASSERT_NE(b, nullptr);
     // The shipped catalogue holds no moisture results; the command computes them.
     b->FeuchteBerechnen(1);
-    glaserHinweiseBeantworten(services, b->Flaechenanteile[0], GlaserHinweise::Katalog);
+    GlaserHinweiseBeantworten(services, b->Flaechenanteile[0], GlaserHinweise::Katalog);
     popup("Grafik: Glaser-Diagramm");
     ASSERT_EQ(a.GlaserDiagramme.size(), 1u);
     EXPECT_TRUE(a.GlaserDiagramme[0]->IsWindowVisible());
