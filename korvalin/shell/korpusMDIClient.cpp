@@ -17,6 +17,7 @@
 #include "platform/services/Services.h"
 #include "platform/window/Application.h"
 #include "platform/window/FrameWindow.h"
+#include "platform/window/MDIChild.h"
 #include "platform/window/ResponseTable.h"
 
 #include <filesystem>
@@ -120,11 +121,12 @@ void korpusMDIClient::kommandozeileOeffnen() {
 }
 
 bool korpusMDIClient::CanClose() {
-    if (BaustoffDateiFenster) {
-        if (!BaustoffDateiFenster->CanClose()) return false;
-        BaustoffDateiFenster->Destroy();
-        delete BaustoffDateiFenster;
-        BaustoffDateiFenster = nullptr;
+    if (auto* f = dynamic_cast<TMDIChild*>(BaustoffDateiFenster)) {
+        if (!f->CanClose()) return false;
+        // Its own handler may be what closes the program ("Beenden" reaches
+        // the active child first): deleted once that has returned.
+        f->Destroy();
+        Condemn(f);
     }
     if (!TMDIClient::CanClose()) return false;
     if (HilfeGeoeffnet) Help().WinHelp(Korpus().HilfeDatei, HELP_QUIT, 0);

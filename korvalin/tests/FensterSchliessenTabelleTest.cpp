@@ -214,6 +214,15 @@ const Weg kWege[] = {
          });
          testsupport::PressKey(w, VK_F4, MK_CONTROL);
      }},
+    // Ctrl+F4 pressed twice before the child's question is answered: the
+    // second close waits for the first one's answer instead of asking again
+    // (and, answered, deleting the child under the first question).
+    {"StrgF4Zweimal",
+     [](Schliessen& s, TMDIChild& w, const Art& art) {
+         if (art.aendern) art.aendern(s, w);
+         strgF4(s, w, art);
+         strgF4(s, w, art);
+     }},
     // Closed with a paint of its own still to come.
     {"NeuzeichnenAusstehend",
      [](Schliessen& s, TMDIChild& w, const Art& a) {

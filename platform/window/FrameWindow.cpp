@@ -283,6 +283,8 @@ bool TFrameWindow::EvCommand(int id, HWND control, int notifyCode) {
     if (g_routing || control != 0) return TWindow::EvCommand(id, control, notifyCode);
     RoutingGuard guard;
     for (auto* w : CommandRoute()) {
+        // A command may close the window it reached (its child, the program).
+        window_detail::InUse inUse(*w);
         const bool handled = w == this ? TWindow::EvCommand(id, 0, 0) : w->EvCommand(id, 0, 0);
         if (handled) return true;
     }
