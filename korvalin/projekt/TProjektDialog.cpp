@@ -264,6 +264,8 @@ bool TProjektDialog::ProjektFensterSchliessen() {
                 }
                 editor->Destroy();
                 std::erase(*liste, editor);
+                // Deleted now that the project it edits goes, not at the program's end.
+                if (auto* kind = dynamic_cast<TMDIChild*>(editor)) c->Condemn(kind);
             }
     }
     AusgabeWindowsSchliessen();

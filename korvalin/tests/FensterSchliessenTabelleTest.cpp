@@ -311,6 +311,8 @@ TEST_P(AllesOffenSchliessen, EveryChildOfTheProjectGoesOnlyOnce) {
                              w == Client().FensterDateiFenster || w == Client().BauteilDateiFenster;
         EXPECT_TRUE(katalog || w == Korpus().ProjektWindow) << w->GetCaption();
     }
+    // The closed ones are deleted, not kept closed until the program ends.
+    for (auto* w : Client().Children()) EXPECT_TRUE(w->IsCreated()) << w->GetCaption();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,4 +331,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Projektweg{"BeendenAbbrechen", "&Beenden\tAlt+F4", {IDCANCEL}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+} // namespace
+
+namespace {
+// The project window closed by its close box with an editor of each kind
+// open: the editors go with it and are deleted then, not kept closed until
+// the program ends.
+TEST_F(Schliessen, EditorsGoWithTheProjectWindowAndAreDeleted) {
+    std::vector<TMDIChild*> editoren;
+    for (const Art& art : kArten)
+        if (std::string(art.name).ends_with("-Editor")) editoren.push_back(Oeffnen(art));
+    ASSERT_EQ(editoren.size(), 2u);
+    auto* projekt = dynamic_cast<TMDIChild*>(Korpus().ProjektWindow);
+    ASSERT_NE(projekt, nullptr);
+    ASSERT_TRUE(testsupport::ClickTitleBarBox(*projekt, testsupport::TTitleBarBox::Close));
+    Ausklingen();
+    for (auto* w : Client().Children()) EXPECT_TRUE(w->IsCreated()) << w->GetCaption();
+    for (auto* e : editoren) EXPECT_FALSE(Offen(e));
+}
 } // namespace
