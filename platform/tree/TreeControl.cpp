@@ -30,6 +30,15 @@ namespace {
 
 constexpr int kEditorId = 500;
 
+// Rows come into view up and down only: Qt's view would also scroll back to
+// the row's first column, away from the cell the user works in.
+void keepColumnsInView(QTreeWidget* t, const std::function<void()>& scroll) {
+    QScrollBar* bar = t->horizontalScrollBar();
+    const int x = bar->value();
+    scroll();
+    bar->setValue(x);
+}
+
 uint32_t modKeysOf(Qt::KeyboardModifiers mods) {
     return (mods & Qt::ShiftModifier ? MK_SHIFT : 0) |
            (mods & Qt::ControlModifier ? MK_CONTROL : 0);
@@ -429,7 +438,8 @@ bool TTreeControl::SetTopItem(int item) {
     top_ = item;
     refreshView();
     if (auto* t = view_->tree.data(); t && view_->ItemOf(item))
-        t->scrollToItem(view_->ItemOf(item), QAbstractItemView::PositionAtTop);
+        keepColumnsInView(
+            t, [&] { t->scrollToItem(view_->ItemOf(item), QAbstractItemView::PositionAtTop); });
     return true;
 }
 
@@ -438,15 +448,22 @@ void TTreeControl::EnsureVisible(int item) {
     if (item < top_) top_ = item;
     refreshView();
     if (auto* t = view_->tree.data(); t && view_->ItemOf(item))
-        t->scrollToItem(view_->ItemOf(item));
+        keepColumnsInView(t, [&] { t->scrollToItem(view_->ItemOf(item)); });
 }
 
 void TTreeControl::EnsureColumnVisible(int column) {
     auto* t = view_->tree.data();
     if (!t || column < 0 || column >= int(columns_.size())) return;
     refreshView();
-    const int x = t->header()->sectionPosition(column + columnOffset());
-    t->horizontalScrollBar()->setValue(std::min(x, t->horizontalScrollBar()->maximum()));
+    // A column already wholly in view stays where the user sees it.
+    QScrollBar* bar = t->horizontalScrollBar();
+    const int left = t->header()->sectionPosition(column + columnOffset());
+    const int right = left + t->header()->sectionSize(column + columnOffset());
+    const int width = t->viewport()->width();
+    if (left < bar->value() || right - left > width)
+        bar->setValue(left);
+    else if (right > bar->value() + width)
+        bar->setValue(right - width);
 }
 
 std::optional<TRect> TTreeControl::GetCellRect(int item, int column) const {
@@ -869,7 +886,8 @@ void TTreeControl::updateRow(int i, bool fresh) {
     }
     if (fresh) return; // the rebuild expands and sets the current row when all are in
     if (it->isExpanded() != r.expanded) it->setExpanded(r.expanded);
-    if (i == caret_) t->setCurrentItem(it, 0, QItemSelectionModel::NoUpdate);
+    if (i == caret_)
+        keepColumnsInView(t, [&] { t->setCurrentItem(it, 0, QItemSelectionModel::NoUpdate); });
 }
 
 void TTreeControl::rebuildView() {

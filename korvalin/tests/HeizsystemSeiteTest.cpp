@@ -1,0 +1,121 @@
+// The heating-system page of the settings sheet, opened through the project
+// menu of the started program: the one-row fuel table seen and edited cell by
+// cell as the user reaches its cells, with the list's own scroll bar.
+#include "korvalin/projekt/THeizsystemDialog.h"
+#include "korvalin/shell/TSftTree.h"
+#include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/window/ComboBox.h"
+#include "stammwerk/modell/TProjekt.h"
+#include "tauplot/property/TPropertyDialog.h"
+#include "testsupport/MenuInput.h"
+#include "testsupport/UserInput.h"
+
+#include <functional>
+
+namespace {
+
+using shelltest::Projektbefehle;
+namespace fs = std::filesystem;
+
+constexpr int kHeizung = 6;
+
+struct Heizsystemseite : Projektbefehle {
+    TProjekt& beispielOeffnen() {
+        const fs::path datei = ordner() / "haus.pro";
+        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", datei);
+        oeffnen(datei);
+        Pump();
+        EXPECT_NE(projekt(), nullptr);
+        return *projekt()->AktuellesProjekt;
+    }
+    // "Einstellungen..." of the project menu; the script plays the user on
+    // the heating page of the sheet, shown as on screen.
+    void seiteBearbeiten(std::function<void(TPropertyDialog&, THeizsystemDialog&)> script) {
+        services.Dialogs().Expect([script](TDialog& d) {
+            auto& s = dynamic_cast<TPropertyDialog&>(d);
+            s.ShowWindow(SW_SHOWNORMAL);
+            s.SelectTab(kHeizung);
+            testsupport::ProcessEvents();
+            script(s, dynamic_cast<THeizsystemDialog&>(*s.GetPageRef(kHeizung)));
+        });
+        ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Einstellungen..."));
+        Pump();
+    }
+    // Clicks on the table's scroll arrows until the cell lies wholly in
+    // view; false when it never does.
+    static bool zeigen(TSftTree& t, int spalte) {
+        using testsupport::TScrollArrow;
+        for (int klick = 0; klick < 100; ++klick) {
+            const auto r = t.GetCellRect(0, spalte);
+            if (!r) return false;
+            const bool links = r->left<0, rechts = r->right> t.GetClientRect().right;
+            if (!links && !rechts) return true;
+            const auto pfeil = links ? TScrollArrow::UpOrLeft : TScrollArrow::DownOrRight;
+            if (!testsupport::ClickScrollBarArrow(t, SB_HORZ, pfeil)) return false;
+            testsupport::ProcessEvents();
+        }
+        return false;
+    }
+    // The double click that opens the cell's editor, in the middle of the cell.
+    static void doppelklick(TSftTree& t, int spalte) {
+        const auto r = t.GetCellRect(0, spalte);
+        ASSERT_TRUE(r.has_value());
+        testsupport::DoubleClick(t, {(r->left + r->right) / 2, (r->top + r->bottom) / 2});
+        testsupport::ProcessEvents();
+    }
+};
+
+// Wider than the page, the table scrolls; every cell the user scrolls to
+// opens its editor over itself and takes what is typed there.
+TEST_F(Heizsystemseite, EveryColumnOfTheFuelTableIsReachedAndEdited) {
+    TProjekt& p = beispielOeffnen();
+    const TBrennstoff b = p.Heizsystem.Brennstoff;
+    ASSERT_EQ(b.Einheit, "Liter");
+    struct Fall {
+        int spalte;
+        const char* text;
+    };
+    const Fall faelle[] = {{0, "Heizöl S"}, {2, "9.50"}, {3, "10.50"}, {4, "0.45"}, {5, "0.28"}};
+    seiteBearbeiten([&](TPropertyDialog& s, THeizsystemDialog& seite) {
+        TSftTree& t = *seite.Brennstofftabelle();
+        EXPECT_TRUE(testsupport::ScrollBarShown(t, SB_HORZ));
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.spalte);
+            ASSERT_TRUE(zeigen(t, f.spalte));
+            doppelklick(t, f.spalte);
+            ASSERT_TRUE(t.IsEditing());
+            EXPECT_EQ(t.EditColumn(), f.spalte);
+            // The editor stands over its cell, inside the table's view.
+            TWindow* e = t.GetEditor();
+            ASSERT_NE(e, nullptr);
+            const TRect zelle = *t.GetCellRect(0, f.spalte);
+            const TPoint links = t.ScreenToClient(e->GetWindowRect().TopLeft());
+            EXPECT_EQ(links.x, zelle.left);
+            EXPECT_GE(links.x, 0);
+            EXPECT_LE(links.x + e->GetWindowRect().Width(), t.GetClientRect().right);
+            testsupport::PressKey(*e, VK_END);
+            for (int i = 0; i < 12; ++i) testsupport::PressKey(*e, VK_BACK);
+            testsupport::TypeText(*e, f.text);
+            testsupport::PressKey(*e, VK_RETURN);
+            EXPECT_FALSE(t.IsEditing());
+            EXPECT_EQ(t.GetCellText(0, f.spalte), f.text);
+        }
+        // The unit's list opens over its own cell too, with the unit chosen.
+        ASSERT_TRUE(zeigen(t, 1));
+        doppelklick(t, 1);
+        auto* einheit = dynamic_cast<TComboBox*>(t.GetEditor());
+        ASSERT_NE(einheit, nullptr);
+        EXPECT_EQ(einheit->GetText(), "Liter");
+        testsupport::PressKey(*einheit, VK_ESCAPE);
+        s.CmOk();
+    });
+    const TBrennstoff& n = p.Heizsystem.Brennstoff;
+    EXPECT_EQ(n.Name, "Heizöl S");
+    EXPECT_EQ(n.Einheit, "Liter");
+    EXPECT_EQ(n.Heizwert, 9.5);
+    EXPECT_EQ(n.Brennwert, 10.5);
+    EXPECT_EQ(n.Preis, 0.45);
+    EXPECT_EQ(n.CO2, 0.28);
+}
+
+} // namespace
