@@ -2,6 +2,7 @@
 
 #include "hilfsmittel/DoubleValidator.h"
 #include "hilfsmittel/DoubleValidator2.h"
+#include "korvalin/projekt/BrennstoffEinheiten.h"
 #include "korvalin/projekt/TBrennstoffDialog.h"
 #include "korvalin/projekt/TGradtagzahlenDialog.h"
 #include "korvalin/projekt/TWarmwasserbedarfDialog.h"
@@ -23,9 +24,6 @@ namespace {
 
 using seite::Text;
 using seite::Zahl;
-
-constexpr const char* kEinheiten[] = {"m³", "kg", "Liter", "[ - ]"};
-constexpr const char* kSuffixe[] = {"/m³", "/kg", "/l", ""};
 
 TControlResource edit(int id, int x, int y, int w) {
     return {TControlKind::Edit, id, "", {x, y, x + w, y + 12}};
@@ -71,13 +69,6 @@ TDialogResource heizsystemResource() {
     v.push_back(label(117, "l/Tag", 142, 174, 25));
     v.push_back({TControlKind::Button, 113, "Info", {160, 130, 200, 142}});
     return r;
-}
-
-// The first 15 bytes decide, as the unit field of the fuel record holds.
-int einheitIndex(const std::string& einheit) {
-    for (int i = 0; i < 4; ++i)
-        if (einheit.compare(0, 15, kEinheiten[i]) == 0) return i;
-    return -1;
 }
 
 // The program's copy of a reference list follows what the dialog wrote.
@@ -164,8 +155,7 @@ std::string THeizsystemDialog::Zelle(int spalte) const {
 }
 
 void THeizsystemDialog::SpaltentitelSetzen() {
-    const int i = einheitIndex(Zelle(1));
-    const std::string suffix = i >= 0 ? kSuffixe[i] : "";
+    const std::string suffix = brennstoffeinheit::Titelzusatz(Zelle(1));
     const char* titel[] = {"Heizwert in kWh", "Brennwert in kWh", "Preis in DM"};
     for (int k = 0; k < 3; ++k) tabelle_->SetColumnTitle(2 + k, titel[k] + suffix);
 }
@@ -217,11 +207,11 @@ void THeizsystemDialog::EditBeginnen() {
     const int spalte = tabelle_->GetLastClickedColumn();
     if (tabelle_->GetCaret() != 0 || spalte < 0 || spalte > 5) return;
     // The calorific values of a fuel without unit are fixed at 1.
-    if ((spalte == 2 || spalte == 3) && einheitIndex(Zelle(1)) == 3) return;
+    if ((spalte == 2 || spalte == 3) && brennstoffeinheit::OhneEinheit(Zelle(1))) return;
     TTreeEditorStyle stil;
     if (spalte == 1) {
         stil.kind = TTreeEditorStyle::DropDown;
-        stil.choices.assign(std::begin(kEinheiten), std::end(kEinheiten));
+        stil.choices = brennstoffeinheit::Liste();
         stil.openList = true;
     } else if (spalte == 0) {
         stil.textLimit = unsigned(TBrennstoff::kNameWidth);
@@ -254,7 +244,7 @@ bool THeizsystemDialog::EditBeenden() {
     tabelle_->CloseEditor();
     tabelle_->SetCellText(0, spalte, text);
     if (spalte == 1) {
-        if (einheitIndex(text) == 3)
+        if (brennstoffeinheit::OhneEinheit(text))
             for (int k : {2, 3}) tabelle_->SetCellText(0, k, "1.00");
         SpaltentitelSetzen();
     }

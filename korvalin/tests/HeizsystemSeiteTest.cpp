@@ -1,9 +1,12 @@
 // The heating-system page of the settings sheet, opened through the project
 // menu of the started program: the one-row fuel table seen and edited cell by
 // cell as the user reaches its cells, with the list's own scroll bar.
+#include "korvalin/projekt/TBrennstoffDialog.h"
 #include "korvalin/projekt/THeizsystemDialog.h"
+#include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/services/MessageBox.h"
 #include "platform/window/ComboBox.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "tauplot/property/TPropertyDialog.h"
@@ -27,6 +30,13 @@ struct Heizsystemseite : Projektbefehle {
         Pump();
         EXPECT_NE(projekt(), nullptr);
         return *projekt()->AktuellesProjekt;
+    }
+    // The shipped fuel list in the program's folder.
+    void brennstoffListe() {
+        const fs::path programm = Korpus().Programmverzeichnis;
+        for (const char* d : {TBrennstoff::DateiHersteller, TBrennstoff::DateiAnwender})
+            fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / d, programm / d,
+                          fs::copy_options::overwrite_existing);
     }
     // "Einstellungen..." of the project menu; the script plays the user on
     // the heating page of the sheet, shown as on screen.
@@ -116,6 +126,88 @@ TEST_F(Heizsystemseite, EveryColumnOfTheFuelTableIsReachedAndEdited) {
     EXPECT_EQ(n.Brennwert, 10.5);
     EXPECT_EQ(n.Preis, 0.45);
     EXPECT_EQ(n.CO2, 0.28);
+}
+
+// The shipped electricity is counted in kWh: chosen through "Auswählen",
+// its unit is one of the list's, so the unit's editor neither empties nor
+// changes it.
+TEST_F(Heizsystemseite, AFuelCountedInKWhKeepsItsUnitThroughTheUnitsList) {
+    TProjekt& p = beispielOeffnen();
+    brennstoffListe();
+    seiteBearbeiten([this](TPropertyDialog& s, THeizsystemDialog& seite) {
+        services.Dialogs().Expect([](TDialog& d) {
+            auto& liste = dynamic_cast<TBrennstoffDialog&>(d);
+            liste.ShowWindow(SW_SHOWNORMAL);
+            TSftTree& t = *liste.Liste();
+            int strom = -1;
+            for (int i = 0; i < t.GetCount(); ++i)
+                if (t.GetCellText(i, 0) == "Strom netzbezogen") strom = i;
+            ASSERT_GE(strom, 0);
+            t.EnsureVisible(strom);
+            const auto r = t.GetCellRect(strom, 0);
+            ASSERT_TRUE(r.has_value());
+            testsupport::LeftClick(t, {r->left + 10, (r->top + r->bottom) / 2});
+            testsupport::LeftClick(*liste.GetDlgItem(TBrennstoffDialog::IDC_VERWENDEN), {5, 5});
+        });
+        TWindow* auswaehlen = seite.GetDlgItem(108);
+        ASSERT_NE(auswaehlen, nullptr);
+        testsupport::LeftClick(*auswaehlen, {5, 5});
+        TSftTree& t = *seite.Brennstofftabelle();
+        ASSERT_EQ(t.GetCellText(0, 0), "Strom netzbezogen");
+        EXPECT_EQ(t.GetCellText(0, 1), "kWh");
+        EXPECT_EQ(t.GetColumns()[2].title, "Heizwert in kWh/kWh");
+        EXPECT_EQ(t.GetColumns()[4].title, "Preis in DM/kWh");
+        ASSERT_TRUE(zeigen(t, 1));
+        doppelklick(t, 1);
+        auto* einheit = dynamic_cast<TComboBox*>(t.GetEditor());
+        ASSERT_NE(einheit, nullptr);
+        std::vector<std::string> eintraege;
+        for (int i = 0; i < einheit->GetCount(); ++i) eintraege.push_back(einheit->GetString(i));
+        EXPECT_EQ(eintraege, (std::vector<std::string>{"m³", "kg", "Liter", "[ - ]", "kWh"}));
+        EXPECT_EQ(einheit->GetText(), "kWh");
+        testsupport::PressKey(*einheit, VK_RETURN);
+        EXPECT_FALSE(t.IsEditing());
+        EXPECT_EQ(t.GetCellText(0, 1), "kWh");
+        s.CmOk();
+    });
+    EXPECT_TRUE(services.Messages().Calls().empty()) << services.Messages().Calls()[0].text;
+    EXPECT_EQ(p.Heizsystem.Brennstoff.Name, "Strom netzbezogen");
+    EXPECT_EQ(p.Heizsystem.Brennstoff.Einheit, "kWh");
+    EXPECT_EQ(p.Heizsystem.Brennstoff.Heizwert, 1.0);
+}
+
+// A unit that no list offers, read from a project file, stays as it is: the
+// titles name it, the unit's editor chooses nothing and refuses to end
+// without a choice, and cancelling it keeps the text.
+TEST_F(Heizsystemseite, AnUnknownUnitFromTheFileIsKept) {
+    beispielOeffnen();
+    projekt()->AktuellesProjekt->Heizsystem.Brennstoff.Einheit = "Ster";
+    befehl(CM_PROJEKT_SPEICHERN);
+    befehl(CM_PROJEKT_SCHLIESSEN);
+    oeffnen(ordner() / "haus.pro");
+    Pump();
+    ASSERT_NE(projekt(), nullptr);
+    services.Messages().Answer(IDOK);
+    seiteBearbeiten([](TPropertyDialog& s, THeizsystemDialog& seite) {
+        TSftTree& t = *seite.Brennstofftabelle();
+        EXPECT_EQ(t.GetCellText(0, 1), "Ster");
+        EXPECT_EQ(t.GetColumns()[3].title, "Brennwert in kWh/Ster");
+        ASSERT_TRUE(zeigen(t, 1));
+        doppelklick(t, 1);
+        auto* einheit = dynamic_cast<TComboBox*>(t.GetEditor());
+        ASSERT_NE(einheit, nullptr);
+        EXPECT_EQ(einheit->GetSelIndex(), -1);
+        testsupport::PressKey(*einheit, VK_RETURN);
+        EXPECT_TRUE(t.IsEditing()) << "no unit chosen";
+        testsupport::PressKey(*einheit, VK_ESCAPE);
+        EXPECT_FALSE(t.IsEditing());
+        EXPECT_EQ(t.GetCellText(0, 1), "Ster");
+        s.CmOk();
+    });
+    ASSERT_EQ(services.Messages().Calls().size(), 1u);
+    EXPECT_EQ(services.Messages().Calls()[0].text, "Bitte geben Sie einen Wert ein!");
+    EXPECT_EQ(services.Messages().Calls()[0].caption, "Eingabe-Prüfung");
+    EXPECT_EQ(projekt()->AktuellesProjekt->Heizsystem.Brennstoff.Einheit, "Ster");
 }
 
 } // namespace
