@@ -176,6 +176,9 @@ void THeizsystemDialog::brennstoffZeigen() {
                                   f.Brennwert.Text, f.Preis.Text, f.CO2.Text};
     for (int k = 0; k < 6; ++k) tabelle_->SetCellText(0, k, zellen[k]);
     SpaltentitelSetzen();
+    // The columns keep at least their widths; a longer name or title widens
+    // its column, and the table scrolls.
+    tabelle_->WidenColumns();
 }
 
 void THeizsystemDialog::OrtWaehlen() {
@@ -248,6 +251,7 @@ bool THeizsystemDialog::EditBeenden() {
             for (int k : {2, 3}) tabelle_->SetCellText(0, k, "1.00");
         SpaltentitelSetzen();
     }
+    tabelle_->WidenColumns();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/window/ComboBox.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "tauplot/property/TPropertyDialog.h"
+#include "testsupport/DialogFit.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
 
@@ -157,6 +158,11 @@ TEST_F(Heizsystemseite, AFuelCountedInKWhKeepsItsUnitThroughTheUnitsList) {
         EXPECT_EQ(t.GetCellText(0, 1), "kWh");
         EXPECT_EQ(t.GetColumns()[2].title, "Heizwert in kWh/kWh");
         EXPECT_EQ(t.GetColumns()[4].title, "Preis in DM/kWh");
+        // The longer name and titles widen their columns rather than being cut.
+        testsupport::ProcessEvents();
+        EXPECT_EQ(testsupport::FitProblems(seite), std::vector<std::string>{});
+        const int breiten[] = {90, 60, 110, 110, 90};
+        for (int k = 0; k < 5; ++k) EXPECT_GE(t.GetColumns()[size_t(k)].width, breiten[k]);
         ASSERT_TRUE(zeigen(t, 1));
         doppelklick(t, 1);
         auto* einheit = dynamic_cast<TComboBox*>(t.GetEditor());

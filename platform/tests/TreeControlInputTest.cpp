@@ -125,6 +125,22 @@ TEST_F(Input, ADraggedColumnWidthSurvivesRefreshesAndIsReadBack) {
     EXPECT_EQ(t.GetColumnWidth(2), t.GetClientRect().Width() - 120 - 85);
 }
 
+// Only a column too narrow for its title or a text grows; the column of the
+// rest stays the rest.
+TEST_F(Input, WidenedColumnsShowTheirWholeTitleAndTexts) {
+    t.SetColumnTitle(1, "Fläche in Quadratmetern");
+    t.SetCellText(3, 1, "1234567,89 m²");
+    t.WidenColumns();
+    testsupport::ProcessEvents();
+    EXPECT_GT(t.GetColumnWidth(1), 60);
+    EXPECT_EQ(t.GetColumnWidth(0), 120);
+    EXPECT_EQ(t.GetColumns()[2].width, -1);
+    const int breit = t.GetColumnWidth(1);
+    t.SetColumnTitle(1, "m²");
+    t.WidenColumns();
+    EXPECT_EQ(t.GetColumnWidth(1), breit) << "never narrower";
+}
+
 TEST_F(Input, MarkTextsShowInARowHeaderBesideTheCells) {
     const TRect before = *t.GetCellRect(0, 0);
     EXPECT_FALSE(t.IsRowHeaderShown());

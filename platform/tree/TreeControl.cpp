@@ -280,17 +280,39 @@ int TTreeControl::GetColumnWidth(int column) const {
     return columns_[size_t(column)].width;
 }
 
+int TTreeControl::textsWidth(size_t column) const {
+    auto* t = view_->tree.data();
+    int width = 0;
+    for (const auto& r : rows_) {
+        const auto& text = r.cells[column].text;
+        const int w = t ? t->fontMetrics().horizontalAdvance(Qs(text)) + 12 +
+                              (column == 0 ? t->indentation() * (r.level + 1) : 0)
+                        : int(text.size()) * 7;
+        width = std::max(width, w);
+    }
+    return width;
+}
+
+int TTreeControl::titleWidth(size_t column) const {
+    auto* t = view_->tree.data();
+    if (!t) return 0;
+    return t->header()->fontMetrics().horizontalAdvance(Qs(columns_[column].title)) +
+           2 * (t->style()->pixelMetric(QStyle::PM_HeaderMargin) + 1);
+}
+
 void TTreeControl::FitColumns() {
     auto* t = view_->tree.data();
     for (size_t c = 0; c < columns_.size(); ++c) {
-        int width = t ? t->fontMetrics().horizontalAdvance(Qs(columns_[c].title)) + 12 : 0;
-        for (const auto& r : rows_) {
-            const int w = t ? t->fontMetrics().horizontalAdvance(Qs(r.cells[c].text)) + 12 +
-                                  (c == 0 ? t->indentation() * (r.level + 1) : 0)
-                            : int(r.cells[c].text.size()) * 7;
-            width = std::max(width, w);
-        }
-        columns_[c].width = width;
+        const int title = t ? t->fontMetrics().horizontalAdvance(Qs(columns_[c].title)) + 12 : 0;
+        columns_[c].width = std::max(title, textsWidth(c));
+    }
+    changed();
+}
+
+void TTreeControl::WidenColumns() {
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        int& width = columns_[c].width;
+        if (width >= 0) width = std::max({width, titleWidth(c), textsWidth(c)});
     }
     changed();
 }
@@ -956,9 +978,7 @@ void TTreeControl::applyWidths() {
     for (size_t c = 0; c < columns_.size(); ++c) {
         // The column that takes the rest keeps at least its heading's width;
         // the list scrolls beyond it.
-        const int least =
-            std::max(40, t->header()->fontMetrics().horizontalAdvance(Qs(columns_[c].title)) +
-                             2 * (t->style()->pixelMetric(QStyle::PM_HeaderMargin) + 1));
+        const int least = std::max(40, titleWidth(c));
         const int w = columns_[c].width >= 0 ? columns_[c].width
                                              : std::max(least, t->viewport()->width() - x);
         t->setColumnWidth(int(c) + offset, w);
