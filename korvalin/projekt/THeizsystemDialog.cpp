@@ -25,6 +25,8 @@ namespace {
 using seite::Text;
 using seite::Zahl;
 
+constexpr unsigned kZahlBreite = 20; // 19 characters and the NUL
+
 TControlResource edit(int id, int x, int y, int w) {
     return {TControlKind::Edit, id, "", {x, y, x + w, y + 12}};
 }
@@ -98,9 +100,9 @@ THeizsystemDialog::THeizsystemDialog(TPropertyDialog* dialog, TOrt ort, THeizsys
     brennstoffMerken();
 
     puffer_.Text(f.Ort, TOrt::kNameWidth).Text(f.System, THeizsystem::kNameWidth);
-    puffer_.Text(f.Gradtagzahl.Text, 20).Text(f.Wirkungsgrad.Text, 20);
+    puffer_.Text(f.Gradtagzahl.Text, kZahlBreite).Text(f.Wirkungsgrad.Text, kZahlBreite);
     puffer_.Check(f.Hu).Check(f.Ho).Check(f.Warmwasser);
-    for (ZahlText* z : {&f.Warm, &f.Kalt, &f.Verbrauch}) puffer_.Text(z->Text, 20);
+    for (ZahlText* z : {&f.Warm, &f.Kalt, &f.Verbrauch}) puffer_.Text(z->Text, kZahlBreite);
     SetTransferBuffer(&puffer_);
 
     Responses().Notify(110, EN_CHANGE, [this] { FaktorZeigen(); });
@@ -118,7 +120,13 @@ void THeizsystemDialog::SetupWindow() {
     const std::pair<int, std::pair<double, double>> bereiche[] = {
         {110, {0, 100000}}, {104, {1, 200}}, {111, {0, 100}}, {118, {0, 100}}, {112, {0, 1000000}}};
     for (const auto& [id, b] : bereiche)
-        if (auto* e = Item<TEdit>(id)) e->SetValidator(new TDoubleValidator(b.first, b.second));
+        if (auto* e = Item<TEdit>(id)) {
+            e->LimitText(kZahlBreite);
+            e->SetValidator(new TDoubleValidator(b.first, b.second));
+        }
+    // Names stop at their record's width as they are typed, not cut after OK.
+    for (auto [id, breite] : {std::pair{102, TOrt::kNameWidth}, {105, THeizsystem::kNameWidth}})
+        if (auto* e = Item<TEdit>(id)) e->LimitText(unsigned(breite));
     FaktorZeigen();
     WarmwasserRegel();
     tabelle_->SetClickCodes(TTreeClickCodes::DoubleClicks);
@@ -219,7 +227,7 @@ void THeizsystemDialog::EditBeginnen() {
     } else if (spalte == 0) {
         stil.textLimit = unsigned(TBrennstoff::kNameWidth);
     } else {
-        stil.textLimit = 20;
+        stil.textLimit = kZahlBreite;
         stil.validator = std::make_shared<TDoubleValidator2>(0, 99999999);
     }
     tabelle_->EnsureVisible(0);

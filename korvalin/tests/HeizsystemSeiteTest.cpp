@@ -8,6 +8,7 @@
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/ComboBox.h"
+#include "platform/window/Edit.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "tauplot/property/TPropertyDialog.h"
 #include "testsupport/DialogFit.h"
@@ -127,6 +128,27 @@ TEST_F(Heizsystemseite, EveryColumnOfTheFuelTableIsReachedAndEdited) {
     EXPECT_EQ(n.Brennwert, 10.5);
     EXPECT_EQ(n.Preis, 0.45);
     EXPECT_EQ(n.CO2, 0.28);
+}
+
+// The names stop at their record's width as they are typed, so what the
+// edit shows after typing is what OK stores.
+TEST_F(Heizsystemseite, NamesStopAtTheirWidthAsTyped) {
+    TProjekt& p = beispielOeffnen();
+    const std::string lang(60, 'x');
+    seiteBearbeiten([&](TPropertyDialog& s, THeizsystemDialog& seite) {
+        for (auto [id, zeichen] : {std::pair{102, 39u}, {105, 49u}}) {
+            SCOPED_TRACE(id);
+            auto* e = seite.Item<TEdit>(id);
+            ASSERT_NE(e, nullptr);
+            e->SetFocus();
+            e->SetSelection(0, -1);
+            testsupport::TypeText(*e, lang.c_str());
+            EXPECT_EQ(e->GetText().size(), zeichen);
+        }
+        s.CmOk();
+    });
+    EXPECT_EQ(p.Ort.Name, std::string(39, 'x'));
+    EXPECT_EQ(p.Heizsystem.Name, std::string(49, 'x'));
 }
 
 // The shipped electricity is counted in kWh: chosen through "Auswählen",
