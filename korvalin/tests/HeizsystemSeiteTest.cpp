@@ -111,6 +111,9 @@ TEST_F(Heizsystemseite, EveryColumnOfTheFuelTableIsReachedAndEdited) {
             testsupport::PressKey(*e, VK_RETURN);
             EXPECT_FALSE(t.IsEditing());
             EXPECT_EQ(t.GetCellText(0, f.spalte), f.text);
+            // The table stays where the user scrolled it.
+            testsupport::ProcessEvents();
+            EXPECT_EQ(t.GetCellRect(0, f.spalte)->left, zelle.left);
         }
         // The unit's list opens over its own cell too, with the unit chosen.
         ASSERT_TRUE(zeigen(t, 1));

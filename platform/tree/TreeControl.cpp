@@ -310,11 +310,15 @@ void TTreeControl::FitColumns() {
 }
 
 void TTreeControl::WidenColumns() {
+    bool widened = false;
     for (size_t c = 0; c < columns_.size(); ++c) {
         int& width = columns_[c].width;
-        if (width >= 0) width = std::max({width, titleWidth(c), textsWidth(c)});
+        const int need = std::max(titleWidth(c), textsWidth(c));
+        if (width < 0 || need <= width) continue;
+        width = need;
+        widened = true;
     }
-    changed();
+    if (widened) changed();
 }
 
 TTreeControl::Cell* TTreeControl::cell(int item, int column) {
@@ -916,6 +920,8 @@ void TTreeControl::rebuildView() {
     auto* t = view_->tree.data();
     rebuildPending_ = false;
     dirtyRows_.clear();
+    // Refilled, the list stays scrolled to the columns the user looks at.
+    const int scrolledTo = t->horizontalScrollBar()->value();
     // Sections that come and go are no drag of the user.
     applyingWidths_ = true;
     rowHeaderShown_ = IsRowHeaderShown();
@@ -963,6 +969,10 @@ void TTreeControl::rebuildView() {
     applyingWidths_ = false;
     if (validRow(caret_))
         t->setCurrentItem(view_->items[size_t(caret_)], 0, QItemSelectionModel::NoUpdate);
+    if (scrolledTo > 0) {
+        t->doItemsLayout(); // the bar's range follows the new widths before it is set
+        t->horizontalScrollBar()->setValue(scrolledTo);
+    }
 }
 
 void TTreeControl::applyWidths() {
