@@ -7,6 +7,7 @@
 #include "platform/window/detail/WindowImpl.h"
 #include "platform/window/detail/WindowScrollBars.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -38,6 +39,14 @@ QWidget* keyTarget(TWindow& w) {
     QWidget* outer = w.GetImpl().widget;
     QWidget* focus = QApplication::focusWidget();
     return focus && outer && (focus == outer || outer->isAncestorOf(focus)) ? focus : outer;
+}
+
+// A list scrolls itself: its bars are those of its widget, not bars added to a window.
+QScrollBar* barOf(TWindow& w, int bar) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w.GetImpl().widget.data()))
+        return bar == SB_VERT ? area->verticalScrollBar() : area->horizontalScrollBar();
+    auto* bars = window_detail::ScrollBarsOf(&w);
+    return bars ? bars->Bar(bar) : nullptr;
 }
 
 } // namespace
@@ -178,27 +187,28 @@ bool CloseByTitleBarBox(TWindow& w) {
 }
 
 bool ScrollBarShown(TWindow& w, int bar) {
-    auto* bars = window_detail::ScrollBarsOf(&w);
-    return bars && bars->Bar(bar)->isVisible();
+    QScrollBar* b = barOf(w, bar);
+    return b && b->isVisible();
 }
 
-bool ClickScrollBarArrow(TWindow& w, int bar) {
+bool ClickScrollBarArrow(TWindow& w, int bar, TScrollArrow arrow) {
     if (!ScrollBarShown(w, bar)) return false;
-    QScrollBar* b = window_detail::ScrollBarsOf(&w)->Bar(bar);
-    const QPoint end = bar == SB_VERT ? QPoint(b->width() / 2, b->height() - 3)
-                                      : QPoint(b->width() - 3, b->height() / 2);
-    QTest::mouseClick(b, Qt::LeftButton, {}, end);
+    QScrollBar* b = barOf(w, bar);
+    const bool ende = arrow == TScrollArrow::DownOrRight;
+    const int x = bar == SB_VERT ? b->width() / 2 : ende ? b->width() - 3 : 3;
+    const int y = bar == SB_HORZ ? b->height() / 2 : ende ? b->height() - 3 : 3;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(x, y));
     return true;
 }
 
 int ScrollBarThumb(TWindow& w, int bar) {
-    auto* bars = window_detail::ScrollBarsOf(&w);
-    return bars ? bars->Bar(bar)->sliderPosition() : 0;
+    QScrollBar* b = barOf(w, bar);
+    return b ? b->sliderPosition() : 0;
 }
 
 bool ChooseInScrollBarMenu(TWindow& w, int bar, int percent, std::string_view entry) {
     if (!ScrollBarShown(w, bar)) return false;
-    QScrollBar* b = window_detail::ScrollBarsOf(&w)->Bar(bar);
+    QScrollBar* b = barOf(w, bar);
     const QPoint at = bar == SB_VERT ? QPoint(b->width() / 2, b->height() * percent / 100)
                                      : QPoint(b->width() * percent / 100, b->height() / 2);
     auto chosen = ClickInNextPopupMenu(entry);

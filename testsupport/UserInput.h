@@ -47,11 +47,12 @@ std::function<void()> FocusInSender(TWindow& window);
 // on it: the close arrives once events are processed; false when its title
 // bar shows no close box.
 bool CloseByTitleBarBox(TWindow& window);
-// Whether the window's own scroll bar (SB_HORZ, SB_VERT) is on screen.
+// Whether the window's own scroll bar (SB_HORZ, SB_VERT) is on screen; a
+// list's bars are its own.
 bool ScrollBarShown(TWindow& window, int bar);
-// A click on the arrow at the bar's far end (down or right); false when the
-// bar is not shown.
-bool ClickScrollBarArrow(TWindow& window, int bar);
+enum class TScrollArrow { UpOrLeft, DownOrRight };
+// A click on the arrow at that end of the bar; false when the bar is not shown.
+bool ClickScrollBarArrow(TWindow& window, int bar, TScrollArrow arrow = TScrollArrow::DownOrRight);
 // Where the window's own scroll bar shows its thumb, as a position of its range.
 int ScrollBarThumb(TWindow& window, int bar);
 // A right click on the window's own scroll bar, `percent` of its length from

@@ -1,5 +1,6 @@
 #include "korvalin/projekt/TBrennstoffDialog.h"
 
+#include "korvalin/projekt/BrennstoffEinheiten.h"
 #include "korvalin/projekt/ReferenzListenZellen.h"
 
 #include <cstdlib>
@@ -16,10 +17,8 @@ const TReferenzListenTexte kTexte{
     "Brennstoff löschen",
     1161};
 
-constexpr const char* kEinheiten[] = {"m³", "kg", "Liter", "[ - ]"};
-
 bool ohneEinheit(const TBrennstoff& b) {
-    return b.Einheit.compare(0, TBrennstoff::kEinheitWidth, "[ - ]") == 0;
+    return brennstoffeinheit::OhneEinheit(b.Einheit);
 }
 
 } // namespace
@@ -60,7 +59,7 @@ std::optional<TTreeEditorStyle> TBrennstoffDialog::Editor(const TBrennstoff& b, 
         // The stored unit is preselected when the list offers it.
         TTreeEditorStyle stil;
         stil.kind = TTreeEditorStyle::DropDown;
-        stil.choices.assign(std::begin(kEinheiten), std::end(kEinheiten));
+        stil.choices = brennstoffeinheit::Liste();
         return stil;
     }
     // A fuel without unit has heating values of 1.

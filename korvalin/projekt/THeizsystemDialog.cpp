@@ -2,6 +2,7 @@
 
 #include "hilfsmittel/DoubleValidator.h"
 #include "hilfsmittel/DoubleValidator2.h"
+#include "korvalin/projekt/BrennstoffEinheiten.h"
 #include "korvalin/projekt/TBrennstoffDialog.h"
 #include "korvalin/projekt/TGradtagzahlenDialog.h"
 #include "korvalin/projekt/TWarmwasserbedarfDialog.h"
@@ -24,8 +25,7 @@ namespace {
 using seite::Text;
 using seite::Zahl;
 
-constexpr const char* kEinheiten[] = {"m³", "kg", "Liter", "[ - ]"};
-constexpr const char* kSuffixe[] = {"/m³", "/kg", "/l", ""};
+constexpr unsigned kZahlBreite = 20; // 19 characters and the NUL
 
 TControlResource edit(int id, int x, int y, int w) {
     return {TControlKind::Edit, id, "", {x, y, x + w, y + 12}};
@@ -73,13 +73,6 @@ TDialogResource heizsystemResource() {
     return r;
 }
 
-// The first 15 bytes decide, as the unit field of the fuel record holds.
-int einheitIndex(const std::string& einheit) {
-    for (int i = 0; i < 4; ++i)
-        if (einheit.compare(0, 15, kEinheiten[i]) == 0) return i;
-    return -1;
-}
-
 // The program's copy of a reference list follows what the dialog wrote.
 template <class T, class S>
 void listeAuffrischen(S* programm, const TReferenzSammlung<T>& dialog) {
@@ -107,9 +100,9 @@ THeizsystemDialog::THeizsystemDialog(TPropertyDialog* dialog, TOrt ort, THeizsys
     brennstoffMerken();
 
     puffer_.Text(f.Ort, TOrt::kNameWidth).Text(f.System, THeizsystem::kNameWidth);
-    puffer_.Text(f.Gradtagzahl.Text, 20).Text(f.Wirkungsgrad.Text, 20);
+    puffer_.Text(f.Gradtagzahl.Text, kZahlBreite).Text(f.Wirkungsgrad.Text, kZahlBreite);
     puffer_.Check(f.Hu).Check(f.Ho).Check(f.Warmwasser);
-    for (ZahlText* z : {&f.Warm, &f.Kalt, &f.Verbrauch}) puffer_.Text(z->Text, 20);
+    for (ZahlText* z : {&f.Warm, &f.Kalt, &f.Verbrauch}) puffer_.Text(z->Text, kZahlBreite);
     SetTransferBuffer(&puffer_);
 
     Responses().Notify(110, EN_CHANGE, [this] { FaktorZeigen(); });
@@ -127,7 +120,13 @@ void THeizsystemDialog::SetupWindow() {
     const std::pair<int, std::pair<double, double>> bereiche[] = {
         {110, {0, 100000}}, {104, {1, 200}}, {111, {0, 100}}, {118, {0, 100}}, {112, {0, 1000000}}};
     for (const auto& [id, b] : bereiche)
-        if (auto* e = Item<TEdit>(id)) e->SetValidator(new TDoubleValidator(b.first, b.second));
+        if (auto* e = Item<TEdit>(id)) {
+            e->LimitText(kZahlBreite);
+            e->SetValidator(new TDoubleValidator(b.first, b.second));
+        }
+    // Names stop at their record's width as they are typed, not cut after OK.
+    for (auto [id, breite] : {std::pair{102, TOrt::kNameWidth}, {105, THeizsystem::kNameWidth}})
+        if (auto* e = Item<TEdit>(id)) e->LimitText(unsigned(breite));
     FaktorZeigen();
     WarmwasserRegel();
     tabelle_->SetClickCodes(TTreeClickCodes::DoubleClicks);
@@ -164,8 +163,7 @@ std::string THeizsystemDialog::Zelle(int spalte) const {
 }
 
 void THeizsystemDialog::SpaltentitelSetzen() {
-    const int i = einheitIndex(Zelle(1));
-    const std::string suffix = i >= 0 ? kSuffixe[i] : "";
+    const std::string suffix = brennstoffeinheit::Titelzusatz(Zelle(1));
     const char* titel[] = {"Heizwert in kWh", "Brennwert in kWh", "Preis in DM"};
     for (int k = 0; k < 3; ++k) tabelle_->SetColumnTitle(2 + k, titel[k] + suffix);
 }
@@ -186,6 +184,9 @@ void THeizsystemDialog::brennstoffZeigen() {
                                   f.Brennwert.Text, f.Preis.Text, f.CO2.Text};
     for (int k = 0; k < 6; ++k) tabelle_->SetCellText(0, k, zellen[k]);
     SpaltentitelSetzen();
+    // The columns keep at least their widths; a longer name or title widens
+    // its column, and the table scrolls.
+    tabelle_->WidenColumns();
 }
 
 void THeizsystemDialog::OrtWaehlen() {
@@ -217,16 +218,16 @@ void THeizsystemDialog::EditBeginnen() {
     const int spalte = tabelle_->GetLastClickedColumn();
     if (tabelle_->GetCaret() != 0 || spalte < 0 || spalte > 5) return;
     // The calorific values of a fuel without unit are fixed at 1.
-    if ((spalte == 2 || spalte == 3) && einheitIndex(Zelle(1)) == 3) return;
+    if ((spalte == 2 || spalte == 3) && brennstoffeinheit::OhneEinheit(Zelle(1))) return;
     TTreeEditorStyle stil;
     if (spalte == 1) {
         stil.kind = TTreeEditorStyle::DropDown;
-        stil.choices.assign(std::begin(kEinheiten), std::end(kEinheiten));
+        stil.choices = brennstoffeinheit::Liste();
         stil.openList = true;
     } else if (spalte == 0) {
         stil.textLimit = unsigned(TBrennstoff::kNameWidth);
     } else {
-        stil.textLimit = 20;
+        stil.textLimit = kZahlBreite;
         stil.validator = std::make_shared<TDoubleValidator2>(0, 99999999);
     }
     tabelle_->EnsureVisible(0);
@@ -254,10 +255,11 @@ bool THeizsystemDialog::EditBeenden() {
     tabelle_->CloseEditor();
     tabelle_->SetCellText(0, spalte, text);
     if (spalte == 1) {
-        if (einheitIndex(text) == 3)
+        if (brennstoffeinheit::OhneEinheit(text))
             for (int k : {2, 3}) tabelle_->SetCellText(0, k, "1.00");
         SpaltentitelSetzen();
     }
+    tabelle_->WidenColumns();
     return true;
 }
 

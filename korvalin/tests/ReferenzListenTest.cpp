@@ -198,6 +198,38 @@ TEST_F(ReferenzListen, AFuelWithoutUnitHasHeatingValuesOfOneAndAFailedWriteKeeps
     EXPECT_EQ(gelesen.Liste()[0].Preis, 0.25);
 }
 
+// The user's own fuel can be counted in kWh, as the shipped electricity is;
+// the unit's list finds that unit again when it opens.
+TEST_F(ReferenzListen, AUsersFuelCountedInKWhKeepsItsUnit) {
+    TBrennstoffDialog d(nullptr, ordner);
+    services.Input().Answer("Wärmepumpenstrom");
+    auto script = [](TBrennstoffDialog& v) {
+        v.SendMessage(WM_COMMAND, TBrennstoffDialog::IDC_NEU, 0);
+        auto einheit = [&v] {
+            v.Liste()->ClickCell(v.Liste()->GetCaret(), 1);
+            return dynamic_cast<TComboBox*>(v.Liste()->GetEditor());
+        };
+        TComboBox* liste = einheit();
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(liste->GetCount(), 5);
+        EXPECT_EQ(liste->GetString(4), "kWh");
+        liste->SetSelIndex(4);
+        v.Liste()->EditorEnter();
+        EXPECT_EQ(v.Gewaehlt().Einheit, "kWh");
+        liste = einheit();
+        ASSERT_NE(liste, nullptr);
+        EXPECT_EQ(liste->GetSelIndex(), 4);
+        v.Liste()->EditorEnter();
+        EXPECT_EQ(v.Gewaehlt().Einheit, "kWh");
+        v.SendMessage(WM_COMMAND, IDOK, 0);
+    };
+    EXPECT_EQ(ausfuehren<TBrennstoffDialog>(d, script), IDOK);
+    TBrennstoffSammlung gelesen(ordner);
+    gelesen.Oeffnen(2);
+    ASSERT_EQ(gelesen.Liste().size(), 1u);
+    EXPECT_EQ(gelesen.Liste()[0].Einheit, "kWh");
+}
+
 TEST_F(ReferenzListen, AnEmptiedFuelValueIsRefusedAndTheSheetStaysOpen) {
     TProjekt& p = Oeffnen();
     Zeigen();

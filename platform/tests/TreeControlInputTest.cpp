@@ -125,6 +125,51 @@ TEST_F(Input, ADraggedColumnWidthSurvivesRefreshesAndIsReadBack) {
     EXPECT_EQ(t.GetColumnWidth(2), t.GetClientRect().Width() - 120 - 85);
 }
 
+// Only a column too narrow for its title or a text grows; the column of the
+// rest stays the rest.
+TEST_F(Input, WidenedColumnsShowTheirWholeTitleAndTexts) {
+    t.SetColumnTitle(1, "Fläche in Quadratmetern");
+    t.SetCellText(3, 1, "1234567,89 m²");
+    t.WidenColumns();
+    testsupport::ProcessEvents();
+    EXPECT_GT(t.GetColumnWidth(1), 60);
+    EXPECT_EQ(t.GetColumnWidth(0), 120);
+    EXPECT_EQ(t.GetColumns()[2].width, -1);
+    const int breit = t.GetColumnWidth(1);
+    t.SetColumnTitle(1, "m²");
+    t.WidenColumns();
+    EXPECT_EQ(t.GetColumnWidth(1), breit) << "never narrower";
+}
+
+// A list wider than its window stays scrolled where the user put it while
+// rows are selected, scrolled into view, retitled or refilled.
+TEST_F(Input, TheHorizontalScrollStaysWhereTheUserPutIt) {
+    t.SetColumns({{250, TTreeColumn::Left, "Name"},
+                  {250, TTreeColumn::Left, "Fläche"},
+                  {-1, TTreeColumn::Left, "Rest"}});
+    host.ShowWindow(SW_SHOW);
+    testsupport::ProcessEvents();
+    ASSERT_TRUE(testsupport::ScrollBarShown(t, SB_HORZ));
+    for (int i = 0; i < 10; ++i) testsupport::ClickScrollBarArrow(t, SB_HORZ);
+    const int x = testsupport::ScrollBarThumb(t, SB_HORZ);
+    ASSERT_GT(x, 0);
+    const std::pair<const char*, std::function<void()>> schritte[] = {
+        {"click on a row", [&] { testsupport::LeftClick(t, at(3, 1)); }},
+        {"row scrolled into view", [&] { t.EnsureVisible(0); }},
+        {"title set", [&] { t.SetColumnTitle(1, "Fläche [m²]"); }},
+        {"rows filled anew", [&] {
+             t.DeleteAll();
+             for (const char* text : {"Wand", "Dach"}) t.AddItem(text);
+             t.SelectItem(1);
+         }}};
+    for (const auto& [was, schritt] : schritte) {
+        SCOPED_TRACE(was);
+        schritt();
+        testsupport::ProcessEvents();
+        EXPECT_EQ(testsupport::ScrollBarThumb(t, SB_HORZ), x);
+    }
+}
+
 TEST_F(Input, MarkTextsShowInARowHeaderBesideTheCells) {
     const TRect before = *t.GetCellRect(0, 0);
     EXPECT_FALSE(t.IsRowHeaderShown());

@@ -30,6 +30,15 @@ namespace {
 
 constexpr int kEditorId = 500;
 
+// Rows come into view up and down only: Qt's view would also scroll back to
+// the row's first column, away from the cell the user works in.
+void keepColumnsInView(QTreeWidget* t, const std::function<void()>& scroll) {
+    QScrollBar* bar = t->horizontalScrollBar();
+    const int x = bar->value();
+    scroll();
+    bar->setValue(x);
+}
+
 uint32_t modKeysOf(Qt::KeyboardModifiers mods) {
     return (mods & Qt::ShiftModifier ? MK_SHIFT : 0) |
            (mods & Qt::ControlModifier ? MK_CONTROL : 0);
@@ -271,19 +280,45 @@ int TTreeControl::GetColumnWidth(int column) const {
     return columns_[size_t(column)].width;
 }
 
+int TTreeControl::textsWidth(size_t column) const {
+    auto* t = view_->tree.data();
+    int width = 0;
+    for (const auto& r : rows_) {
+        const auto& text = r.cells[column].text;
+        const int w = t ? t->fontMetrics().horizontalAdvance(Qs(text)) + 12 +
+                              (column == 0 ? t->indentation() * (r.level + 1) : 0)
+                        : int(text.size()) * 7;
+        width = std::max(width, w);
+    }
+    return width;
+}
+
+int TTreeControl::titleWidth(size_t column) const {
+    auto* t = view_->tree.data();
+    if (!t) return 0;
+    return t->header()->fontMetrics().horizontalAdvance(Qs(columns_[column].title)) +
+           2 * (t->style()->pixelMetric(QStyle::PM_HeaderMargin) + 1);
+}
+
 void TTreeControl::FitColumns() {
     auto* t = view_->tree.data();
     for (size_t c = 0; c < columns_.size(); ++c) {
-        int width = t ? t->fontMetrics().horizontalAdvance(Qs(columns_[c].title)) + 12 : 0;
-        for (const auto& r : rows_) {
-            const int w = t ? t->fontMetrics().horizontalAdvance(Qs(r.cells[c].text)) + 12 +
-                                  (c == 0 ? t->indentation() * (r.level + 1) : 0)
-                            : int(r.cells[c].text.size()) * 7;
-            width = std::max(width, w);
-        }
-        columns_[c].width = width;
+        const int title = t ? t->fontMetrics().horizontalAdvance(Qs(columns_[c].title)) + 12 : 0;
+        columns_[c].width = std::max(title, textsWidth(c));
     }
     changed();
+}
+
+void TTreeControl::WidenColumns() {
+    bool widened = false;
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        int& width = columns_[c].width;
+        const int need = std::max(titleWidth(c), textsWidth(c));
+        if (width < 0 || need <= width) continue;
+        width = need;
+        widened = true;
+    }
+    if (widened) changed();
 }
 
 TTreeControl::Cell* TTreeControl::cell(int item, int column) {
@@ -429,7 +464,8 @@ bool TTreeControl::SetTopItem(int item) {
     top_ = item;
     refreshView();
     if (auto* t = view_->tree.data(); t && view_->ItemOf(item))
-        t->scrollToItem(view_->ItemOf(item), QAbstractItemView::PositionAtTop);
+        keepColumnsInView(
+            t, [&] { t->scrollToItem(view_->ItemOf(item), QAbstractItemView::PositionAtTop); });
     return true;
 }
 
@@ -438,15 +474,22 @@ void TTreeControl::EnsureVisible(int item) {
     if (item < top_) top_ = item;
     refreshView();
     if (auto* t = view_->tree.data(); t && view_->ItemOf(item))
-        t->scrollToItem(view_->ItemOf(item));
+        keepColumnsInView(t, [&] { t->scrollToItem(view_->ItemOf(item)); });
 }
 
 void TTreeControl::EnsureColumnVisible(int column) {
     auto* t = view_->tree.data();
     if (!t || column < 0 || column >= int(columns_.size())) return;
     refreshView();
-    const int x = t->header()->sectionPosition(column + columnOffset());
-    t->horizontalScrollBar()->setValue(std::min(x, t->horizontalScrollBar()->maximum()));
+    // A column already wholly in view stays where the user sees it.
+    QScrollBar* bar = t->horizontalScrollBar();
+    const int left = t->header()->sectionPosition(column + columnOffset());
+    const int right = left + t->header()->sectionSize(column + columnOffset());
+    const int width = t->viewport()->width();
+    if (left < bar->value() || right - left > width)
+        bar->setValue(left);
+    else if (right > bar->value() + width)
+        bar->setValue(right - width);
 }
 
 std::optional<TRect> TTreeControl::GetCellRect(int item, int column) const {
@@ -869,13 +912,16 @@ void TTreeControl::updateRow(int i, bool fresh) {
     }
     if (fresh) return; // the rebuild expands and sets the current row when all are in
     if (it->isExpanded() != r.expanded) it->setExpanded(r.expanded);
-    if (i == caret_) t->setCurrentItem(it, 0, QItemSelectionModel::NoUpdate);
+    if (i == caret_)
+        keepColumnsInView(t, [&] { t->setCurrentItem(it, 0, QItemSelectionModel::NoUpdate); });
 }
 
 void TTreeControl::rebuildView() {
     auto* t = view_->tree.data();
     rebuildPending_ = false;
     dirtyRows_.clear();
+    // Refilled, the list stays scrolled to the columns the user looks at.
+    const int scrolledTo = t->horizontalScrollBar()->value();
     // Sections that come and go are no drag of the user.
     applyingWidths_ = true;
     rowHeaderShown_ = IsRowHeaderShown();
@@ -923,6 +969,10 @@ void TTreeControl::rebuildView() {
     applyingWidths_ = false;
     if (validRow(caret_))
         t->setCurrentItem(view_->items[size_t(caret_)], 0, QItemSelectionModel::NoUpdate);
+    if (scrolledTo > 0) {
+        t->doItemsLayout(); // the bar's range follows the new widths before it is set
+        t->horizontalScrollBar()->setValue(scrolledTo);
+    }
 }
 
 void TTreeControl::applyWidths() {
@@ -938,9 +988,7 @@ void TTreeControl::applyWidths() {
     for (size_t c = 0; c < columns_.size(); ++c) {
         // The column that takes the rest keeps at least its heading's width;
         // the list scrolls beyond it.
-        const int least =
-            std::max(40, t->header()->fontMetrics().horizontalAdvance(Qs(columns_[c].title)) +
-                             2 * (t->style()->pixelMetric(QStyle::PM_HeaderMargin) + 1));
+        const int least = std::max(40, titleWidth(c));
         const int w = columns_[c].width >= 0 ? columns_[c].width
                                              : std::max(least, t->viewport()->width() - x);
         t->setColumnWidth(int(c) + offset, w);

@@ -48,6 +48,9 @@ public:
     int GetColumnWidth(int column) const;
     // Widens every column to its contents.
     void FitColumns();
+    // Widens the columns too narrow for their titles or texts; the others,
+    // and the column of the rest, keep their widths.
+    void WidenColumns();
     bool SetCellText(int item, int column, std::string_view text);
     std::optional<std::string> GetCellText(int item, int column) const;
     bool SetCellColors(int item, int column, TTreeCellColors colors);
@@ -173,6 +176,9 @@ private:
     // fresh: the row's item was just made.
     void updateRow(int item, bool fresh);
     void applyWidths();
+    // What the column needs to show its widest text, and its title in the header.
+    int textsWidth(size_t column) const;
+    int titleWidth(size_t column) const;
     int columnOffset() const { return rowHeaderShown_ ? 1 : 0; }
     // Selects exactly the rows from..to (either order); notifies nothing.
     void selectRange(int from, int to);
