@@ -49,9 +49,10 @@ struct Seitenbearbeitung : Datenfenster {
     }
     // Page-edit mode through the context menu, as the user chooses it.
     void SeiteBearbeiten(TDatenWindow& w) {
-        services.PopupMenus().Answer(CM_SEITE_BEARBEITEN);
+        auto gewaehlt = testsupport::ClickInNextPopupMenu("Seite bearbeiten Ein/Aus");
         testsupport::RightClick(w, {400, 300});
         Pump();
+        EXPECT_TRUE(*gewaehlt);
     }
     // The first text block of the page shown.
     static int Textblock(const TDatenWindow& w) {
@@ -88,19 +89,22 @@ TEST_F(Seitenbearbeitung, ImKontextmenueEinUndAusUndNurEinBlattZugleich) {
     TDatenWindow* w = Oeffnen();
     SeiteBearbeiten(*w);
     EXPECT_TRUE(w->SeitenEditModus);
-    ASSERT_FALSE(services.PopupMenus().Calls().empty());
     // A second sheet cannot take page-edit mode while this one holds it.
     auto* zweites = new TFassadenDatenWindow(*app->Client(), " Fassaden ", 6);
     ASSERT_TRUE(zweites->Create());
+    zweites->ShowWindow(SW_SHOWMAXIMIZED);
+    Pump();
     services.Messages().Answer(IDOK);
-    zweites->SendMessage(WM_COMMAND, CM_SEITE_BEARBEITEN, 0);
+    SeiteBearbeiten(*zweites);
     EXPECT_FALSE(zweites->SeitenEditModus);
     ASSERT_EQ(services.Messages().Calls().size(), 1u);
     EXPECT_EQ(services.Messages().Calls()[0].caption, " Seite bearbeiten ");
     // Off again: the other sheet may have it now.
-    w->SendMessage(WM_COMMAND, CM_SEITE_BEARBEITEN, 0);
+    w->BringWindowToTop();
+    SeiteBearbeiten(*w);
     EXPECT_FALSE(w->SeitenEditModus);
-    zweites->SendMessage(WM_COMMAND, CM_SEITE_BEARBEITEN, 0);
+    zweites->BringWindowToTop();
+    SeiteBearbeiten(*zweites);
     EXPECT_TRUE(zweites->SeitenEditModus);
 }
 

@@ -64,9 +64,10 @@ TEST_F(NachweisBloecke, SpaltenbreiteGehoertZurTabelleDerInnentemperaturen) {
         SCOPED_TRACE(f.normal);
         TDatenWindow* w = Nachweis(f.normal);
         ASSERT_NE(w, nullptr);
-        services.PopupMenus().Answer(CM_SEITE_BEARBEITEN);
+        auto gewaehlt = testsupport::ClickInNextPopupMenu("Seite bearbeiten Ein/Aus");
         testsupport::RightClick(*w, {400, 300});
         Pump();
+        EXPECT_TRUE(*gewaehlt);
         ASSERT_GT(SeiteZeigen(*w, 1, 2), 0) << "the heat-demand table";
         const auto& breite = w->FixDaten->Projekt.Spaltensaetze[1].Breite;
         const double gezogen = breite[f.gezogen], unberuehrt = breite[f.unberuehrt];
