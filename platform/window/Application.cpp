@@ -8,6 +8,7 @@
 #include "platform/window/detail/WindowImpl.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <set>
@@ -91,6 +92,9 @@ void TApplication::EvCommandEnable(TCommandEnabler& ce) {
 }
 
 void TApplication::PostQuitMessage(int exitCode) {
+    // Without a running loop there is none to end; Qt would end every loop
+    // started later at once instead (a file dialog's, a message box's).
+    if (QThread::currentThread()->loopLevel() == 0) return;
     QCoreApplication::exit(exitCode);
 }
 
