@@ -68,6 +68,9 @@ enum : uint32_t {
     LMB_ITEMMACRO = 0x8005,
     LMB_PRINT = 0x8006,
     LMB_NOTICE = 0x8007, // + the viewer's notice code
+    // In place of IsWindowVisible on lmbGetHwnd(), another program's window:
+    // 1 when the navigator's frame is shown.
+    LMB_FRAMEVISIBLE = 0x0413,
 };
 
 // Messages to the hidden window in the viewer's process.

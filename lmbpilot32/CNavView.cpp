@@ -379,6 +379,8 @@ int32_t CNavView::linkMessage(uint32_t msg, uint32_t wParam, int32_t lParam) {
     case LMB_FILLTREE:
         fillTab(int32_t(wParam), uint32_t(lParam));
         return 0;
+    case LMB_FRAMEVISIBLE:
+        return GetParent() && GetParent()->IsWindowVisible() ? 1 : 0;
     default:
         if (msg >= LMB_NOTICE && msg <= LMB_NOTICE + 10) notice(msg - LMB_NOTICE, wParam);
         return 0;
