@@ -42,6 +42,16 @@ CNavView::CNavView(TWindow* parent, CNavDoc& doc, bool authorMode)
         if (preview_) forceJump_ = true;
         DisplayTopic(item);
     });
+    // A click on the topic already chosen brings back the viewer that
+    // preview mode hid: the selection does not change for it.
+    Responses().Notify(kTreeId, TN_CELLCLICK, [this] {
+        const int row = tree_->GetSelectedItem();
+        if (!preview_ || !viewerHiddenByPreview_ || row < 0 || size_t(row) >= rowItems_.size() ||
+            rowItems_[size_t(row)] != selected_)
+            return;
+        forceJump_ = true;
+        DisplayTopic(selected_);
+    });
     Responses().Notify(kTreeId, TN_ROWACTIVATE, [this] { DisplayTopic(selected_); });
     // The tree selected the row under the mouse (and showed its topic).
     Responses().Notify(kTreeId, TN_RIGHTCLICK, [this] {

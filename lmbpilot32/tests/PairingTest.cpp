@@ -13,6 +13,7 @@
 #include "platform/profile/RegistryStore.h"
 #include "platform/services/HelpFile.h"
 #include "platform/services/HelpViewer.h"
+#include "platform/services/HelpViewerLink.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "platform/tree/TreeControl.h"
@@ -419,6 +420,62 @@ TEST(Navigator, TheAuthorsViewerEndsWithTheNavigator) {
     view.reset();
     EXPECT_TRUE(WaitForPortCondition([&] { return !ProcessAlive(viewerPid); }, 10000));
     if (ProcessAlive(viewerPid)) ::kill(viewerPid, SIGTERM);
+}
+
+// Preview mode beside a viewer program: the viewer goes when it loses the
+// activation and comes back with the topic clicked in the outline, also with
+// the one already chosen.
+TEST(Navigator, PreviewModeBringsTheViewerBackWithTheTopicClicked) {
+    testsupport::ScriptedServices services;
+    testsupport::TestDirectories dirs;
+    CurrentServices().processes.reset(); // really start the viewer
+    testsupport::TempDir dir;
+    writePair(dir.Path());
+    CNavDoc doc = outline();
+    doc.SetPath((dir / "paar.ltp").string());
+    auto view = std::make_unique<CNavView>(nullptr, doc, false);
+    ASSERT_TRUE(view->Create());
+    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
+    const bool linked = view->StartLink();
+    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
+    ASSERT_TRUE(linked);
+    auto& s = LinkProcess::Get().Section();
+    const int r = s.FindLinkByNavigator(LinkProcess::Pid());
+    ASSERT_GE(r, 0);
+    const int32_t viewerPid = int32_t(s.Field(r, kViewerPid));
+    ASSERT_GT(viewerPid, 1);
+    const std::unique_ptr<void, std::function<void(void*)>> ender(&s, [&](void*) {
+        view.reset();
+        if (ProcessAlive(viewerPid)) ::kill(viewerPid, SIGTERM);
+    });
+    ASSERT_TRUE(WaitForPortCondition([&] { return s.Field(r, kHiddenWindow) != 0; }, 10000));
+    view->SetPreviewMode(true);
+    view->ShowWindow(SW_SHOW);
+    TTreeControl& tree = view->Tree();
+    const auto click = [&](int row) {
+        const auto cell = tree.GetCellRect(row, 0);
+        ASSERT_TRUE(cell);
+        testsupport::LeftClick(tree, {cell->left + 30, (cell->top + cell->bottom) / 2});
+    };
+    const auto viewerShown = [&](bool shown) {
+        return WaitForPortCondition(
+            [&] { return (lmbViewerWindow(LMB_VIEWER_NATIVE) != 0) == shown; }, 10000);
+    };
+    // What the viewer tells when the reader goes to it and away again.
+    const auto viewerActive = [&](bool active) {
+        ASSERT_TRUE(PostPortMessage(view->LinkWindow(), LMB_NOTICE + HELP_NOTICE_ACTIVATE,
+                                    active ? 1 : 0, 0));
+    };
+    click(1);
+    ASSERT_TRUE(viewerShown(true));
+    for (const int row : {3, 3}) {
+        SCOPED_TRACE(row);
+        viewerActive(true);
+        viewerActive(false);
+        EXPECT_TRUE(viewerShown(false));
+        click(row);
+        EXPECT_TRUE(viewerShown(true));
+    }
 }
 
 // The viewer's program crashes or is ended from outside, so no notice comes:
