@@ -114,6 +114,17 @@ void writePair(const std::filesystem::path& dir) {
     ASSERT_TRUE(WriteFileAtomically(dir / "paar.ltp", outline().Serialize()));
 }
 
+// A view of this process linked to the viewer program that it starts: the
+// viewer's process id, 0 when the link failed.
+int32_t linkViewerProgram(CNavView& view) {
+    if (!view.Create()) return 0;
+    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
+    const bool linked = view.StartLink();
+    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
+    const int r = LinkProcess::Get().Section().FindLinkByNavigator(LinkProcess::Pid());
+    return linked && r >= 0 ? int32_t(LinkProcess::Get().Section().Field(r, kViewerPid)) : 0;
+}
+
 TEST(Pairing, TheNavigatorStartedByTheViewerFollowsItAcrossProcesses) {
     testsupport::ScriptedServices services;
     testsupport::TestDirectories dirs;
@@ -406,16 +417,10 @@ TEST(Navigator, TheAuthorsViewerEndsWithTheNavigator) {
     doc.Values.HelpFileName = "paar.hlp";
     doc.SetPath((dir / "paar.ltp").string());
     auto view = std::make_unique<CNavView>(nullptr, doc, true);
-    ASSERT_TRUE(view->Create());
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
-    const bool linked = view->StartLink();
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
-    ASSERT_TRUE(linked);
+    const int32_t viewerPid = linkViewerProgram(*view);
+    ASSERT_GT(viewerPid, 1);
     auto& s = LinkProcess::Get().Section();
     const int r = s.FindLinkByNavigator(LinkProcess::Pid());
-    ASSERT_GE(r, 0);
-    const int32_t viewerPid = int32_t(s.Field(r, kViewerPid));
-    ASSERT_GT(viewerPid, 1);
     ASSERT_TRUE(WaitForPortCondition([&] { return s.Field(r, kHiddenWindow) != 0; }, 10000));
     view.reset();
     EXPECT_TRUE(WaitForPortCondition([&] { return !ProcessAlive(viewerPid); }, 10000));
@@ -434,16 +439,10 @@ TEST(Navigator, PreviewModeBringsTheViewerBackWithTheTopicClicked) {
     CNavDoc doc = outline();
     doc.SetPath((dir / "paar.ltp").string());
     auto view = std::make_unique<CNavView>(nullptr, doc, false);
-    ASSERT_TRUE(view->Create());
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
-    const bool linked = view->StartLink();
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
-    ASSERT_TRUE(linked);
+    const int32_t viewerPid = linkViewerProgram(*view);
+    ASSERT_GT(viewerPid, 1);
     auto& s = LinkProcess::Get().Section();
     const int r = s.FindLinkByNavigator(LinkProcess::Pid());
-    ASSERT_GE(r, 0);
-    const int32_t viewerPid = int32_t(s.Field(r, kViewerPid));
-    ASSERT_GT(viewerPid, 1);
     const std::unique_ptr<void, std::function<void(void*)>> ender(&s, [&](void*) {
         view.reset();
         if (ProcessAlive(viewerPid)) ::kill(viewerPid, SIGTERM);
