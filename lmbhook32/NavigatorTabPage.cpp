@@ -2,6 +2,7 @@
 
 #include "lmbhook32/LinkProcess.h"
 #include "lmbhook32/OutlineMenu.h"
+#include "lmbhook32/OutlinePictures.h"
 #include "lmbhook32/lmbhook32.h"
 #include "platform/ipc/MessagePort.h"
 #include "platform/services/HelpViewerLink.h"
@@ -28,6 +29,7 @@ uint32_t readU32(const uint8_t* p) {
 NavigatorTabPage::NavigatorTabPage(int record, uint32_t viewer)
     : TWindow(nullptr), record_(record), viewer_(viewer) {
     tree_ = new TTreeControl(this, kTree);
+    ShowOutlinePictures(*tree_);
     // A click shows its topic at once; the keyboard only moves the selection.
     Responses().Notify(kTree, TN_CELLCLICK, [this] { Display(); });
     Responses().Notify(kTree, TN_ROWACTIVATE, [this] { Display(); });

@@ -196,6 +196,7 @@ int32_t HiddenWindowProc(uint32_t msg, uint32_t wParam, int32_t lParam) {
         HelpViewer* v = HelpViewer::FromHandle(viewer);
         if (!v) return 0;
         if (wParam == LMB_VIEWER_ONTOP) return v->IsOnTop() ? 1 : 0;
+        if (wParam == LMB_VIEWER_NATIVE) return int32_t(v->NativeWindow());
         if (wParam == LMB_VIEWER_HIDE)
             v->HideWindow();
         else

@@ -46,11 +46,17 @@ int32_t lmbCBTProc(int32_t code, uint32_t wParam, int32_t lParam);
 // In place of SetWindowPos and ShowWindow on the viewer's window, which is
 // another program's: LMB_VIEWER_RAISE puts it to the front without the
 // activation, LMB_VIEWER_HIDE hides it, LMB_VIEWER_ONTOP asks whether it
-// keeps on top. 1 done (or on top), 0 not (or no viewer).
+// keeps on top, LMB_VIEWER_NATIVE asks its window system id (to stack the
+// two windows, ZOrder.h). 1 done (or on top), 0 not (or no viewer).
 int32_t lmbViewerWindow(int32_t request);
 }
 
-enum : int32_t { LMB_VIEWER_RAISE = 0, LMB_VIEWER_HIDE = 1, LMB_VIEWER_ONTOP = 2 };
+enum : int32_t {
+    LMB_VIEWER_RAISE = 0,
+    LMB_VIEWER_HIDE = 1,
+    LMB_VIEWER_ONTOP = 2,
+    LMB_VIEWER_NATIVE = 3
+};
 
 // Messages to the navigator's link window.
 enum : uint32_t {
@@ -62,6 +68,9 @@ enum : uint32_t {
     LMB_ITEMMACRO = 0x8005,
     LMB_PRINT = 0x8006,
     LMB_NOTICE = 0x8007, // + the viewer's notice code
+    // In place of IsWindowVisible on lmbGetHwnd(), another program's window:
+    // 1 when the navigator's frame is shown.
+    LMB_FRAMEVISIBLE = 0x0413,
 };
 
 // Messages to the hidden window in the viewer's process.

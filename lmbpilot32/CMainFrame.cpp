@@ -168,8 +168,7 @@ void CMainFrame::EvActivateApp(bool active) {
 
 void CMainFrame::EvActivate(bool active) {
     if (!active || setup_.author) return;
-    // X11 restacks only to the front: the viewer first, then the navigator.
-    if (lmbViewerWindow(LMB_VIEWER_RAISE) == 1) RaiseWindow(*this);
+    StackWithViewer(*this, false);
 }
 
 bool CMainFrame::Reveal() {

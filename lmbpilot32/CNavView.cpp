@@ -3,6 +3,7 @@
 #include "lmbhook32/LinkProcess.h"
 #include "lmbhook32/NavigatorTabPage.h"
 #include "lmbhook32/OutlineMenu.h"
+#include "lmbhook32/OutlinePictures.h"
 #include "lmbhook32/lmbhook32.h"
 #include "lmbpilot32/CNavDoc.h"
 #include "lmbpilot32/NavMacros.h"
@@ -16,7 +17,6 @@
 #include "platform/tree/TreeControl.h"
 #include "platform/window/CommandEnabler.h"
 #include "platform/window/Menu.h"
-#include "platform/window/Picture.h"
 #include "platform/window/PopupMenu.h"
 #include "platform/window/ResponseTable.h"
 #include "platform/window/ZOrder.h"
@@ -26,31 +26,12 @@
 
 namespace {
 constexpr int kTreeId = 1000;
-// The outline's pictures: a closed book, an open book, a page.
-constexpr int kClosedBook = 130, kOpenBook = 131, kPage = 132;
-const TColor kInk(0, 0, 0), kCover(0, 0, 128), kPaper(255, 255, 255), kLines(128, 128, 128);
-
-void registerOutlinePictures() {
-    TPicture closed;
-    closed.AddRect({3, 2, 13, 14}, kInk, kCover).AddLine({5, 2}, {5, 14}, kPaper);
-    RegisterPicture(kClosedBook, closed);
-    TPicture open;
-    open.AddPolygon({{1, 4}, {8, 5}, {8, 14}, {1, 13}}, kInk, kPaper)
-        .AddPolygon({{8, 5}, {15, 4}, {15, 13}, {8, 14}}, kInk, kPaper);
-    for (int y : {7, 10}) open.AddLine({3, y}, {7, y}, kLines).AddLine({10, y}, {14, y}, kLines);
-    RegisterPicture(kOpenBook, open);
-    TPicture page;
-    page.AddPolygon({{3, 1}, {10, 1}, {13, 4}, {13, 15}, {3, 15}}, kInk, kPaper);
-    for (int y : {6, 9, 12}) page.AddLine({5, y}, {11, y}, kLines);
-    RegisterPicture(kPage, page);
-}
 } // namespace
 
 CNavView::CNavView(TWindow* parent, CNavDoc& doc, bool authorMode)
     : TWindow(parent), doc_(doc), author_(authorMode), autoSync_(doc.Values.AutoSync != 0) {
     tree_ = new TTreeControl(this, kTreeId);
-    registerOutlinePictures();
-    tree_->SetItemPictures(kClosedBook, kOpenBook, kPage);
+    ShowOutlinePictures(*tree_);
     Responses().Notify(kTreeId, TN_SELCHANGE, [this] {
         // A selection made with the mouse displays the topic; in preview
         // mode it shows the viewer again that preview mode hid.
@@ -60,6 +41,16 @@ CNavView::CNavView(TWindow* parent, CNavDoc& doc, bool authorMode)
         if (item == selected_ && !(preview_ && viewerHiddenByPreview_)) return;
         if (preview_) forceJump_ = true;
         DisplayTopic(item);
+    });
+    // A click on the topic already chosen brings back the viewer that
+    // preview mode hid: the selection does not change for it.
+    Responses().Notify(kTreeId, TN_CELLCLICK, [this] {
+        const int row = tree_->GetSelectedItem();
+        if (!preview_ || !viewerHiddenByPreview_ || row < 0 || size_t(row) >= rowItems_.size() ||
+            rowItems_[size_t(row)] != selected_)
+            return;
+        forceJump_ = true;
+        DisplayTopic(selected_);
     });
     Responses().Notify(kTreeId, TN_ROWACTIVATE, [this] { DisplayTopic(selected_); });
     // The tree selected the row under the mouse (and showed its topic).
@@ -140,8 +131,10 @@ void CNavView::fillTab(int32_t tree, uint32_t address) {
         put(kMask, 0x27); // text, image, selected image, item data
         put(kText, text);
         put(kTextMax, kBufferSize);
-        put(kImage, 0);
-        put(kSelectedImage, 0);
+        // A book for a topic with subtopics, else a page.
+        const uint32_t image = doc_.HasShownSubtopics(int(i)) ? 0 : 2;
+        put(kImage, image);
+        put(kSelectedImage, image);
         put(kChildren, 0);
         put(kParam, uint32_t(i));
         const std::string shown = it.ShownText().substr(0, kBufferSize - 1);
@@ -331,12 +324,7 @@ void CNavView::viewerActivated(bool active) {
     if (active) {
         forceJump_ = false;
         if (!frame || (alwaysOnTop_ && alwaysOnTop_()) || frame->IsIconic()) return;
-        // Directly behind the viewer: the frame to the front, then the
-        // viewer again in front of it (X11 restacks only to the front).
-        if (frame->IsWindowVisible()) {
-            RaiseWindow(*frame);
-            lmbViewerWindow(LMB_VIEWER_RAISE);
-        }
+        if (frame->IsWindowVisible()) StackWithViewer(*frame, true);
         return;
     }
     if (!preview_ || forceJump_) return;
@@ -349,7 +337,11 @@ void CNavView::viewerActivated(bool active) {
 int32_t CNavView::linkMessage(uint32_t msg, uint32_t wParam, int32_t lParam) {
     switch (msg) {
     case WM_COMMAND:
-        EvCommand(int(wParam), 0, 0);
+        // A command for the navigator's frame, which routes it to the view.
+        if (TWindow* frame = GetParent())
+            frame->EvCommand(int(wParam), 0, 0);
+        else
+            EvCommand(int(wParam), 0, 0);
         return 1;
     case LMB_SHOW:
         if (show_) {
@@ -397,6 +389,8 @@ int32_t CNavView::linkMessage(uint32_t msg, uint32_t wParam, int32_t lParam) {
     case LMB_FILLTREE:
         fillTab(int32_t(wParam), uint32_t(lParam));
         return 0;
+    case LMB_FRAMEVISIBLE:
+        return GetParent() && GetParent()->IsWindowVisible() ? 1 : 0;
     default:
         if (msg >= LMB_NOTICE && msg <= LMB_NOTICE + 10) notice(msg - LMB_NOTICE, wParam);
         return 0;
@@ -503,4 +497,19 @@ TRect ToScreenRect(const NavRect& n, const TSize& desktop) {
     };
     return {scale(n.Left, desktop.cx), scale(n.Top, desktop.cy), scale(n.Right, desktop.cx),
             scale(n.Bottom, desktop.cy)};
+}
+
+void StackWithViewer(TWindow& frame, bool frameBehind) {
+    const uint32_t viewer = uint32_t(lmbViewerWindow(LMB_VIEWER_NATIVE));
+    const uint32_t own = NativeWindowId(frame);
+    if (viewer && own && (frameBehind ? StackBehind(own, viewer) : StackBehind(viewer, own)))
+        return;
+    // Without a window manager that restacks: the one that goes behind comes
+    // to the front first.
+    if (!frameBehind) {
+        if (lmbViewerWindow(LMB_VIEWER_RAISE) == 1) RaiseWindow(frame);
+        return;
+    }
+    RaiseWindow(frame);
+    lmbViewerWindow(LMB_VIEWER_RAISE);
 }

@@ -117,3 +117,6 @@ TPoint PlaceBeside(const TRect& tree, const TSize& dialog, const TSize& screen, 
 // The frame's rectangle in 1/1023 of the desktop and back.
 NavRect ToLogicalRect(const TRect& screen, const TSize& desktop);
 TRect ToScreenRect(const NavRect& logical, const TSize& desktop);
+// The reader's frame directly behind the viewer's window, or the viewer's
+// directly behind the frame.
+void StackWithViewer(TWindow& frame, bool frameBehind);

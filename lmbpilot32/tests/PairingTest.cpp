@@ -13,10 +13,12 @@
 #include "platform/profile/RegistryStore.h"
 #include "platform/services/HelpFile.h"
 #include "platform/services/HelpViewer.h"
+#include "platform/services/HelpViewerLink.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "platform/tree/TreeControl.h"
 #include "platform/window/CommandEnabler.h"
+#include "platform/window/Picture.h"
 #include "platform/window/detail/WindowImpl.h"
 #include "testsupport/LinkNamespace.h"
 #include "testsupport/MenuInput.h"
@@ -39,6 +41,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -97,22 +100,43 @@ int32_t linkedNavigator(int record) {
     return navigator;
 }
 
+// The help file asks for its navigator, which the real program answers.
+bool loadNavigator(HelpViewer& viewer, const char* macro) {
+    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
+    const bool started = viewer.RunMacro(macro);
+    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
+    return started;
+}
+
+// The help file and its navigator file.
+void writePair(const std::filesystem::path& dir) {
+    std::ofstream(dir / "paar.hlp") << kHilfe;
+    ASSERT_TRUE(WriteFileAtomically(dir / "paar.ltp", outline().Serialize()));
+}
+
+// A view of this process linked to the viewer program that it starts: the
+// viewer's process id, 0 when the link failed.
+int32_t linkViewerProgram(CNavView& view) {
+    if (!view.Create()) return 0;
+    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
+    const bool linked = view.StartLink();
+    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
+    const int r = LinkProcess::Get().Section().FindLinkByNavigator(LinkProcess::Pid());
+    return linked && r >= 0 ? int32_t(LinkProcess::Get().Section().Field(r, kViewerPid)) : 0;
+}
+
 TEST(Pairing, TheNavigatorStartedByTheViewerFollowsItAcrossProcesses) {
     testsupport::ScriptedServices services;
     testsupport::TestDirectories dirs;
     CurrentServices().processes.reset(); // really start the navigator
     testsupport::TempDir dir;
-    std::ofstream(dir / "paar.hlp") << kHilfe;
-    ASSERT_TRUE(WriteFileAtomically(dir / "paar.ltp", outline().Serialize()));
+    writePair(dir.Path());
 
     HelpViewer viewer;
     ASSERT_TRUE(viewer.Open(dir / "paar.hlp"));
     viewer.SetPrintFile(dir / "druck.pdf");
     viewer.ShowContents();
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
-    const bool started = viewer.RunMacro("lmbLoadNavigator(0)");
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(loadNavigator(viewer, "lmbLoadNavigator(0)"));
     auto& s = LinkProcess::Get().Section();
     const int r = s.FindLinkByViewer(LinkProcess::Pid());
     const int32_t navigator = linkedNavigator(r);
@@ -154,10 +178,7 @@ TEST(Pairing, TheNavigatorStartedByTheViewerFollowsItAcrossProcesses) {
     // Help asked for again starts the viewer afresh: it links a new navigator.
     ASSERT_TRUE(viewer.Open(dir / "paar.hlp"));
     viewer.ShowContents();
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
-    const bool again = viewer.RunMacro("lmbLoadNavigator(0)");
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
-    ASSERT_TRUE(again);
+    ASSERT_TRUE(loadNavigator(viewer, "lmbLoadNavigator(0)"));
     const int second_r = s.FindLinkByViewer(LinkProcess::Pid());
     const int32_t second = linkedNavigator(second_r);
     ASSERT_GT(second, 1);
@@ -172,6 +193,89 @@ TEST(Pairing, TheNavigatorStartedByTheViewerFollowsItAcrossProcesses) {
     if (ProcessAlive(second)) ::kill(second, SIGTERM);
     // A navigator that ends while it still answers the viewer's last notices
     // can start a viewer of its own once; it must not outlive the test.
+    testsupport::RunCommand("pkill -f '" + (dir / "paar.hlp").string() + "'");
+}
+
+// The viewer's window, found by its title.
+QWidget* viewerWindow(const QString& title) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == title && w->isWindow() && !w->inherits("QMenu")) return w;
+    return nullptr;
+}
+
+// The reader's navigator follows its viewer's window across the two
+// programs: out of sight with a minimised viewer, back when it is restored,
+// staying beside a maximised one; in preview mode the viewer goes when it
+// loses the activation and comes back with the next topic chosen.
+TEST(Pairing, TheReadersNavigatorFollowsTheViewersWindow) {
+    testsupport::ScriptedServices services;
+    testsupport::TestDirectories dirs;
+    CurrentServices().processes.reset();
+    testsupport::TempDir dir;
+    writePair(dir.Path());
+
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(dir / "paar.hlp"));
+    viewer.ShowContents();
+    ASSERT_TRUE(loadNavigator(viewer, "lmbLoadNavigator(1)"));
+    auto& s = LinkProcess::Get().Section();
+    const int32_t navigator = linkedNavigator(s.FindLinkByViewer(LinkProcess::Pid()));
+    ASSERT_GT(navigator, 1);
+    const std::unique_ptr<void, std::function<void(void*)>> ender(&s, [navigator](void*) {
+        if (ProcessAlive(navigator)) ::kill(navigator, SIGTERM);
+    });
+    QWidget* window = viewerWindow("Paarhilfe");
+    ASSERT_TRUE(window);
+
+    const auto navigatorShown = [] {
+        return SendPortMessage(lmbGetHwnd(), LMB_FRAMEVISIBLE, 0, 0).value_or(-1);
+    };
+    const auto becomes = [&](int shown) {
+        return WaitForPortCondition([&] { return navigatorShown() == shown; }, 10000);
+    };
+    // The navigator has handled what the viewer told it before: a command
+    // posted after it is done.
+    const auto settled = [&] {
+        viewer.ShowTopic(1);
+        lmbNavCommand(CM_NAV_NEXT);
+        return WaitForPortCondition([&] { return viewer.CurrentTopic() == 2; }, 10000);
+    };
+    ASSERT_TRUE(becomes(1));
+
+    window->showMinimized();
+    EXPECT_TRUE(becomes(0));
+    window->showNormal();
+    EXPECT_TRUE(becomes(1));
+    window->showMaximized();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(navigatorShown(), 1);
+    // Minimised from its full size and back to it.
+    window->showMinimized();
+    EXPECT_TRUE(becomes(0));
+    window->showMaximized();
+    EXPECT_TRUE(becomes(1));
+    window->showNormal();
+
+    // Preview mode: the viewer shows like a pop-up beside the navigator.
+    lmbNavCommand(CM_NAV_PREVIEWMODE);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(window->isVisible());
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(WaitForPortCondition([&] { return !window->isVisible(); }, 10000));
+    EXPECT_EQ(navigatorShown(), 1);
+    // The next topic chosen in the navigator shows the viewer again.
+    lmbNavCommand(CM_NAV_NEXT);
+    EXPECT_TRUE(WaitForPortCondition([&] { return window->isVisible(); }, 10000));
+    EXPECT_EQ(viewer.CurrentTopic(), 3);
+
+    viewer.Close();
+    EXPECT_TRUE(WaitForPortCondition([&] { return !ProcessAlive(navigator); }, 10000));
     testsupport::RunCommand("pkill -f '" + (dir / "paar.hlp").string() + "'");
 }
 
@@ -237,8 +341,25 @@ TEST(Pairing, TheProgramsHelpShowsItsNavigatorAsATabAndFromTheButton) {
         testsupport::ProcessEvents();
         return *chosen;
     };
+    // Books open and closed for topics with subtopics, pages for the others.
+    std::set<int> pictures[2][2]; // [has children][expanded]
+    const auto collect = [&] {
+        for (int i = 0; i < tree.GetCount(); ++i) {
+            const bool children = tree.HasChildren(i);
+            pictures[children][children && tree.IsExpanded(i)].insert(tree.GetItemPicture(i));
+        }
+    };
+    collect();
     ASSERT_TRUE(fromMenu("E&xpand All", 0));
     for (int i = 0; i < tree.GetCount(); ++i) EXPECT_TRUE(tree.IsShown(i)) << i;
+    collect();
+    std::set<int> kinds;
+    for (const auto& one : {pictures[1][0], pictures[1][1], pictures[0][0]}) {
+        ASSERT_EQ(one.size(), 1u);
+        EXPECT_NE(FindPicture(*one.begin()), nullptr);
+        kinds.insert(*one.begin());
+    }
+    EXPECT_EQ(kinds.size(), 3u); // closed, open, page
 
     // A click shows the row's topic; the keyboard only moves the selection.
     testsupport::LeftClick(tree, row(3));
@@ -296,20 +417,64 @@ TEST(Navigator, TheAuthorsViewerEndsWithTheNavigator) {
     doc.Values.HelpFileName = "paar.hlp";
     doc.SetPath((dir / "paar.ltp").string());
     auto view = std::make_unique<CNavView>(nullptr, doc, true);
-    ASSERT_TRUE(view->Create());
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
-    const bool linked = view->StartLink();
-    ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
-    ASSERT_TRUE(linked);
+    const int32_t viewerPid = linkViewerProgram(*view);
+    ASSERT_GT(viewerPid, 1);
     auto& s = LinkProcess::Get().Section();
     const int r = s.FindLinkByNavigator(LinkProcess::Pid());
-    ASSERT_GE(r, 0);
-    const int32_t viewerPid = int32_t(s.Field(r, kViewerPid));
-    ASSERT_GT(viewerPid, 1);
     ASSERT_TRUE(WaitForPortCondition([&] { return s.Field(r, kHiddenWindow) != 0; }, 10000));
     view.reset();
     EXPECT_TRUE(WaitForPortCondition([&] { return !ProcessAlive(viewerPid); }, 10000));
     if (ProcessAlive(viewerPid)) ::kill(viewerPid, SIGTERM);
+}
+
+// Preview mode beside a viewer program: the viewer goes when it loses the
+// activation and comes back with the topic clicked in the outline, also with
+// the one already chosen.
+TEST(Navigator, PreviewModeBringsTheViewerBackWithTheTopicClicked) {
+    testsupport::ScriptedServices services;
+    testsupport::TestDirectories dirs;
+    CurrentServices().processes.reset(); // really start the viewer
+    testsupport::TempDir dir;
+    writePair(dir.Path());
+    CNavDoc doc = outline();
+    doc.SetPath((dir / "paar.ltp").string());
+    auto view = std::make_unique<CNavView>(nullptr, doc, false);
+    const int32_t viewerPid = linkViewerProgram(*view);
+    ASSERT_GT(viewerPid, 1);
+    auto& s = LinkProcess::Get().Section();
+    const int r = s.FindLinkByNavigator(LinkProcess::Pid());
+    const std::unique_ptr<void, std::function<void(void*)>> ender(&s, [&](void*) {
+        view.reset();
+        if (ProcessAlive(viewerPid)) ::kill(viewerPid, SIGTERM);
+    });
+    ASSERT_TRUE(WaitForPortCondition([&] { return s.Field(r, kHiddenWindow) != 0; }, 10000));
+    view->SetPreviewMode(true);
+    view->ShowWindow(SW_SHOW);
+    TTreeControl& tree = view->Tree();
+    const auto click = [&](int row) {
+        const auto cell = tree.GetCellRect(row, 0);
+        ASSERT_TRUE(cell);
+        testsupport::LeftClick(tree, {cell->left + 30, (cell->top + cell->bottom) / 2});
+    };
+    const auto viewerShown = [&](bool shown) {
+        return WaitForPortCondition(
+            [&] { return (lmbViewerWindow(LMB_VIEWER_NATIVE) != 0) == shown; }, 10000);
+    };
+    // What the viewer tells when the reader goes to it and away again.
+    const auto viewerActive = [&](bool active) {
+        ASSERT_TRUE(PostPortMessage(view->LinkWindow(), LMB_NOTICE + HELP_NOTICE_ACTIVATE,
+                                    active ? 1 : 0, 0));
+    };
+    click(1);
+    ASSERT_TRUE(viewerShown(true));
+    for (const int row : {3, 3}) {
+        SCOPED_TRACE(row);
+        viewerActive(true);
+        viewerActive(false);
+        EXPECT_TRUE(viewerShown(false));
+        click(row);
+        EXPECT_TRUE(viewerShown(true));
+    }
 }
 
 // The viewer's program crashes or is ended from outside, so no notice comes:

@@ -81,12 +81,22 @@ protected:
     }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::ActivationChange && onActivate) onActivate(isActiveWindow());
-        // Minimised or maximised, and back to its normal size.
+        // Minimised (1) or maximised (2); out of an icon, the window has
+        // its size again, also when that is the full screen.
         if (e->type() == QEvent::WindowStateChange && onNotice) {
-            const bool minMax = windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
-            onNotice(minMax ? HELP_NOTICE_MINMAX : HELP_NOTICE_SIZE, minMax ? 1 : 0);
+            if (isMinimized()) {
+                onNotice(HELP_NOTICE_MINMAX, 1);
+            } else {
+                if (isMaximized()) onNotice(HELP_NOTICE_MINMAX, 2);
+                onNotice(HELP_NOTICE_SIZE, 0);
+            }
         }
         QWidget::changeEvent(e);
+    }
+    // Sized by the user or back from an icon straight to its full size.
+    void resizeEvent(QResizeEvent* e) override {
+        if (onNotice && !isMinimized()) onNotice(HELP_NOTICE_SIZE, 0);
+        QWidget::resizeEvent(e);
     }
 };
 
@@ -670,6 +680,10 @@ void HelpViewer::RaiseWindow() {
 }
 void HelpViewer::HideWindow() {
     if (impl_->window) impl_->window->hide();
+}
+uint32_t HelpViewer::NativeWindow() const {
+    const QWidget* w = impl_->window.get();
+    return w && w->isVisible() ? uint32_t(w->internalWinId()) : 0;
 }
 bool HelpViewer::IsOnTop() const {
     return impl_->onTop;

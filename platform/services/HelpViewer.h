@@ -68,6 +68,9 @@ public:
     // until the next topic is shown.
     void RaiseWindow();
     void HideWindow();
+    // The window system's id of the shown window, for the other program to
+    // stack its own against; 0 when hidden.
+    uint32_t NativeWindow() const;
     // Printed topics go into this PDF file instead of the printer.
     void SetPrintFile(const std::filesystem::path& pdf);
     // Called when the window was closed by the user or by a macro.

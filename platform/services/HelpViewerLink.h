@@ -17,7 +17,7 @@
 
 enum : uint16_t {
     HELP_NOTICE_CLASSES = 1, // which notices the library wants
-    HELP_NOTICE_MINMAX = 2,  // value1: 1 minimised or maximised
+    HELP_NOTICE_MINMAX = 2,  // value1: 1 minimised, 2 maximised
     HELP_NOTICE_SIZE = 3,    // the window was sized
     HELP_NOTICE_INIT = 4,    // the library is taken into use
     HELP_NOTICE_TERM = 5,    // the viewer ends

@@ -1,5 +1,7 @@
 #pragma once
 // SetWindowPos for the Z order only.
+#include <cstdint>
+
 class TWindow;
 
 // The window comes directly behind its sibling after (null: first), which is
@@ -20,3 +22,14 @@ void SetForegroundWindow(TWindow& window);
 
 // A top-level window to the front of its band, without the activation.
 void RaiseWindow(TWindow& window);
+
+// The window system's id of a top-level window, which may be handed to
+// another program; 0 when the window is not made or the platform has none.
+uint32_t NativeWindowId(const TWindow& window);
+
+// SetWindowPos across programs: the top-level window `window` comes directly
+// behind `above`, which comes to the front of its band (both native ids;
+// either may be another program's); position, size and activation stay.
+// The window manager does it (_NET_RESTACK_WINDOW); false where none offers
+// that, as without X11.
+bool StackBehind(uint32_t window, uint32_t above);
