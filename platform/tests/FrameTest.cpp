@@ -8,6 +8,7 @@
 #include "platform/window/CommandIds.h"
 #include "platform/window/ControlBar.h"
 #include "platform/window/DecoratedMDIFrame.h"
+#include "platform/window/Dialog.h"
 #include "platform/window/MDIChild.h"
 #include "platform/window/MDIClient.h"
 #include "platform/window/Menu.h"
@@ -472,4 +473,49 @@ TEST(Frame, AChildClosedAgainWhileItAsksIsAskedOnceAndDeletedAfterItsAnswer) {
         EXPECT_EQ(deleted, 1);
         EXPECT_TRUE(app.client->MDIChildren().empty());
     }
+}
+
+namespace {
+// Its command runs a dialog, and writes down the answer once it has it.
+struct Oeffnend : TMDIChild {
+    Oeffnend(TMDIClient& c, int& deleted) : TMDIChild(c, "Projekt"), deleted_(deleted) {
+        Responses().Command(CM_OPEN, [this] {
+            TDialog dialog(nullptr, TDialogResource{"Öffnen", {100, 60}, {}});
+            answer = dialog.Execute();
+        });
+    }
+    ~Oeffnend() override { ++deleted_; }
+    int answer = 0;
+    int& deleted_;
+};
+} // namespace
+
+// A menu command of the child and Ctrl+F4 right after it: the close comes
+// while the command's dialog is open, and the child lives until the command
+// has returned.
+TEST(Frame, AChildClosedWhileItsMenuCommandRunsADialogIsDeletedAfterTheCommand) {
+    testsupport::ScriptedServices services;
+    App app;
+    ASSERT_TRUE(app.Start());
+    int deleted = 0;
+    auto* child = new Oeffnend(*app.client, deleted);
+    ASSERT_TRUE(child->Create());
+    testsupport::ProcessEvents();
+    services.Dialogs().Expect([&](TDialog& d) {
+        // The dialog's loop runs what was posted meanwhile, twice over.
+        testsupport::ProcessEvents();
+        testsupport::ProcessEvents();
+        EXPECT_EQ(deleted, 0);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_TRUE(testsupport::ChooseMenuItem(*app.frame, "&Projekt", "&Öffnen..."));
+    testsupport::PressKey(*child, VK_F4, MK_CONTROL);
+    EXPECT_EQ(deleted, 0);
+    testsupport::ProcessEvents();
+    TApplication::PumpWaitingMessages();
+    testsupport::ProcessEvents();
+    EXPECT_EQ(services.Dialogs().Captions().size(), 1u);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(app.client->opened, 0); // the child took the command
+    EXPECT_TRUE(app.client->MDIChildren().empty());
 }
