@@ -453,6 +453,8 @@ TEST(Frame, AChildClosedAgainWhileItAsksIsAskedOnceAndDeletedAfterItsAnswer) {
         {"Ctrl+F4 twice", ctrlF4, ctrlF4},
         {"close box while Ctrl+F4 asks", ctrlF4, schliessfeld},
         {"Ctrl+F4 while Alle schließen asks", ctrlF4, alleSchliessen},
+        {"the program closed while Ctrl+F4 asks", ctrlF4,
+         [](App& app, TMDIChild&) { app.frame->PostMessage(WM_CLOSE); }},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -472,6 +474,8 @@ TEST(Frame, AChildClosedAgainWhileItAsksIsAskedOnceAndDeletedAfterItsAnswer) {
         EXPECT_EQ(services.Messages().Calls().size(), 1u);
         EXPECT_EQ(deleted, 1);
         EXPECT_TRUE(app.client->MDIChildren().empty());
+        // The child's answer was not the program's.
+        EXPECT_TRUE(app.frame->IsCreated());
     }
 }
 

@@ -202,7 +202,7 @@ bool TMDIClient::CloseChildren() {
 
 bool TMDIClient::CanClose() {
     for (auto* c : MDIChildren())
-        if (!c->CanClose()) return false;
+        if (!window_detail::AskClose(*c)) return false;
     return true;
 }
 
