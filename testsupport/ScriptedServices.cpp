@@ -25,7 +25,12 @@ int ScriptedMessageService::MessageBox(std::string_view text, std::string_view c
             QEventLoop loop;
             QTimer::singleShot(0, &loop, [&loop] {
                 QCoreApplication::sendPostedEvents();
-                loop.quit();
+                // One round more, as the user reads: what was closed
+                // meanwhile is deleted in this loop.
+                QTimer::singleShot(0, &loop, [&loop] {
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    loop.quit();
+                });
             });
             loop.exec();
         }

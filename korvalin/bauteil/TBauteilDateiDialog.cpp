@@ -331,15 +331,21 @@ bool TBauteilDateiDialog::CanClose() {
                 std::erase(*liste, w);
                 AnsichtSchliessen(w);
             }
-    const std::vector<TWindow*> editoren = client->Ansichten.BauteilEditoren;
-    for (TWindow* w : editoren) {
+    std::vector<TBauteilWindow*> editoren;
+    for (TWindow* w : client->Ansichten.BauteilEditoren) {
         auto* f = dynamic_cast<TBauteilWindow*>(w);
-        if (!f || !f->Dialog() || !f->Dialog()->Bauteil() || f->Dialog()->Projektmodus) continue;
-        if (!f->CanClose()) {
-            f->BringWindowToTop();
-            return false;
-        }
-        std::erase(client->Ansichten.BauteilEditoren, w);
+        if (f && f->Dialog() && f->Dialog()->Bauteil() && !f->Dialog()->Projektmodus)
+            editoren.push_back(f);
+    }
+    TWindow* abgelehnt = nullptr;
+    if (!AskToClose(editoren, &abgelehnt)) {
+        static_cast<TBauteilWindow*>(abgelehnt)->BringWindowToTop();
+        return false;
+    }
+    for (TBauteilWindow* f : editoren) {
+        // One closed while another asked is gone already.
+        if (!f->IsCreated()) continue;
+        std::erase(client->Ansichten.BauteilEditoren, static_cast<TWindow*>(f));
         f->Destroy();
         client->Condemn(f);
     }

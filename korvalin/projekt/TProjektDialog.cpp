@@ -256,17 +256,19 @@ void TProjektDialog::ergebnisGewaehlt() {
 
 bool TProjektDialog::ProjektFensterSchliessen() {
     if (auto* c = Korpus().Client) {
-        for (auto* liste : {&c->Ansichten.BauteilEditoren, &c->Ansichten.FensterEditoren})
+        for (auto* liste : {&c->Ansichten.BauteilEditoren, &c->Ansichten.FensterEditoren}) {
+            TWindow* abgelehnt = nullptr;
+            if (!AskToClose(*liste, &abgelehnt)) {
+                abgelehnt->SetFocus();
+                return false;
+            }
             for (auto* editor : std::vector<TWindow*>(*liste)) {
-                if (!editor->CanClose()) {
-                    editor->SetFocus();
-                    return false;
-                }
                 editor->Destroy();
                 std::erase(*liste, editor);
                 // Deleted now that the project it edits goes, not at the program's end.
                 if (auto* kind = dynamic_cast<TMDIChild*>(editor)) c->Condemn(kind);
             }
+        }
     }
     AusgabeWindowsSchliessen();
     return true;

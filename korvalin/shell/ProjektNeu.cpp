@@ -101,9 +101,10 @@ bool AnsichtenSchliessen(korpusMDIClient& client) {
     // The project window goes last: it ends the project once it agrees.
     std::stable_partition(kinder.begin(), kinder.end(),
                           [&](TMDIChild* c) { return c != projektWindow; });
-    for (auto* c : kinder)
-        if (!c->CanClose()) return false;
+    if (!AskToClose(kinder)) return false;
     for (auto* c : kinder) {
+        // One closed while another asked is gone already.
+        if (!c->IsCreated()) continue;
         c->Destroy();
         client.Condemn(c);
     }

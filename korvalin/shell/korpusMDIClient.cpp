@@ -122,7 +122,7 @@ void korpusMDIClient::kommandozeileOeffnen() {
 
 bool korpusMDIClient::CanClose() {
     if (auto* f = dynamic_cast<TMDIChild*>(BaustoffDateiFenster)) {
-        if (!f->CanClose()) return false;
+        if (!AskToClose(std::vector<TWindow*>{f})) return false;
         // Its own handler may be what closes the program ("Beenden" reaches
         // the active child first): deleted once that has returned.
         f->Destroy();

@@ -43,10 +43,12 @@ struct DateiWindow : shelltest::Programm {
         return w;
     }
     std::string feld(TTextGadget* g) { return g->GetText(); }
+    // What the windows hold of the test outlives them: they go in TearDown.
+    int zaehler = 0, zaehlerA = 0, zaehlerB = 0;
+    TWindow* offenB = nullptr;
 };
 
 TEST_F(DateiWindow, ASecondRequestRaisesTheOpenWindowAndClosingFreesTheSlot) {
-    int zaehler = 0;
     TWindow*& offen = app->Client()->BauteilDateiFenster;
     TDateiWindow* w = oeffnen(offen, zaehler);
     ASSERT_NE(w, nullptr);
@@ -67,7 +69,6 @@ TEST_F(DateiWindow, ASecondRequestRaisesTheOpenWindowAndClosingFreesTheSlot) {
 }
 
 TEST_F(DateiWindow, NeverSmallerThan620By400) {
-    int zaehler = 0;
     TDateiWindow* w = oeffnen(app->Client()->BaustoffDateiFenster, zaehler, "Baustoff-Datei");
     EXPECT_EQ(w->GetMinimumSize(), (TSize{620, 400}));
     if (!w->IsZoomed()) {
@@ -80,8 +81,6 @@ TEST_F(DateiWindow, NeverSmallerThan620By400) {
 }
 
 TEST_F(DateiWindow, ActivationShowsTheProjectStateAndRefreshesUnlessSwitchedOff) {
-    int zaehlerA = 0, zaehlerB = 0;
-    TWindow* offenB = nullptr;
     TDateiWindow* a = oeffnen(app->Client()->BauteilDateiFenster, zaehlerA);
     TDateiWindow* b = oeffnen(offenB, zaehlerB, "Baustoffe auswählen");
     b->AktualisierenBeiAktivierung = false;

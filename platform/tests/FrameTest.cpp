@@ -523,3 +523,28 @@ TEST(Frame, AChildClosedWhileItsMenuCommandRunsADialogIsDeletedAfterTheCommand) 
     EXPECT_EQ(app.client->opened, 0); // the child took the command
     EXPECT_TRUE(app.client->MDIChildren().empty());
 }
+
+// "Beenden" asks one child, and another one is closed while that question
+// is open: it is neither asked nor used once gone, and the program ends.
+TEST(Frame, AnotherChildClosedWhileTheProgramsEndAsksIsLeftAlone) {
+    testsupport::ScriptedServices services;
+    App app;
+    ASSERT_TRUE(app.Start());
+    int fragendWeg = 0, andererWeg = 0;
+    auto* fragend = new Fragend(*app.client, fragendWeg);
+    auto* anderer = new CountedChild(*app.client, andererWeg);
+    ASSERT_TRUE(fragend->Create());
+    ASSERT_TRUE(anderer->Create());
+    fragend->BringWindowToTop();
+    testsupport::ProcessEvents();
+    services.Messages().AnswerAfterEvents(IDYES);
+    // Both in the queue, in this order, as when the keys come quickly: the
+    // menu's own loop would take the close before the command.
+    app.frame->PostMessage(WM_COMMAND, CM_EXIT);
+    anderer->PostMessage(WM_CLOSE);
+    testsupport::ProcessEvents();
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(services.Messages().Calls().size(), 1u);
+    EXPECT_EQ(andererWeg, 1);
+    EXPECT_FALSE(app.frame->IsCreated());
+}

@@ -187,10 +187,7 @@ void TMDIClient::ArrangeIcons() {
 
 bool TMDIClient::CloseChildren() {
     auto children = MDIChildren();
-    std::vector<std::unique_ptr<window_detail::InUse>> held;
-    for (auto* c : children) held.push_back(std::make_unique<window_detail::InUse>(*c));
-    for (auto* c : children)
-        if (c->IsCreated() && !window_detail::AskClose(*c)) return false;
+    if (!AskToClose(children)) return false;
     for (auto* c : children) {
         // A child closed meanwhile (while a question was open) is gone already.
         if (c->GetParent() != this) continue;
@@ -201,9 +198,7 @@ bool TMDIClient::CloseChildren() {
 }
 
 bool TMDIClient::CanClose() {
-    for (auto* c : MDIChildren())
-        if (!window_detail::AskClose(*c)) return false;
-    return true;
+    return AskToClose(MDIChildren());
 }
 
 void TMDIClient::Condemn(TMDIChild* child) {

@@ -217,8 +217,19 @@ TWindow* TWindow::FromHandle(HWND handle) {
 }
 
 bool TWindow::CanClose() {
-    for (auto* c : impl_->children)
-        if (c->IsCreated() && !c->CanClose()) return false;
+    return AskToClose(impl_->children);
+}
+
+bool AskToClose(const std::vector<TWindow*>& windows, TWindow** refused) {
+    // A copy: a question's loop may change the list it came from.
+    const std::vector<TWindow*> list = windows;
+    std::vector<std::unique_ptr<window_detail::InUse>> held;
+    for (auto* w : list) held.push_back(std::make_unique<window_detail::InUse>(*w));
+    for (auto* w : list)
+        if (w->IsCreated() && !window_detail::AskClose(*w)) {
+            if (refused) *refused = w;
+            return false;
+        }
     return true;
 }
 

@@ -200,3 +200,12 @@ TPoint GetMessagePos();
 // Negative while the key is down (VK_SHIFT, VK_CONTROL, VK_MENU), as the
 // latest input event left the modifiers; 0 otherwise.
 int16_t GetKeyState(uint32_t virtualKey);
+
+// Asks each window whether it may close, one question at a time, and keeps
+// them all until the last answer: one closed meanwhile (while another asked)
+// is not asked. False at the first refusal, whose window refused names.
+bool AskToClose(const std::vector<TWindow*>& windows, TWindow** refused = nullptr);
+template <class W>
+bool AskToClose(const std::vector<W*>& windows, TWindow** refused = nullptr) {
+    return AskToClose(std::vector<TWindow*>(windows.begin(), windows.end()), refused);
+}
