@@ -4,10 +4,13 @@
 // project closed, replaced or the program ended with everything open. The
 // questions' own loops run the posted work, as real message boxes do; run
 // under the address sanitizer, a window used after its deletion fails here.
+#include "korvalin/bauteil/TBauteilDateiDialog.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
+#include "korvalin/bauteil/TDateiWindow.h"
 #include "korvalin/bauteil/TFensterBearbeitenDialog.h"
 #include "korvalin/bauteil/TFensterWindow.h"
+#include "korvalin/datenblatt/TLayoutDialog.h"
 #include "korvalin/projekt/TProjektDialog.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
@@ -17,6 +20,7 @@
 #include "korvalin/tests/GlaserHinweiseFixture.h"
 #include "korvalin/tests/ShellFixture.h"
 #include "platform/services/MessageBox.h"
+#include "platform/window/CheckBox.h"
 #include "platform/window/DecoratedMDIFrame.h"
 #include "platform/window/MDIChild.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
@@ -105,18 +109,38 @@ struct Schliessen : shelltest::Programm {
         Menue("&Projekt", "&Öffnen...");
         ASSERT_TRUE(Korpus().ProjektOffen);
     }
-    // A right click on the north wall and a click on the entry of its menu.
+    // A right click on a row of a tree and a click on the entry of its menu.
+    void Kontextmenue(TSftTree& baum, int zeile, const char* eintrag) {
+        baum.EnsureVisible(zeile);
+        ProcessEvents();
+        const auto r = baum.GetCellRect(zeile, 0);
+        ASSERT_TRUE(r.has_value()) << zeile;
+        auto gewaehlt = testsupport::ClickInNextPopupMenu(eintrag);
+        testsupport::RightClick(baum, {r->left + r->Width() / 2, (r->top + r->bottom) / 2});
+        Ausklingen();
+        EXPECT_TRUE(*gewaehlt) << eintrag;
+    }
     void Wandmenue(const char* eintrag) {
         Korpus().ProjektWindow->BringWindowToTop();
         ProcessEvents();
         TSftTree& baum = *Dialog().HuellBaum();
         baum.Expand(kFassadeNord, true);
-        const auto r = baum.GetCellRect(kWandNord, 0);
-        ASSERT_TRUE(r.has_value());
-        auto gewaehlt = testsupport::ClickInNextPopupMenu(eintrag);
-        testsupport::RightClick(baum, {r->left + r->Width() / 2, (r->top + r->bottom) / 2});
-        Ausklingen();
-        EXPECT_TRUE(*gewaehlt) << eintrag;
+        Kontextmenue(baum, kWandNord, eintrag);
+    }
+    // The proofs command with one proof chosen by a click on its box.
+    void Nachweis(int ein, int aus) {
+        services.Dialogs().Expect([ein, aus](TDialog& d) {
+            d.ShowWindow(SW_SHOW);
+            ProcessEvents();
+            for (auto [id, an] : {std::pair{ein, 1}, std::pair{aus, 0}}) {
+                auto* box = d.Item<TCheckBox>(id);
+                if (box->GetCheck() == an) continue;
+                const TRect r = box->GetClientRect();
+                testsupport::LeftClick(*box, {r.Width() / 2, r.Height() / 2});
+            }
+            testsupport::PressKey(d, VK_RETURN);
+        });
+        Menue("&Ausgabe", "&Nachweise");
     }
     TRBauteil& Wand() {
         EXPECT_NE(Dialog().AuswahlPBauteil, nullptr);
@@ -181,6 +205,22 @@ const Art kArten[] = {
     {"Massenermittlung", [](Schliessen& s) { s.Menue("&Ausgabe", "&Massenermittlung"); }},
     {"Energiedaten", [](Schliessen& s) { s.Menue("&Ausgabe", "Ene&rgiedaten"); }},
     {"Wärmebedarfsausweis", [](Schliessen& s) { s.Menue("&Ausgabe", "&Wärmebedarfsausweis"); }},
+    {"Wärmeschutznachweis",
+     [](Schliessen& s) {
+         s.Nachweis(TLayoutDialog::IDC_WAERMESCHUTZ, TLayoutDialog::IDC_FEUCHTE);
+     }},
+    {"Feuchteschutznachweis",
+     [](Schliessen& s) {
+         s.Nachweis(TLayoutDialog::IDC_FEUCHTE, TLayoutDialog::IDC_WAERMESCHUTZ);
+     }},
+    // A sheet of a catalogue's component, from the catalogue's list.
+    {"Katalog-Datenblatt",
+     [](Schliessen& s) {
+         s.Menue("&Dateien", "Bau&teil-Datei bearbeiten...");
+         auto* w = dynamic_cast<TDateiWindow*>(s.Client().BauteilDateiFenster);
+         ASSERT_NE(w, nullptr);
+         s.Kontextmenue(*dynamic_cast<TBauteilDateiDialog&>(*w->Dialog).Liste(), 0, "Datenblatt");
+     }},
 };
 
 // One way of closing the child in front of the user.
@@ -268,7 +308,8 @@ TEST_P(AllesOffenSchliessen, EveryChildOfTheProjectGoesOnlyOnce) {
         SCOPED_TRACE(art.name);
         if (auto* w = Oeffnen(art)) offen.push_back(w);
     }
-    ASSERT_EQ(offen.size(), std::size(kArten));
+    // A proof sheet replaces the other one: only the open ones are used below.
+    std::erase_if(offen, [this](TMDIChild* w) { return !Offen(w); });
     // An editor with changes of its own asks first; it keeps them.
     auto* editor = dynamic_cast<TBauteilWindow*>(offen[1]);
     ASSERT_NE(editor, nullptr);

@@ -24,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 namespace {
 
@@ -440,7 +443,14 @@ struct Fragend : TMDIChild {
 TEST(Frame, AChildClosedAgainWhileItAsksIsAskedOnceAndDeletedAfterItsAnswer) {
     using Schritt = std::function<void(App&, TMDIChild&)>;
     const Schritt ctrlF4 = [](App&, TMDIChild& c) { testsupport::PressKey(c, VK_F4, MK_CONTROL); };
-    const Schritt schliessfeld = [](App&, TMDIChild& c) { c.PostMessage(WM_CLOSE); };
+    // The click comes in the question's loop, before its answer.
+    const Schritt schliessfeld = [](App& app, TMDIChild& c) {
+        QTimer::singleShot(0, [&app, &c] {
+            const auto offen = app.client->MDIChildren();
+            ASSERT_NE(std::find(offen.begin(), offen.end(), &c), offen.end());
+            EXPECT_TRUE(testsupport::ClickTitleBarBox(c, testsupport::TTitleBarBox::Close));
+        });
+    };
     const Schritt alleSchliessen = [](App& app, TMDIChild&) {
         EXPECT_TRUE(testsupport::ChooseMenuItem(*app.frame, "&Window", "&Alle schließen"));
     };
