@@ -105,12 +105,13 @@ bool AskClose(TWindow& w) {
     return w.CanClose();
 }
 
-InUse::InUse(TWindow& w) {
-    for (TWindow* at = &w; at; at = at->GetParent()) {
-        auto& use = at->GetImpl().use;
-        ++use->count;
-        held_.push_back(use);
-    }
+InUse::InUse(const std::vector<TWindow*>& windows) {
+    for (TWindow* w : windows)
+        for (TWindow* at = w; at; at = at->GetParent()) {
+            auto& use = at->GetImpl().use;
+            ++use->count;
+            held_.push_back(use);
+        }
 }
 InUse::~InUse() {
     for (auto& use : held_) {
@@ -223,8 +224,7 @@ bool TWindow::CanClose() {
 bool AskToClose(const std::vector<TWindow*>& windows, TWindow** refused) {
     // A copy: a question's loop may change the list it came from.
     const std::vector<TWindow*> list = windows;
-    std::vector<std::unique_ptr<window_detail::InUse>> held;
-    for (auto* w : list) held.push_back(std::make_unique<window_detail::InUse>(*w));
+    const window_detail::InUse inUse(list);
     for (auto* w : list)
         if (w->IsCreated() && !window_detail::AskClose(*w)) {
             if (refused) *refused = w;

@@ -33,8 +33,8 @@ struct TWindow::Impl {
     std::map<uint32_t, int> timers; // caller's id -> Qt timer id
     bool defaultProcessing = false;
     bool destroying = false;
-    // True while CloseWindow asks (CanClose): a second close of the same
-    // window, a key pressed twice, waits for the first one's answer.
+    // True while it is asked whether it may close (CanClose): a second
+    // close of the same window, a key pressed twice, waits for that answer.
     bool closing = false;
     // Handlers of this window or of one below it that are running. A
     // handler may run a loop (a message box) in which something else closes
@@ -87,10 +87,11 @@ bool Deliver(MSG& msg);
 // Asks the window whether it may close, one question at a time: a close
 // that comes while it asks gets no and leaves the answer to the first.
 bool AskClose(TWindow& w);
-// Marks a window and the windows above it in use while a handler runs.
+// Marks windows and the windows above them in use while a handler runs.
 class InUse {
 public:
-    explicit InUse(TWindow& w);
+    explicit InUse(TWindow& w) : InUse(std::vector<TWindow*>{&w}) {}
+    explicit InUse(const std::vector<TWindow*>& windows);
     ~InUse();
     InUse(const InUse&) = delete;
     InUse& operator=(const InUse&) = delete;
