@@ -7,15 +7,6 @@
 #include "korvalin/bauteil/TFensterWahlDialog.h"
 #include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/shell/KorpusZustand.h"
-#include "platform/services/MessageBox.h"
-
-namespace {
-void nichtVerfuegbar(const char* was) {
-    MessageBox(std::string(was) + " ist in dieser Ausgabe des Programms noch nicht verfügbar.\n\n"
-                                  "Er wird mit einer späteren Ausbaustufe nachgeliefert.",
-               "Noch nicht verfügbar", MB_OK | MB_ICONINFORMATION);
-}
-} // namespace
 
 void EditorZugang::BauteilEditor(TRBauteil& typ, TPBauteil* platziert, EditorAuftrag auftrag) {
     auto* client = Korpus().Client;
