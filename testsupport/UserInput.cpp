@@ -82,10 +82,10 @@ void DoubleClick(TWindow& w, TPoint p) {
     }
     // A window not on screen gets the same four events directly.
     const QPoint global = target->mapToGlobal(local);
-    for (const auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
-                                       std::pair{QEvent::MouseButtonRelease, Qt::NoButton},
-                                       std::pair{QEvent::MouseButtonDblClick, Qt::LeftButton},
-                                       std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton},
+                                        std::pair{QEvent::MouseButtonDblClick, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
         QMouseEvent e(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(target, &e);
     }

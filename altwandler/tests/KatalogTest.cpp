@@ -177,14 +177,20 @@ TEST(Katalog, WindowsGetTheJointPermeabilityOfVersion6InTheDinAndMakersFiles) {
                 for (auto& z : tabelle)
                     if (z.off == 0 || z.off == 92) z.berechnet = true; // owner, repaired below
                 FelderPruefen(f, tabelle, kSaatFenster);
-                if (besitzer == 2) EXPECT_EQ(f.a, 6008.25);
+                if (besitzer == 2) {
+                    EXPECT_EQ(f.a, 6008.25);
+                }
             } else {
                 EXPECT_EQ(f.Name, "Fenster links");
                 EXPECT_EQ(f.k_F, 2.8);
                 EXPECT_EQ(f.g, 0.6);
-                if (besitzer == 2) EXPECT_EQ(f.a, 2.0);
+                if (besitzer == 2) {
+                    EXPECT_EQ(f.a, 2.0);
+                }
             }
-            if (besitzer < 2) EXPECT_EQ(f.a, 1.0);
+            if (besitzer < 2) {
+                EXPECT_EQ(f.a, 1.0);
+            }
         }
     }
 }
@@ -210,7 +216,8 @@ TEST(Katalog, ComponentsOfEveryOldVersionReachTheCurrentCatalogue) {
             testsupport::TempDir dir;
             const auto alt = Katalogdatei(
                 f.version,
-                v1 ? DateiTypBauteileAnwender : int16_t(DateiTypBauteileQTX + besitzer - 1),
+                v1 ? int16_t(DateiTypBauteileAnwender)
+                   : int16_t(DateiTypBauteileQTX + besitzer - 1),
                 v1 ? -1 : 30,
                 {BauteilSatz(f.version, 0), BauteilSatz(f.version, 1), BauteilSatz(f.version, 2)});
             TBauteilDatei datei(dir.Path());

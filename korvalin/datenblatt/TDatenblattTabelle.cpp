@@ -232,7 +232,7 @@ void TDatenblattBasis::ZahlFormatieren(int spalte, double wert) {
 void TDatenblattBasis::boxZeichnen(TDC& dc, const std::string& text, Textstil stil, bool titel,
                                    int pass) {
     const TFont alt = dc.SelectObject(Texte().Font(stil));
-    const uint32_t zentriert = titel ? DT_CENTER : 0;
+    const uint32_t zentriert = titel ? uint32_t{DT_CENTER} : 0u;
     // Air above the first line and below the last line's descent: without
     // it the bottom rule runs through g, j, p, q and y and the next box's
     // fill covers their tails.

@@ -187,7 +187,9 @@ TEST_F(AusweisVarianten, NotesBlockGrowsWithItsParagraph) {
         ASSERT_LT(i, c.size());
         EXPECT_GE(c[i].device[0].y, absatzUnten);
         for (const TDrawCall& k : c)
-            if (k.text.starts_with("II. Weitere")) EXPECT_GE(k.deviceBox.top, absatzUnten);
+            if (k.text.starts_with("II. Weitere")) {
+                EXPECT_GE(k.deviceBox.top, absatzUnten);
+            }
     }
 }
 

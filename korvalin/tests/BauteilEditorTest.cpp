@@ -301,7 +301,7 @@ TEST_F(Editor, ZellenbearbeitungMitTastenUndBereichspruefung) {
 // A layer's name field holds 34 characters: the editor takes no more, so
 // what the user sees while typing is what is stored, not cut at Enter.
 TEST_F(Editor, SchichtnameEndetAmFeldDesBaustoffs) {
-    auto& d = Oeffnen();
+    Oeffnen();
     testsupport::LeftClick(Tabelle(), Zelle(1, 0));
     ProcessEvents(testsupport::DoubleClickTime() + 50);
     testsupport::LeftClick(Tabelle(), Zelle(1, 0));

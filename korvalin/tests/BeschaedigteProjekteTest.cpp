@@ -308,7 +308,9 @@ TEST_P(BeschaedigtesProjekt, IsRefusedWithItsReasonOrPrintsNoNanAndNoMetProof) {
     ProjektSetzen(std::move(g));
     for (const std::string& t : alleBlaetter(p)) {
         EXPECT_FALSE(keineZahl(t)) << t;
-        if (!f.nurVariante || ueberDieVariante(t)) EXPECT_FALSE(sagtErfuellt(t)) << t;
+        if (!f.nurVariante || ueberDieVariante(t)) {
+            EXPECT_FALSE(sagtErfuellt(t)) << t;
+        }
     }
 }
 

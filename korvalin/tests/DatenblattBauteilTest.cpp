@@ -306,7 +306,9 @@ TEST_F(Bauteilblatt, ReferenztabelleEinesBereichsVonDreien) {
     EXPECT_NE(finde("10,00  "), texte.end()) << "a quarter of 40 m²";
     // The value cell spans three rows.
     for (const TDrawCall& c : dc.CallsOf(TDrawKind::DrawText))
-        if (c.text == "   N1") EXPECT_EQ(c.logical[1].y - c.logical[0].y, 3 * 19);
+        if (c.text == "   N1") {
+            EXPECT_EQ(c.logical[1].y - c.logical[0].y, 3 * 19);
+        }
 }
 
 TEST_F(Bauteilblatt, GrafikblockSetztDiePositionUndZeichnetNurImMalgang) {

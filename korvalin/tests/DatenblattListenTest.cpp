@@ -237,8 +237,12 @@ TEST_F(Listenblatt, HuellflaechenMitFormelnUndNegativerFlaeche) {
     EXPECT_EQ(zeileVon("  Leer"), -1) << "a facade without elements has no row";
     EXPECT_EQ(zeileVon("  Summe "), 12);
     for (const TDrawCall& c : dc.CallsOf(TDrawKind::DrawText)) {
-        if (c.text == "-2,50  ") EXPECT_EQ(c.textColor, b.Texte().Farbe(Textstil::Warnung));
-        if (c.text == "  Süd") EXPECT_EQ(c.textColor, TColor::Black);
+        if (c.text == "-2,50  ") {
+            EXPECT_EQ(c.textColor, b.Texte().Farbe(Textstil::Warnung));
+        }
+        if (c.text == "  Süd") {
+            EXPECT_EQ(c.textColor, TColor::Black);
+        }
     }
     EXPECT_EQ(b.Block.Unten, b.Zeilenkante(14));
 }
@@ -348,8 +352,9 @@ TEST_F(Listenblatt, FeuchtehinweiseInIhrerReihenfolge) {
     TRecordingDC dc2;
     b.FeuchteHinweise(dc2, &eb, 1);
     for (const TDrawCall& c : dc2.CallsOf(TDrawKind::DrawText))
-        if (!(c.flags & DT_CALCRECT))
+        if (!(c.flags & DT_CALCRECT)) {
             EXPECT_EQ(c.text, "\nDie Tauwassermenge = 1,500 kg/m² wird als unbedenklich "
                               "eingestuft! \nHolzfaser trocknet aus");
+        }
     EXPECT_EQ(dc2.GetTextColor(), TColor::Black);
 }

@@ -38,7 +38,9 @@ TEST(KFTabelle, WerteMitRahmenanteilRegeln) {
                      std::to_string(f.rahmenanteil));
         const auto kF = KFTabelle::Wert(f.zeile, f.gruppe, f.rahmenanteil);
         ASSERT_EQ(kF.has_value(), f.kF.has_value());
-        if (kF) EXPECT_NEAR(*kF, *f.kF, 1e-12);
+        if (kF) {
+            EXPECT_NEAR(*kF, *f.kF, 1e-12);
+        }
     }
     // Each row's text is its glazing value.
     for (int z = 0; z < KFTabelle::kZeilen; ++z)

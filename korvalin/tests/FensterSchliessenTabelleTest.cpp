@@ -134,7 +134,7 @@ struct Schliessen : shelltest::Programm {
             ProcessEvents();
             for (auto [id, an] : {std::pair{ein, 1}, std::pair{aus, 0}}) {
                 auto* box = d.Item<TCheckBox>(id);
-                if (box->GetCheck() == an) continue;
+                if (box->GetCheck() == uint32_t(an)) continue;
                 const TRect r = box->GetClientRect();
                 testsupport::LeftClick(*box, {r.Width() / 2, r.Height() / 2});
             }

@@ -52,10 +52,11 @@ TEST(FormelAuswertung, WerteUndFehler) {
         EXPECT_EQ(e.Art, f.art);
         EXPECT_NEAR(e.Wert, f.wert, 1e-9);
         EXPECT_EQ(e.Meldung, f.meldung);
-        if (f.art == A::Ueberlauf || f.art == A::Laufzeitfehler)
+        if (f.art == A::Ueberlauf || f.art == A::Laufzeitfehler) {
             EXPECT_EQ(e.Titel, "Laufzeit-Fehler");
-        else if (f.art != A::Ok)
+        } else if (f.art != A::Ok) {
             EXPECT_EQ(e.Titel, "Parser-Meldung");
+        }
     }
     // The evaluation leaves no flag behind for the program's other arithmetic.
     EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);

@@ -47,7 +47,9 @@ TEST_F(ProjektDialogTest, HuellbaumDesBeispielhauses) {
         for (int s = 0; s < 4; ++s)
             EXPECT_EQ(baum->GetCellColors(z, s)->background, gruppe ? kGelb : TColor::White)
                 << z << " " << s;
-        if (!gruppe) EXPECT_EQ(baum->GetCellColors(z, 3)->text, TColor::Black) << z;
+        if (!gruppe) {
+            EXPECT_EQ(baum->GetCellColors(z, 3)->text, TColor::Black) << z;
+        }
     }
 }
 

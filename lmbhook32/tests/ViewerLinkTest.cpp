@@ -114,7 +114,7 @@ TEST_F(Link, TheNavigatorLinksAViewerThatLoadsTheLibraryOnRequest) {
     EXPECT_EQ(viewer.CurrentTopic(), 2);
     EXPECT_EQ(lmbLGetInfo(HELP_INFO_TOPIC, 0), 3);
     lmbPeekMessageLoop();
-    ASSERT_TRUE(got(LMB_NOTICE + HELP_NOTICE_JUMPED));
+    ASSERT_TRUE(got(LMB_NOTICE + int{HELP_NOTICE_JUMPED}));
     EXPECT_EQ(lmbHelpContents(file.c_str()), 1);
     EXPECT_EQ(viewer.CurrentTopic(), 0);
 
@@ -153,7 +153,7 @@ TEST_F(Link, TheNavigatorLinksAViewerThatLoadsTheLibraryOnRequest) {
     // The viewer ends: the navigator hears it and keeps its half of the record.
     viewer.Close();
     lmbPeekMessageLoop();
-    EXPECT_TRUE(got(LMB_NOTICE + HELP_NOTICE_TERM));
+    EXPECT_TRUE(got(LMB_NOTICE + int{HELP_NOTICE_TERM}));
     EXPECT_EQ(s.Field(r, kViewerPid), 0u);
     EXPECT_EQ(s.FindLinkByNavigator(LinkProcess::Pid()), r);
 }

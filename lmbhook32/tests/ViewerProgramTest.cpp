@@ -64,7 +64,8 @@ TEST(ViewerProgram, TheNavigatorStartsTheViewerAndDrivesItAcrossProcesses) {
 
     EXPECT_EQ(lmbHelpCommand(file.c_str(), "JI(\">main\",\"b\")"), 1);
     EXPECT_EQ(lmbLGetInfo(HELP_INFO_TOPIC, 0), 2);
-    EXPECT_TRUE(WaitForPortCondition([&] { return got(LMB_NOTICE + HELP_NOTICE_JUMPED); }, 5000));
+    EXPECT_TRUE(
+        WaitForPortCondition([&] { return got(LMB_NOTICE + int{HELP_NOTICE_JUMPED}); }, 5000));
     // The viewer's routine sends back to this process while our send waits.
     EXPECT_EQ(lmbHelpCommand(file.c_str(), "lmbParentTopic()"), 1);
     EXPECT_TRUE(got(LMB_PARENTTOPIC));
@@ -72,7 +73,8 @@ TEST(ViewerProgram, TheNavigatorStartsTheViewerAndDrivesItAcrossProcesses) {
 
     // Closing the viewer ends its program; the navigator hears it.
     lmbHelpCommand(file.c_str(), "Exit()");
-    EXPECT_TRUE(WaitForPortCondition([&] { return got(LMB_NOTICE + HELP_NOTICE_TERM); }, 5000));
+    EXPECT_TRUE(
+        WaitForPortCondition([&] { return got(LMB_NOTICE + int{HELP_NOTICE_TERM}); }, 5000));
     EXPECT_TRUE(WaitForPortCondition([&] { return !ProcessAlive(viewerPid); }, 5000));
     EXPECT_EQ(s.Field(r, kViewerPid), 0u);
     lmbQuitLinkApp();

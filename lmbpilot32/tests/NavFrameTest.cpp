@@ -91,7 +91,9 @@ struct Frame : ::testing::Test {
         frame->Attr().H = 420;
         if (!author) frame->BuildReaderInterface();
         ASSERT_TRUE(frame->Create());
-        if (link) ASSERT_TRUE(view->StartLink());
+        if (link) {
+            ASSERT_TRUE(view->StartLink());
+        }
         frame->ShowWindow(SW_SHOWNORMAL);
         testsupport::ProcessEvents();
         doc.Modified = false; // as the program's start leaves it
@@ -128,9 +130,10 @@ struct Frame : ::testing::Test {
     }
     // A picture for the reviewer when NAV_PICTURE_DIR names a folder.
     void picture(const char* name) {
-        if (const char* dir = std::getenv("NAV_PICTURE_DIR"))
+        if (const char* dir = std::getenv("NAV_PICTURE_DIR")) {
             EXPECT_TRUE(
                 testsupport::SaveWindowPicture(*frame, (std::string(dir) + "/" + name).c_str()));
+        }
     }
 };
 

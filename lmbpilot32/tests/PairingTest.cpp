@@ -377,7 +377,9 @@ TEST(Pairing, TheProgramsHelpShowsItsNavigatorAsATabAndFromTheButton) {
     EXPECT_FALSE(fromMenu("Print Current and &Subtopics", leaf));
     ASSERT_TRUE(fromMenu("C&ollapse All", 0));
     for (int i = 0; i < tree.GetCount(); ++i)
-        if (tree.HasChildren(i)) EXPECT_FALSE(tree.IsExpanded(i)) << i;
+        if (tree.HasChildren(i)) {
+            EXPECT_FALSE(tree.IsExpanded(i)) << i;
+        }
 
     QPushButton* button = nullptr;
     for (auto* b : window->findChildren<QPushButton*>())
@@ -462,7 +464,7 @@ TEST(Navigator, PreviewModeBringsTheViewerBackWithTheTopicClicked) {
     };
     // What the viewer tells when the reader goes to it and away again.
     const auto viewerActive = [&](bool active) {
-        ASSERT_TRUE(PostPortMessage(view->LinkWindow(), LMB_NOTICE + HELP_NOTICE_ACTIVATE,
+        ASSERT_TRUE(PostPortMessage(view->LinkWindow(), LMB_NOTICE + int{HELP_NOTICE_ACTIVATE},
                                     active ? 1 : 0, 0));
     };
     click(1);

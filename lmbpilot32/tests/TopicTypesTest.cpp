@@ -183,7 +183,9 @@ TEST_F(TopicTypes, TheViewersTopicTypeNamesTheHelpWindow) {
         SCOPED_TRACE(c.name);
         const auto ini = dir / "lumbra.ini";
         std::filesystem::remove(ini);
-        if (!c.ini.empty()) ASSERT_TRUE(WriteFileAtomically(ini, c.ini));
+        if (!c.ini.empty()) {
+            ASSERT_TRUE(WriteFileAtomically(ini, c.ini));
+        }
         EXPECT_EQ(HelpViewerWindow(addIn, ini.string()), c.window);
     }
     EXPECT_TRUE(services.Messages().Calls().empty());

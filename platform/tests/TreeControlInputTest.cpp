@@ -229,9 +229,9 @@ TEST_F(Input, EditorsTakeTheirFormAndCheckTheText) {
     };
     const Case cases[] = {
         {"plain", {}, "Nordwand", "Nordwand"},
-        {"limit", {TTreeEditorStyle::SingleLine, 5}, "Nordwand", "Nord"},
-        {"validator", {TTreeEditorStyle::SingleLine, 0, false, {}, digits}, "1a2", "12"},
-        {"read-only", {TTreeEditorStyle::SingleLine, 0, true}, "xyz", "Wand"},
+        {"limit", {.textLimit = 5}, "Nordwand", "Nord"},
+        {"validator", {.validator = digits}, "1a2", "12"},
+        {"read-only", {.readOnly = true}, "xyz", "Wand"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(t.OpenEditor(1, 0, c.style)) << c.name;
@@ -260,7 +260,7 @@ TEST_F(Input, MultiLineAndDropDownEditors) {
     auto* u = new TTreeControl(&quiet, 7, 0, 0, 300, 200);
     ASSERT_TRUE(quiet.Create());
     fill(*u);
-    ASSERT_TRUE(u->OpenEditor(3, 0, {TTreeEditorStyle::MultiLine}));
+    ASSERT_TRUE(u->OpenEditor(3, 0, {.kind = TTreeEditorStyle::MultiLine}));
     u->SetEditorText("");
     testsupport::TypeText(*u->GetEditor(), "Flach");
     testsupport::PressKey(*u->GetEditor(), VK_RETURN, MK_SHIFT);
@@ -269,7 +269,7 @@ TEST_F(Input, MultiLineAndDropDownEditors) {
     // A multi-line edit gives its lines with CR LF, as the editors read them.
     EXPECT_EQ(u->GetCellText(3, 0), "Flach\r\ndach");
 
-    TTreeEditorStyle liste{TTreeEditorStyle::DropDown};
+    TTreeEditorStyle liste{.kind = TTreeEditorStyle::DropDown};
     liste.choices = {"Außenwand", "Dach", "Boden"};
     ASSERT_TRUE(u->OpenEditor(1, 0, liste));
     EXPECT_EQ(u->GetEditorText(), ""); // "Wand" is none of the choices

@@ -40,8 +40,8 @@ void keepColumnsInView(QTreeWidget* t, const std::function<void()>& scroll) {
 }
 
 uint32_t modKeysOf(Qt::KeyboardModifiers mods) {
-    return (mods & Qt::ShiftModifier ? MK_SHIFT : 0) |
-           (mods & Qt::ControlModifier ? MK_CONTROL : 0);
+    return (mods & Qt::ShiftModifier ? uint32_t{MK_SHIFT} : 0u) |
+           (mods & Qt::ControlModifier ? uint32_t{MK_CONTROL} : 0u);
 }
 
 // Enter and Escape of the in-place editor; Shift+Enter passes in a

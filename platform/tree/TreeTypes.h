@@ -68,8 +68,8 @@ struct TTreeEditorStyle {
     enum TKind { SingleLine, MultiLine, DropDown } kind = SingleLine;
     unsigned textLimit = 0; // counts the terminating zero, as an edit's buffer (0: none)
     bool readOnly = false;
-    std::vector<std::string> choices; // DropDown: the list to pick from
+    std::vector<std::string> choices = {}; // DropDown: the list to pick from
     // Checks the typing and, when the edit ends, the whole text.
-    std::shared_ptr<TValidator> validator;
+    std::shared_ptr<TValidator> validator = {};
     bool openList = false; // DropDown: the list opens with the editor
 };

@@ -281,7 +281,9 @@ TEST(Daten, ComponentCatalogueHoldsTheResultsOfItsSituation) {
         EXPECT_DOUBLE_EQ(t->Rsi, f.rsi) << f.name;
         EXPECT_DOUBLE_EQ(t->Rse, f.rse) << f.name;
         EXPECT_DOUBLE_EQ(t->Klima.ThetaE, f.thetaE) << f.name;
-        if (f.thetaSi > 0) EXPECT_NEAR(t->Flaechenanteile[0].ThetaSi, f.thetaSi, 1e-4) << f.name;
+        if (f.thetaSi > 0) {
+            EXPECT_NEAR(t->Flaechenanteile[0].ThetaSi, f.thetaSi, 1e-4) << f.name;
+        }
     }
     // The KS wall's Glaser proof: condensate in winter that dries out.
     const TDiffusion& glaser =

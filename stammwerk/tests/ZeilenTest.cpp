@@ -85,7 +85,9 @@ TEST_F(Zeilen, WindowOrientationShadingAndRadiation) {
         EXPECT_EQ(z[10], f.anteilF) << f.name;
         EXPECT_EQ(z[12], f.strahlung) << f.name;
         // I × 0.46 × g 0.6 × 4 m²
-        if (f.gewinne) EXPECT_EQ(z[16], f.gewinne) << f.name;
+        if (f.gewinne) {
+            EXPECT_EQ(z[16], f.gewinne) << f.name;
+        }
         Fenster(f.fenster).Verschattung = 0;
         Fenster(f.fenster).Neigung = 90;
     }

@@ -51,8 +51,9 @@ TBauteilKlimaDatenStruct wand() {
 
 // A picture for the reviewer when KLIMA_PICTURE_DIR names a folder.
 void Bild(TWindow& w, const char* name) {
-    if (const char* dir = std::getenv("KLIMA_PICTURE_DIR"))
+    if (const char* dir = std::getenv("KLIMA_PICTURE_DIR")) {
         EXPECT_TRUE(testsupport::SaveWindowPicture(w, (std::string(dir) + "/" + name).c_str()));
+    }
 }
 
 // Clicks a control of the page as the user would: at the left, where a
@@ -127,7 +128,9 @@ TEST_F(KlimaSeiten, TemperaturesOutsideTheFormulasRangeAskBeforeClosing) {
         EXPECT_EQ(sheet.Execute(), IDOK) << f.wert;
         const auto& calls = services.Messages().Calls();
         ASSERT_EQ(calls.size() - vorher, f.warnt ? 2u : 0u) << f.wert;
-        if (f.warnt) EXPECT_EQ(calls.back().caption, "Warnung");
+        if (f.warnt) {
+            EXPECT_EQ(calls.back().caption, "Warnung");
+        }
     }
 }
 
