@@ -11,6 +11,7 @@
 #include "lmbpilot32/CPropertiesBar.h"
 #include "lmbpilot32/CUserModeDlg.h"
 #include "lmbpilot32/NavHelpLink.h"
+#include "lmbpilot32/NavHelpProject.h"
 #include "lmbpilot32/NavMenus.h"
 #include "lmbpilot32/NavToolBar.h"
 #include "lmbpilot32/NavTopicInfo.h"
@@ -111,15 +112,27 @@ void CMainFrame::linkCommand() {
     doc_.Modified = true;
     // The auto-load file belongs to no help file of its own.
     if (EqualNoCase(doc_.Path(), settings_.AutoLoadPath())) return;
-    // The tab's line naming the help window asks the authoring add-in.
+    const TCursor wait(TCursor::Wait);
+    SetCursor(&wait);
+    const auto report = [this](const std::string& text) {
+        SetCursor(nullptr);
+        MessageBox(text, kName, MB_OK | MB_ICONSTOP);
+    };
+    // The tab's default window ("Basis", ":base") asks the authoring add-in.
     std::optional<std::string> window;
     if (doc_.Values.TabPage) {
-        if (!ProgramAddIn().Bind(store_)) return;
+        if (!ProgramAddIn().Bind(store_, report)) {
+            SetCursor(nullptr);
+            return;
+        }
         window = HelpViewerWindow(ProgramAddIn(), TopicTypeFile(doc_.Path()));
     }
+    // Our viewer reads the help file; the author's help project and contents
+    // file are for the help compiler. Neither failure keeps the other back.
     std::string error;
-    if (!LinkNavigatorToHelp(doc_.HelpPath(), doc_.Values, window, &error))
-        MessageBox(error, kName, MB_OK | MB_ICONSTOP);
+    if (!LinkNavigatorToHelp(doc_.HelpPath(), doc_.Values, window, &error)) report(error);
+    UpdateHelpProject(doc_, window, report);
+    SetCursor(nullptr);
 }
 
 void CMainFrame::ApplyAlwaysOnTop() {

@@ -66,6 +66,7 @@ public:
     // macros.
     void SetPath(const std::string& path);
     const std::string& Path() const { return path_; }
+    const std::string& Directory() const { return directory_; }
     const std::string& HelpPath() const { return helpPath_; }
 
     // Topic queries; indices count from 0, -1 means none.

@@ -1,9 +1,9 @@
 #include "lmbpilot32/NavHelpLink.h"
 
 #include "lmbpilot32/CNavDoc.h"
+#include "lmbpilot32/NavBlockLines.h"
 #include "lmbpilot32/TopicTypeAddIn.h"
 #include "platform/base/FileIO.h"
-#include "platform/base/TextCompare.h"
 #include "platform/services/HelpFile.h"
 #include "platform/services/MessageBox.h"
 
@@ -16,23 +16,6 @@ namespace {
 constexpr std::string_view kBegin = "# {{Navigator: DO NOT EDIT!";
 constexpr std::string_view kEnd = "# }}Navigator";
 constexpr std::string_view kLibrary = "lmbhook32.dll";
-
-std::vector<std::string_view> lines(std::string_view text) {
-    std::vector<std::string_view> out;
-    while (!text.empty()) {
-        const size_t n = text.find('\n');
-        out.push_back(text.substr(0, n == std::string_view::npos ? text.size() : n + 1));
-        text.remove_prefix(out.back().size());
-    }
-    return out;
-}
-
-// Marker lines compare whole, without regard to case; trailing blanks count.
-bool isMarker(std::string_view line, std::string_view marker) {
-    if (line.ends_with('\n')) line.remove_suffix(1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return EqualNoCase(line, marker);
-}
 
 std::string block(const CNavDocValues& v, const std::optional<std::string>& window) {
     const bool show = v.ShowWhenViewerStarts, parent = v.ParentTopicButton, button = v.ShowByButton,
@@ -76,16 +59,16 @@ std::string_view trimmed(std::string_view line) {
 } // namespace
 
 void ReadNavigatorBlock(std::string_view helpText, CNavDocValues& values) {
-    const auto all = lines(helpText);
+    const auto all = SplitLines(helpText);
     size_t i = 0;
-    while (i < all.size() && !all[i].starts_with("==") && !isMarker(all[i], kBegin)) ++i;
+    while (i < all.size() && !all[i].starts_with("==") && !IsLineNoCase(all[i], kBegin)) ++i;
     if (i == all.size() || all[i].starts_with("==")) return;
     values.ShowWhenViewerStarts = values.ParentTopicButton = values.ShowByButton = 0;
     values.TabPage = 0;
     const std::string_view parentButton = "Makro: CreateButton(\"lmbParentTopic\",";
     const std::string_view navigatorButton = "Makro: CreateButton(\"lmbLoadNavigator\",";
     const std::string_view tab = "Reiter: ";
-    for (++i; i < all.size() && !all[i].starts_with("==") && !isMarker(all[i], kEnd); ++i) {
+    for (++i; i < all.size() && !all[i].starts_with("==") && !IsLineNoCase(all[i], kEnd); ++i) {
         const std::string_view line = trimmed(all[i]);
         if (line == "Makro: lmbLoadNavigator(1)") {
             values.ShowWhenViewerStarts = 1;
@@ -106,19 +89,14 @@ void ReadNavigatorBlock(std::string_view helpText, CNavDocValues& values) {
 
 std::string WithNavigatorBlock(std::string_view helpText, const CNavDocValues& values,
                                const std::optional<std::string>& window) {
-    const auto all = lines(helpText);
+    const auto all = SplitLines(helpText);
     // The header runs to the first topic; only there the navigator writes.
     size_t topics = 0;
     while (topics < all.size() && !all[topics].starts_with("==")) ++topics;
     std::vector<std::string_view> header;
-    bool inBlock = false;
-    for (size_t i = 0; i < topics; ++i) {
-        if (!inBlock && isMarker(all[i], kBegin)) inBlock = true;
-        if (!inBlock)
-            header.push_back(all[i]);
-        else if (isMarker(all[i], kEnd))
-            inBlock = false;
-    }
+    NavigatorBlockFilter oldBlock(kBegin, kEnd);
+    for (size_t i = 0; i < topics; ++i)
+        if (oldBlock.Keeps(all[i])) header.push_back(all[i]);
     // The new block follows the author's lines, before the blank lines that
     // end the header.
     size_t blanks = header.size();

@@ -1,6 +1,7 @@
 #include "lmbpilot32/NavProject.h"
 
 #include "lmbpilot32/CNavDoc.h"
+#include "lmbpilot32/NavFileMessages.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/TextCompare.h"
 #include "platform/profile/Profile.h"
@@ -8,8 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -30,13 +30,6 @@ std::string ProjectPathOf(const CNavDoc& doc) {
     const std::string& help = doc.HelpPath();
     return ExistingPathNoCase(help.substr(0, help.size() < 3 ? 0 : help.size() - 3) + "HPJ")
         .string();
-}
-
-std::string CantReadMessage(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const char* cause = fs::exists(path, ec) ? "accessDenied" : "fileNotFound";
-    return "Can't read " + path + ":\r\n" + cause;
 }
 
 int32_t ParseMapValue(std::string_view text) {
@@ -75,11 +68,12 @@ bool LoadProjectInformation(CNavDoc& doc, std::string* error) {
     if (doc.Values.Title.empty())
         doc.Values.Title =
             TProfile("Options", project).GetString("Title", "Nav", kNavigatorTitleChars + 1);
-    std::ifstream in(project, std::ios::binary);
-    if (!in) {
-        if (error) *error = CantReadMessage(project);
+    const FileContents read = ReadWholeFile(project, kMaxProjectBytes);
+    if (!read) {
+        if (error) *error = CantReadMessage(project, read);
         return false;
     }
+    std::istringstream in(std::string(read.bytes.begin(), read.bytes.end()));
     ReadMapNumbers(doc.Items, in);
     return true;
 }

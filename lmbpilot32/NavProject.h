@@ -13,11 +13,11 @@ class CNavDoc;
 
 // The navigator title holds at most this many characters.
 constexpr size_t kNavigatorTitleChars = 32;
+// Help projects and contents files are read whole, up to this size.
+constexpr size_t kMaxProjectBytes = size_t(16) * 1024 * 1024;
 
 // The project file that belongs to the document's help file.
 std::string ProjectPathOf(const CNavDoc& doc);
-// "Can't read <path>:" and the cause's name, as the navigator's messages say it.
-std::string CantReadMessage(const std::string& path);
 // A map value as the help compiler reads it: "0x" hex, leading "0" octal,
 // else decimal, optional sign; 0 without digits.
 int32_t ParseMapValue(std::string_view text);

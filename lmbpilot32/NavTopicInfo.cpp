@@ -1,6 +1,7 @@
 #include "lmbpilot32/NavTopicInfo.h"
 
 #include "lmbpilot32/CNavDoc.h"
+#include "lmbpilot32/NavFileMessages.h"
 #include "lmbpilot32/NavHelpLink.h"
 #include "lmbpilot32/NavProject.h"
 #include "lmbpilot32/TopicTypeAddIn.h"
@@ -148,7 +149,7 @@ bool LoadTopicInformation(CNavDoc& doc, bool first, const RegistryStore& store,
     const std::string& helpPath = doc.HelpPath();
     const FileContents read = ReadWholeFile(helpPath, HelpFile::kMaxBytes);
     if (!read) {
-        report(CantReadMessage(helpPath));
+        report(CantReadMessage(helpPath, read));
         return false;
     }
     const std::string text(read.bytes.begin(), read.bytes.end());

@@ -317,6 +317,53 @@ TEST_F(Frame, LinkToHelpNamesTheWindowOfTheViewersTopicTypeWithTheTab) {
     EXPECT_TRUE(services.Messages().Calls().empty());
 }
 
+// The author's help project and contents file beside the help file get the
+// navigator's lines too, in their own CR LF lines.
+TEST_F(Frame, LinkToHelpWritesTheHelpProjectAndTheContentsFile) {
+    const auto folder = dirs.Root().Path();
+    testsupport::WriteText(folder / "guide.hpj",
+                           "[OPTIONS]\r\nTITLE=Guide\r\n[CONFIG]\r\nBrowseButtons()\r\n"
+                           "[MAP]\r\nA 1\r\n");
+    testsupport::WriteText(folder / "guide.cnt", ":Base guide.hlp\r\n1 Intro\r\n");
+    const std::string help = linkWithTheTab(folder);
+    EXPECT_NE(help.find("Reiter: Contents=lmbhook32.dll\n"), std::string::npos) << help;
+    std::string registrations;
+    for (const char* r : {"\"lmbInitWinHelp\",\"\"", "\"lmbLoadNavigator\",\"i\"",
+                          "\"lmbParentTopic\",\"\"", "\"lmbParentButton\",\"S\""})
+        registrations += std::string("RegisterRoutine(\"lmbhook32.dll\",") + r + ")\r\n";
+    EXPECT_EQ(testsupport::ReadText(folder / "guide.hpj"),
+              "[OPTIONS]\r\nTITLE=Guide\r\n[CONFIG]\r\nBrowseButtons()\r\n"
+              ";//{{Navigator: DO NOT EDIT!\r\n" +
+                  registrations +
+                  "lmbInitWinHelp()\r\nlmbLoadNavigator(0)\r\n"
+                  "CreateButton(\"lmbLoadNavigator\",\"&Navigator\",\"lmbLoadNavigator(1)\")\r\n"
+                  ";//}}Navigator\r\n[MAP]\r\nA 1\r\n");
+    EXPECT_EQ(testsupport::ReadText(folder / "guide.cnt"),
+              ";//{{Navigator: DO NOT EDIT!\r\n:Tab Contents=lmbhook32.dll\r\n;//}}Navigator\r\n"
+              ":Base guide.hlp\r\n1 Intro\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "$$LMBPILOT.TMP"));
+    EXPECT_TRUE(services.Messages().Calls().empty());
+}
+
+// A help project that cannot be replaced is named with the cause; the help
+// file is linked all the same, the project and the contents file stay.
+TEST_F(Frame, LinkToHelpTellsWhyTheHelpProjectCannotBeRenamed) {
+    const auto folder = dirs.Root().Path();
+    const std::string project = "[OPTIONS]\nTITLE=Guide\n";
+    testsupport::WriteText(folder / "guide.hpj", project);
+    testsupport::WriteText(folder / "guide.cnt", "1 Intro\n");
+    std::filesystem::permissions(folder / "guide.hpj", std::filesystem::perms::owner_read);
+    services.Messages().Answer(IDOK);
+    const std::string help = linkWithTheTab(folder);
+    EXPECT_NE(help.find("Reiter: Contents=lmbhook32.dll\n"), std::string::npos) << help;
+    ASSERT_EQ(services.Messages().Calls().size(), 1u);
+    EXPECT_EQ(services.Messages().Calls()[0].text,
+              "Can't rename'" + (folder / "$$LMBPILOT.TMP").string() + "' -> '" +
+                  (folder / "guide.hpj").string() + "':\r\naccessDenied");
+    EXPECT_EQ(testsupport::ReadText(folder / "guide.hpj"), project);
+    EXPECT_EQ(testsupport::ReadText(folder / "guide.cnt"), "1 Intro\n");
+}
+
 TEST_F(Frame, LinkToHelpWithAnAddInThatFailsToLoadLeavesTheHelpFileAsItWas) {
     ProgramAddIn().Release();
     const std::string missing = (dirs.Root() / "weg" / kAddInFile).string();

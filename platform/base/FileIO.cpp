@@ -43,6 +43,13 @@ namespace {
 FileResult failure(const std::filesystem::path& path, const char* what, int err) {
     FileResult r;
     r.error = std::string(what) + " \"" + path.string() + "\": " + std::strerror(err);
+    r.errorNumber = err;
+    return r;
+}
+
+FileResult replaceFailure(const std::filesystem::path& path, const char* what, int err) {
+    FileResult r = failure(path, what, err);
+    r.replaceFailed = true;
     return r;
 }
 
@@ -191,8 +198,8 @@ FileContents ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (filefaults::Take(filefaults::Step::Open))
-        return fail(failure(path, "Kann nicht lesen", EIO));
+    if (const int err = filefaults::TakeError(filefaults::Step::Open, EIO))
+        return fail(failure(path, "Kann nicht lesen", err));
     struct stat st {};
     if (::fstat(fd, &st) != 0) return fail(failure(path, "Kann nicht lesen", errno));
     // A FIFO, device or folder is no file of ours: refused before any read.
@@ -214,7 +221,19 @@ FileContents ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
     return result;
 }
 
-FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+namespace {
+
+// A fixed temporary is the caller's to name: no pattern, no lock, no clean-up
+// of others' temporaries.
+int openTemporary(const std::filesystem::path* fixed, const std::string& pattern,
+                  std::string& temp) {
+    if (!fixed) return createTemporary(pattern, temp);
+    temp = fixed->string();
+    return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+FileResult writeReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                          const std::filesystem::path* fixedTemporary) {
     if (const int err = filefaults::TakeError(filefaults::Step::Open, EACCES))
         return failure(path, "Kann nicht schreiben", err);
     std::filesystem::path target;
@@ -234,11 +253,11 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<cons
             err = EACCES;
         else if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             err = errno;
-        if (err) return failure(path, "Kann nicht schreiben", err);
+        if (err) return replaceFailure(path, "Kann nicht schreiben", err);
     }
-    RemoveStaleTemporaries(folder);
+    if (!fixedTemporary) RemoveStaleTemporaries(folder);
     std::string temp;
-    const int fd = createTemporary(pattern, temp);
+    const int fd = openTemporary(fixedTemporary, pattern, temp);
     if (fd < 0) return failure(path, "Kann nicht schreiben", errno);
 
     // Keep the permissions of the file being replaced.
@@ -264,13 +283,26 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<cons
     if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
     if (err) {
         ::unlink(temp.c_str());
-        return failure(path, "Kann nicht ersetzen", err);
+        return replaceFailure(path, "Kann nicht ersetzen", err);
     }
     return success();
 }
 
+std::span<const uint8_t> asBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+} // namespace
+
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    return writeReplacing(path, bytes, nullptr);
+}
+
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               const std::filesystem::path& temporary) {
+    return writeReplacing(path, asBytes(bytes), &temporary);
+}
+
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    return WriteFileAtomically(
-        path,
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return writeReplacing(path, asBytes(bytes), nullptr);
 }

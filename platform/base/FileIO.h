@@ -10,7 +10,11 @@
 
 struct FileResult {
     bool ok = false;
-    std::string error; // empty when ok; names the file and the cause otherwise
+    std::string error;   // empty when ok; names the file and the cause otherwise
+    int errorNumber = 0; // the system's error number when not ok
+    // The new file was written but could not take the old one's place (or
+    // the old one is write-protected): the old file is as it was.
+    bool replaceFailed = false;
     explicit operator bool() const { return ok; }
 };
 
@@ -24,6 +28,10 @@ FileContents ReadWholeFile(const std::filesystem::path& path,
 
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// The same through a temporary of the caller's own name, created or emptied
+// (a fixed name that other tools know); it is removed when the save fails.
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               const std::filesystem::path& temporary);
 
 // What tells one version of a file from the next: every save renames a new
 // file over the old, so another program's save changes the inode even

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -81,6 +82,43 @@ TEST(FileIO, FailedSaveReportsAndLeavesTheOldFileByteIdentical) {
     }
 }
 
+// A save through a temporary of the caller's own name: the name is used, no
+// temporary stays after success or failure, and the result tells the step
+// and the system's cause.
+TEST(FileIO, SaveThroughANamedTemporaryTellsWhichStepFailed) {
+    struct Case {
+        std::optional<filefaults::Step> step;
+        int errorNumber;
+        bool replaceFailed;
+    };
+    const Case cases[] = {{std::nullopt, 0, false},
+                          {filefaults::Step::Open, EACCES, false},
+                          {filefaults::Step::Write, ENOSPC, false},
+                          {filefaults::Step::Sync, EIO, false},
+                          {filefaults::Step::Rename, EIO, true}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteText(dir / "p.hpj", "old");
+        if (c.step) filefaults::FailNext(*c.step);
+        const auto result =
+            WriteFileAtomically(dir / "p.hpj", std::string_view("new"), dir / "$$TMP");
+        filefaults::Clear();
+        EXPECT_EQ(result.ok, !c.step);
+        EXPECT_EQ(result.errorNumber, c.errorNumber);
+        EXPECT_EQ(result.replaceFailed, c.replaceFailed);
+        EXPECT_EQ(ReadText(dir / "p.hpj"), c.step ? "old" : "new");
+        EXPECT_FALSE(std::filesystem::exists(dir / "$$TMP"));
+    }
+    // A folder in the temporary's place cannot be written.
+    TempDir dir;
+    std::filesystem::create_directory(dir / "$$TMP");
+    const auto result = WriteFileAtomically(dir / "p.hpj", std::string_view("new"), dir / "$$TMP");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorNumber, EISDIR);
+    EXPECT_FALSE(result.replaceFailed);
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.hpj"));
+}
+
 TEST(FileIO, WriteProtectedFileIsNotReplaced) {
     TempDir dir;
     const auto file = dir / "p.pro";
@@ -91,6 +129,9 @@ TEST(FileIO, WriteProtectedFileIsNotReplaced) {
     const auto result = WriteFileAtomically(file, std::string_view("new"));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error.rfind("Kann nicht schreiben \"", 0), 0u) << result.error;
+    // It is the replacing that is refused, for the system's reason.
+    EXPECT_TRUE(result.replaceFailed);
+    EXPECT_EQ(result.errorNumber, EACCES);
     EXPECT_EQ(ReadText(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),
