@@ -322,6 +322,7 @@ TEST_F(Editor, SchichtnameEndetAmFeldDesBaustoffs) {
 TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
     auto& d = Oeffnen();
     const std::string bereich = "Wert ist nicht im Bereich zwischen\n\n0 und 99999!";
+    const std::string leer = "Bitte geben Sie einen Wert ein!";
     const std::string lambda =
         "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den korrekten "
         "lambda-Werte ein!";
@@ -335,8 +336,9 @@ TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
         const std::string& meldung;
     };
     const Fall faelle[] = {
-        {false, 1, "", bereich},   {false, 4, "", bereich}, {false, 4, "0", lambda},
-        {false, 4, "0,0", lambda}, {true, 1, "0", system},
+        {false, 1, "", leer},          {false, 4, "", leer},   {false, 4, "0", lambda},
+        {false, 4, "0,0", lambda},     {true, 1, "0", system}, {false, 1, "-5", bereich},
+        {false, 1, "100000", bereich},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.getippt) + " in " + std::to_string(f.spalte));
@@ -356,6 +358,39 @@ TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
         testsupport::PressKey(*Tabelle().GetEditor(), VK_ESCAPE);
     }
     EXPECT_FALSE(d.Geaendert);
+}
+
+// A number cell drops a character that would make no number, and says so:
+// "1,2,3" must not quietly become 1.23.
+TEST_F(Editor, ZahlzelleMeldetVerworfeneZeichen) {
+    auto& d = Oeffnen();
+    const std::string format = "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern "
+                               "\n Komma (optional) \n Nachkomma-Ziffern (optional)";
+    struct Fall {
+        const char* getippt;
+        const char* imFeld;
+        size_t meldungen;
+    };
+    const Fall faelle[] = {
+        {"1,2,3", "1.23", 1}, {"1..5", "1.5", 1},  {"2a5", "25", 1},
+        {"x", "", 1},         {"17,5", "17.5", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const size_t vorher = Meldungen().size();
+        ASSERT_TRUE(d.ZelleBearbeiten(1, 1));
+        Tabelle().SetEditorText("");
+        for (size_t i = 0; i < f.meldungen; ++i) services.Messages().Answer(IDOK);
+        testsupport::TypeText(*Tabelle().GetEditor(), f.getippt);
+        EXPECT_EQ(Tabelle().GetEditorText(), f.imFeld);
+        ASSERT_EQ(Meldungen().size(), vorher + f.meldungen);
+        if (f.meldungen) {
+            EXPECT_EQ(Meldungen().back().text, format);
+            EXPECT_EQ(Meldungen().back().caption, "Eingabe-Prüfung");
+        }
+        testsupport::PressKey(*Tabelle().GetEditor(), VK_ESCAPE);
+    }
+    EXPECT_EQ(services.Messages().Pending(), 0u);
 }
 
 // A component stored without a name could not be found again: the name is
@@ -688,6 +723,56 @@ TEST_F(Editor, FlaecheDesProjektbauteilsMitDemRechner) {
     EXPECT_EQ(b.CADNummer, 7);
     EXPECT_TRUE(d.Geaendert);
     EXPECT_EQ(d.ProjektbauteilTabelle()->GetCellText(d.PBauteilIndex, 3), Zahl(2, b.Nettoflaeche));
+}
+
+// Entries may deduct, but a component's total area below 0 is refused: it
+// would take heat loss off the building.
+TEST_F(Editor, NegativeGesamtflaecheWirdAbgelehnt) {
+    using R = TFlaechenVolumenDialog;
+    auto& d = Oeffnen();
+    ASSERT_NE(d.PBauteil, nullptr);
+    TPBauteil& b = *d.PBauteil;
+    b.Flaechenliste.Flush();
+    const double vorher = b.Bruttoflaeche;
+    services.Dialogs().Expect([&](TDialog& dlg) {
+        auto& r = dynamic_cast<R&>(dlg);
+        r.ShowWindow(SW_SHOW);
+        const auto tippen = [&r](int zeile, const char* text) {
+            ASSERT_TRUE(r.Liste()->OpenEditor(zeile, 2));
+            r.Liste()->SetEditorText("");
+            testsupport::TypeText(*r.Liste()->GetEditor(), text);
+            testsupport::PressKey(*r.Liste()->GetEditor(), VK_RETURN);
+        };
+        const auto okKlicken = [&r] {
+            TWindow* ok = r.GetDlgItem(IDOK);
+            const TRect k = ok->GetClientRect();
+            testsupport::LeftClick(*ok, {k.Width() / 2, k.Height() / 2});
+        };
+        struct Fall {
+            int zeile;
+            const char* getippt;
+            bool angenommen;
+        };
+        const Fall faelle[] = {{0, "-25", false}, {1, "20", false}, {1, "25", true}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.getippt);
+            if (f.zeile == r.Liste()->GetCount()) r.SendMessage(WM_COMMAND, WPARAM(R::IDC_NEU), 0);
+            tippen(f.zeile, f.getippt);
+            if (!f.angenommen) services.Messages().Answer(IDOK);
+            okKlicken();
+            EXPECT_EQ(r.Ended(), f.angenommen);
+        }
+    });
+    d.FlaecheEingeben();
+    const auto& m = Meldungen();
+    ASSERT_EQ(m.size(), 2u);
+    for (const auto& meldung : m) {
+        EXPECT_EQ(meldung.text, "Die Summe der Flächen ist negativ!\nDie Fläche eines Bauteils "
+                                "kann nicht kleiner als 0 m² sein.");
+        EXPECT_EQ(meldung.caption, "Eingabe-Prüfung");
+    }
+    EXPECT_NE(b.Bruttoflaeche, vorher);
+    EXPECT_DOUBLE_EQ(b.Bruttoflaeche, 0.0); // -25 + 25: the deduction stays
 }
 
 // A window smaller than the dialog scrolls over it by keys: Page Up and
