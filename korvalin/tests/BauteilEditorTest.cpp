@@ -7,6 +7,7 @@
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/bauteil/TLambdaDialog.h"
+#include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/projekt/ProjektWindow.h"
 #include "korvalin/projekt/TFlaechenVolumenDialog.h"
 #include "korvalin/projekt/TProjektDialog.h"
@@ -16,6 +17,7 @@
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ShellFixture.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/RecordingDC.h"
 #include "platform/profile/Profile.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/Application.h"
@@ -31,6 +33,7 @@
 #include "tauplot/diagramm/TDiagrammWindow.h"
 #include "testsupport/DialogFit.h"
 #include "testsupport/MenuInput.h"
+#include "testsupport/PageDump.h"
 #include "testsupport/UserInput.h"
 
 #include <algorithm>
@@ -469,6 +472,38 @@ TEST_F(Editor, NeinBeimSchliessenLaesstDasProjektUnveraendert) {
     EXPECT_EQ(Meldungen().back().caption, "Bauteil schließen");
     EXPECT_TRUE(app->Client()->Ansichten.BauteilEditoren.empty());
     EXPECT_EQ(Korpus().AktuellesProjekt->Dateibild(), vorher);
+}
+
+// A sheet opened while the editor holds changes shows them; after "Nein" it
+// shows the component as the project holds it again.
+TEST_F(Editor, NeinZeigtOffenenBlaetternWiederDasProjekt) {
+    ProjektOeffnen();
+    auto& d = Oeffnen();
+    const auto seite = [](TDatenWindow& w) {
+        w.BildschirmSeiteSetzen(0);
+        TRecordingDC dc(TMetricMode::Real);
+        TRect r = w.GetClientRect();
+        w.Paint(dc, true, r);
+        return testsupport::PageDump(dc.Calls());
+    };
+    BauteilDatenblattZeigen(d.Bauteil());
+    Pump();
+    ASSERT_FALSE(app->Client()->Ansichten.BauteilDaten.empty());
+    auto* blatt = dynamic_cast<TDatenWindow*>(app->Client()->Ansichten.BauteilDaten.back());
+    ASSERT_NE(blatt, nullptr);
+    const std::string vorher = seite(*blatt);
+    ASSERT_TRUE(d.ZelleBearbeiten(1, 1));
+    Tabelle().SetEditorText("");
+    testsupport::TypeText(*Tabelle().GetEditor(), "240");
+    testsupport::PressKey(*Tabelle().GetEditor(), VK_RETURN);
+    Pump();
+    ASSERT_TRUE(d.Geaendert);
+    EXPECT_NE(seite(*blatt), vorher);
+    services.Messages().Answer(IDNO);
+    d.EvCommand(IDCANCEL, 0, 0);
+    Pump();
+    ASSERT_EQ(app->Client()->Ansichten.BauteilDaten.size(), 1u);
+    EXPECT_EQ(seite(*blatt), vorher);
 }
 
 TEST_F(Editor, BauteilInDateiSpeichernPrueftErstDenSpeicherplatz) {
