@@ -35,6 +35,13 @@ std::string fixed2(double v) {
     return std::string(text, r.ptr);
 }
 
+const char* const kEingabeFormat = "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern "
+                                   "\n Komma (optional) \n Nachkomma-Ziffern (optional)";
+
+void formatMelden() {
+    MessageBox(kEingabeFormat, "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 TDoubleValidator::TDoubleValidator(double min, double max) : minimum_(min), maximum_(max) {}
@@ -80,7 +87,11 @@ bool TDoubleValidator::FilterDoubleInput(std::string& text) {
 }
 
 bool TDoubleValidator::IsValidInput(std::string& text, bool) {
-    return FilterDoubleInput(text);
+    if (FilterDoubleInput(text)) return true;
+    // The field keeps what it held; the user is told why, so that "1,2,3"
+    // does not quietly become 1.23.
+    formatMelden();
+    return false;
 }
 
 bool TDoubleValidator::IsValid(std::string_view text) {
@@ -98,10 +109,8 @@ bool TDoubleValidator::IsValid(std::string_view text) {
 }
 
 void TDoubleValidator::Error(TWindow*) {
-    const std::string text =
-        rangeError_ ? "Wert ist nicht im Bereich zwischen\n\n " + fixed2(minimum_) + " und " +
-                          fixed2(maximum_)
-                    : "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern \n Komma "
-                      "(optional) \n Nachkomma-Ziffern (optional)";
-    MessageBox(text, "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+    if (!rangeError_) return formatMelden();
+    MessageBox("Wert ist nicht im Bereich zwischen\n\n " + fixed2(minimum_) + " und " +
+                   fixed2(maximum_),
+               "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
 }

@@ -46,21 +46,30 @@ const InputCase kInputCases[] = {
     {"-e", "-", false},
 };
 
+const char* const kFormatMessage = "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern "
+                                   "\n Komma (optional) \n Nachkomma-Ziffern (optional)";
+
+// A refused keystroke is told with the input format, by both validators:
+// a character that silently falls out changes the number ("1,2,3": 1.23).
 TEST(DoubleValidator, KeystrokeFilter) {
+    testsupport::ScriptedServices services;
     TDoubleValidator validator(0.0, 100.0);
     TDoubleValidator2 validator2(0.0, 100.0);
     for (const auto& c : kInputCases) {
-        std::string field = c.typed;
-        EXPECT_EQ(validator.IsValidInput(field, false), c.valid) << c.typed;
-        EXPECT_EQ(field, c.field) << c.typed;
-        std::string field2 = c.typed;
-        EXPECT_EQ(validator2.IsValidInput(field2, false), c.valid) << c.typed;
-        EXPECT_EQ(field2, c.field) << c.typed;
+        for (TValidator* v : std::initializer_list<TValidator*>{&validator, &validator2}) {
+            const size_t before = services.Messages().Calls().size();
+            if (!c.valid) services.Messages().Answer(IDOK);
+            std::string field = c.typed;
+            EXPECT_EQ(v->IsValidInput(field, false), c.valid) << c.typed;
+            EXPECT_EQ(field, c.field) << c.typed;
+            const auto& calls = services.Messages().Calls();
+            ASSERT_EQ(calls.size(), before + (c.valid ? 0 : 1)) << c.typed;
+            if (c.valid) continue;
+            EXPECT_EQ(calls.back().text, kFormatMessage) << c.typed;
+            EXPECT_EQ(calls.back().caption, "Eingabe-Prüfung");
+        }
     }
 }
-
-const char* const kFormatMessage = "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern "
-                                   "\n Komma (optional) \n Nachkomma-Ziffern (optional)";
 
 struct RangeCase {
     const char* text;

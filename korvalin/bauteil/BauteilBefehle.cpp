@@ -11,6 +11,7 @@
 #include "korvalin/projekt/TFlaechenVolumenDialog.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/NamenEingabe.h"
 #include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/Speicherplatz.h"
@@ -106,15 +107,8 @@ void TBauteilDialog::projektbauteilAktiviert(bool klick) {
 
 void TBauteilDialog::BauteilInDateiSpeichern() {
     auto kopie = std::make_unique<TRBauteil>(*bauteil_);
-    std::string vorgabe = kopie->Name;
-    std::optional<std::string> name;
-    // A component without a name cannot be found again in the catalogue.
-    while ((name = Input().InputBox("Bauteil in Bauteil-Datei speichern", "Bauteilname", vorgabe,
-                                    TRBauteil::kNameWidth - 1)) &&
-           name->find_first_not_of(' ') == std::string::npos) {
-        MessageBox("Geben Sie einen Namen ein!", "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
-        vorgabe = *name;
-    }
+    const auto name = NamenEingeben("Bauteil in Bauteil-Datei speichern", "Bauteilname",
+                                    kopie->Name, TRBauteil::kNameWidth - 1);
     if (!name) return;
     kopie->Name = Abschneiden(*name, TRBauteil::kNameWidth);
     if (!PruefeSpeicherplatz(kopie->Speicherbedarf() + 512, "Bauteil einfügen")) return;

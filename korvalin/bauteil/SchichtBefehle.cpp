@@ -349,10 +349,15 @@ bool TBauteilDialog::ZelleUebernehmen() {
             return zurueck();
         }
     } else {
+        // An empty cell is asked for, not called out of range.
+        if (text.empty()) {
+            MessageBox("Bitte geben Sie einen Wert ein!", "Eingabe-Prüfung",
+                       MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            return zurueck();
+        }
         wert = DezimalLesen(text);
         const Bereich b = spaltenBereich(spalte);
-        // An empty cell is no number, and so in no range.
-        if (text.empty() || wert < b.min || wert > b.max) {
+        if (wert < b.min || wert > b.max) {
             MessageBox("Wert ist nicht im Bereich zwischen\n\n" + Zahl(0, b.min) + " und " +
                            Zahl(0, b.max) + "!",
                        "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);

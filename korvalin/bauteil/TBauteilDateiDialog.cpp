@@ -7,6 +7,7 @@
 #include "korvalin/bauteil/TDateiWindow.h"
 #include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/NamenEingabe.h"
 #include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/Speicherplatz.h"
 #include "korvalin/shell/TSftTree.h"
@@ -54,7 +55,7 @@ TDialogResource ressource() {
 // A name typed by the user: at most 29 characters.
 std::optional<std::string> nameEingeben(const char* titel, const char* frage,
                                         std::string_view vorgabe) {
-    auto name = Input().InputBox(titel, frage, vorgabe, TRBauteil::kNameWidth - 1);
+    auto name = NamenEingeben(titel, frage, vorgabe, TRBauteil::kNameWidth - 1);
     if (name) *name = Abschneiden(*name, TRBauteil::kNameWidth);
     return name;
 }

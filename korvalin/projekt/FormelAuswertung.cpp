@@ -62,6 +62,14 @@ void auswahl(FormelErgebnis& e, std::string_view text, int position) {
     e.AuswahlBis = zeichen(text, p);
 }
 
+// The line message with the evaluator's word for the cause under it, so
+// that "1/0" says "Division durch 0"; a code without a text adds nothing.
+std::string mitUrsache(std::string meldung, TCalculator& rechner, int code) {
+    const std::string ursache = rechner.GetErrorText(code);
+    if (ursache != "unbekannte Ursache") meldung += "\n" + ursache;
+    return meldung;
+}
+
 int zeileVon(std::string_view text, int position) {
     const size_t vor = size_t(std::clamp(position - 1, 0, int(text.size())));
     return int(std::count(text.begin(), text.begin() + ptrdiff_t(vor), '\n'));
@@ -91,13 +99,16 @@ FormelErgebnis FormelAuswerten(std::string_view variablenText, std::string_view 
     std::feclearexcept(FE_ALL_EXCEPT);
     const double v = rechner.Calculate(variablen, winkel);
     int position = 0;
-    const bool variablenFehler = rechner.GetError(&position, nullptr) != 0;
+    const int variablenCode = rechner.GetError(&position, nullptr);
+    const bool variablenFehler = variablenCode != 0;
     if (rechenfehler(v, variablenFehler, rechenFehler.state != 0)) return ueberlauf();
     if (variablenFehler) {
         const int zeile = zeileVon(variablen, position);
         auto e =
             fehler(FormelErgebnis::VariablenFehler,
-                   "Variablen-Definition:\nFehler in Zeile " + std::to_string(zeile + 1), kParser);
+                   mitUrsache("Variablen-Definition:\nFehler in Zeile " + std::to_string(zeile + 1),
+                              rechner, variablenCode),
+                   kParser);
         auswahl(e, variablen, position);
         return e;
     }
@@ -117,7 +128,8 @@ FormelErgebnis FormelAuswerten(std::string_view variablenText, std::string_view 
     rechner.Reset();
     std::feclearexcept(FE_ALL_EXCEPT);
     const double wert = rechner.Calculate(formel, winkel);
-    const bool formelFehler = rechner.GetError(&position, nullptr) != 0;
+    const int formelCode = rechner.GetError(&position, nullptr);
+    const bool formelFehler = formelCode != 0;
     const bool fp = rechenfehler(wert, formelFehler, rechenFehler.state != 0);
     std::feclearexcept(FE_ALL_EXCEPT);
 
@@ -134,8 +146,10 @@ FormelErgebnis FormelAuswerten(std::string_view variablenText, std::string_view 
         std::string imEdit;
         for (size_t i = 0; i < zeilen.size(); ++i)
             imEdit += zeilen[i] + (i + 1 < zeilen.size() ? "\n" : "");
-        auto e = fehler(FormelErgebnis::FormelFehler,
-                        "Formel: Fehler in Zeile " + std::to_string(zeile + 1), kParser);
+        auto e = fehler(
+            FormelErgebnis::FormelFehler,
+            mitUrsache("Formel: Fehler in Zeile " + std::to_string(zeile + 1), rechner, formelCode),
+            kParser);
         auswahl(e, imEdit, position + int(zeile));
         return e;
     }

@@ -3,6 +3,7 @@
 #include "korvalin/projekt/TProjektDialog.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/NamenEingabe.h"
 #include "korvalin/shell/Speicherplatz.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
@@ -70,8 +71,8 @@ void TProjektDialog::InDateiSpeichern() {
 
 void TProjektDialog::BauteilInDateiSpeichern(const TRBauteil& typ) {
     auto kopie = std::make_unique<TRBauteil>(typ);
-    const auto name = Input().InputBox("Bauteil in Bauteil-Datei speichern", "Bauteilname",
-                                       kopie->Name, kNamenLaenge);
+    const auto name = NamenEingeben("Bauteil in Bauteil-Datei speichern", "Bauteilname",
+                                    kopie->Name, kNamenLaenge);
     if (!name) return;
     kopie->Name = Gekuerzt(*name, kNamenLaenge);
     if (!PruefeSpeicherplatz(kopie->Speicherbedarf() + 512, "Bauteil einfügen")) return;
@@ -84,8 +85,8 @@ void TProjektDialog::BauteilInDateiSpeichern(const TRBauteil& typ) {
 
 void TProjektDialog::FensterInDateiSpeichern(const TRFenster& typ) {
     auto kopie = std::make_unique<TRFenster>(typ);
-    const auto name = Input().InputBox("Fenster in Fenster-Datei speichern", "Fenstername",
-                                       kopie->Name, kNamenLaenge);
+    const auto name = NamenEingeben("Fenster in Fenster-Datei speichern", "Fenstername",
+                                    kopie->Name, kNamenLaenge);
     if (!name) return;
     kopie->Name = Gekuerzt(*name, kNamenLaenge);
     if (!PruefeSpeicherplatz(kopie->Speicherbedarf() + 512, "Fenster einfügen")) return;

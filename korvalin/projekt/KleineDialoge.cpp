@@ -1,11 +1,13 @@
 #include "korvalin/projekt/KleineDialoge.h"
 
 #include "korvalin/shell/KorpusZustand.h"
+#include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "platform/window/CheckBox.h"
 #include "platform/window/ComboBox.h"
 #include "platform/window/CommandIds.h"
 #include "platform/window/Dialog.h"
+#include "platform/window/Edit.h"
 #include "platform/window/ResponseTable.h"
 
 void HilfeKnopfEintragen(TDialog& dialog, uint32_t kontext) {
@@ -15,6 +17,14 @@ void HilfeKnopfEintragen(TDialog& dialog, uint32_t kontext) {
 
 void SofortZuordnenRegelEintragen(TDialog& dialog) {
     dialog.Responses().Command(105, [&dialog] { SofortZuordnenRegel(dialog, false); });
+}
+
+bool NameEingegeben(TDialog& dialog, int edit) {
+    auto* e = dialog.Item<TEdit>(edit);
+    if (!e || e->GetText().find_first_not_of(' ') != std::string::npos) return true;
+    MessageBox("Geben Sie einen Namen ein!", "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+    e->SetFocus();
+    return false;
 }
 
 void SofortZuordnenRegel(TDialog& dialog, bool einrichten) {

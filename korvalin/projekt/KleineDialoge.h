@@ -12,4 +12,8 @@ void HilfeKnopfEintragen(TDialog& dialog, uint32_t kontext);
 // is greyed; the list is enabled exactly while the box is checked. Applied
 // at set-up and on every click of the box.
 void SofortZuordnenRegelEintragen(TDialog& dialog);
+
+// OK of a dialog that names a type: a name of blanks only would give an
+// invisible row in the trees, so it is asked for and the edit gets the focus.
+bool NameEingegeben(TDialog& dialog, int edit);
 void SofortZuordnenRegel(TDialog& dialog, bool einrichten);

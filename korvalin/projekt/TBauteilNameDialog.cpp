@@ -1,5 +1,6 @@
 #include "korvalin/projekt/TBauteilNameDialog.h"
 
+#include "korvalin/projekt/KleineDialoge.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/CommandIds.h"
 #include "platform/window/Edit.h"
@@ -28,4 +29,8 @@ TBauteilNameDialog::TBauteilNameDialog(TWindow* parent, std::string& name,
 void TBauteilNameDialog::SetupWindow() {
     TDialog::SetupWindow();
     if (auto* s = Item<TStatic>(200)) s->SetText(beschriftung_);
+}
+
+void TBauteilNameDialog::CmOk() {
+    if (NameEingegeben(*this, 107)) TDialog::CmOk();
 }

@@ -7,6 +7,7 @@ class TBauteilNameDialog : public TDialog {
 public:
     TBauteilNameDialog(TWindow* parent, std::string& name, std::string_view beschriftung);
     void SetupWindow() override;
+    void CmOk() override;
 
 private:
     std::string beschriftung_;

@@ -40,3 +40,7 @@ void TBauteilNeuDialog::SetupWindow() {
     TDialog::SetupWindow();
     SofortZuordnenRegel(*this, true);
 }
+
+void TBauteilNeuDialog::CmOk() {
+    if (NameEingegeben(*this, 101)) TDialog::CmOk();
+}

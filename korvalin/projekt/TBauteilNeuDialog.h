@@ -14,6 +14,7 @@ class TBauteilNeuDialog : public TDialog {
 public:
     TBauteilNeuDialog(TWindow* parent, TBauteilNeuStruct& daten);
     void SetupWindow() override;
+    void CmOk() override;
 
 private:
     TTransferBuffer puffer_;

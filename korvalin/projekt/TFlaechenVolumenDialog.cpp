@@ -375,6 +375,16 @@ void TFlaechenVolumenDialog::CmOk() {
     }
     // A formula without a value would set it to 0 without a word.
     if (!EintragUebernehmen(Rechnung::MussGelingen)) return;
+    if (modus_ == Flaechen) {
+        double summe = 0.0;
+        for (const TDimVolumen& d : eintraege_) summe += d.Wert;
+        if (summe < kKleinsteFlaeche) {
+            MessageBox("Die Summe der Flächen ist negativ!\nDie Fläche eines Bauteils kann nicht "
+                       "kleiner als 0 m² sein.",
+                       "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+    }
     EndDialog(IDOK);
 }
 

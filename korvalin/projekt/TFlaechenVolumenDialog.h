@@ -45,6 +45,9 @@ public:
     };
     // Longest line that a record keeps (TTextString), in characters.
     static constexpr size_t kZeilenLaenge = 128;
+    // m²: the least total area of a placed component or window. Entries may
+    // deduct, but a negative total would take heat loss off the building.
+    static constexpr double kKleinsteFlaeche = 0.0;
 
     TFlaechenVolumenDialog(TWindow* parent, TDimVolumenListe& liste, int32_t bauteilNummer,
                            std::string_view besitzer, int modus);

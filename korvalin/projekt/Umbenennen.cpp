@@ -26,7 +26,10 @@ void TProjektDialog::BearbeitungBeginnen(TSftTree* baum) {
     }
     if (!baum->GetCellRect(zeile, spalte)) baum->EnsureVisible(zeile);
     baum->EnsureColumnVisible(spalte);
-    baum->OpenEditor(zeile, spalte);
+    // The edit stops at what the name field holds, so nothing is cut unseen.
+    TTreeEditorStyle stil;
+    stil.textLimit = unsigned(spalte == 1 ? kKurznamenLaenge : kNamenLaenge) + 1;
+    baum->OpenEditor(zeile, spalte, std::move(stil));
     SetDefaultButton(IDC_EDIT_INPLACE);
 }
 

@@ -7,6 +7,7 @@
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/bauteil/TLambdaDialog.h"
+#include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/projekt/ProjektWindow.h"
 #include "korvalin/projekt/TFlaechenVolumenDialog.h"
 #include "korvalin/projekt/TProjektDialog.h"
@@ -16,6 +17,7 @@
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ShellFixture.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/RecordingDC.h"
 #include "platform/profile/Profile.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/Application.h"
@@ -31,6 +33,7 @@
 #include "tauplot/diagramm/TDiagrammWindow.h"
 #include "testsupport/DialogFit.h"
 #include "testsupport/MenuInput.h"
+#include "testsupport/PageDump.h"
 #include "testsupport/UserInput.h"
 
 #include <algorithm>
@@ -322,6 +325,7 @@ TEST_F(Editor, SchichtnameEndetAmFeldDesBaustoffs) {
 TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
     auto& d = Oeffnen();
     const std::string bereich = "Wert ist nicht im Bereich zwischen\n\n0 und 99999!";
+    const std::string leer = "Bitte geben Sie einen Wert ein!";
     const std::string lambda =
         "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den korrekten "
         "lambda-Werte ein!";
@@ -335,8 +339,9 @@ TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
         const std::string& meldung;
     };
     const Fall faelle[] = {
-        {false, 1, "", bereich},   {false, 4, "", bereich}, {false, 4, "0", lambda},
-        {false, 4, "0,0", lambda}, {true, 1, "0", system},
+        {false, 1, "", leer},          {false, 4, "", leer},   {false, 4, "0", lambda},
+        {false, 4, "0,0", lambda},     {true, 1, "0", system}, {false, 1, "-5", bereich},
+        {false, 1, "100000", bereich},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.getippt) + " in " + std::to_string(f.spalte));
@@ -356,6 +361,39 @@ TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
         testsupport::PressKey(*Tabelle().GetEditor(), VK_ESCAPE);
     }
     EXPECT_FALSE(d.Geaendert);
+}
+
+// A number cell drops a character that would make no number, and says so:
+// "1,2,3" must not quietly become 1.23.
+TEST_F(Editor, ZahlzelleMeldetVerworfeneZeichen) {
+    auto& d = Oeffnen();
+    const std::string format = "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern "
+                               "\n Komma (optional) \n Nachkomma-Ziffern (optional)";
+    struct Fall {
+        const char* getippt;
+        const char* imFeld;
+        size_t meldungen;
+    };
+    const Fall faelle[] = {
+        {"1,2,3", "1.23", 1}, {"1..5", "1.5", 1},  {"2a5", "25", 1},
+        {"x", "", 1},         {"17,5", "17.5", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const size_t vorher = Meldungen().size();
+        ASSERT_TRUE(d.ZelleBearbeiten(1, 1));
+        Tabelle().SetEditorText("");
+        for (size_t i = 0; i < f.meldungen; ++i) services.Messages().Answer(IDOK);
+        testsupport::TypeText(*Tabelle().GetEditor(), f.getippt);
+        EXPECT_EQ(Tabelle().GetEditorText(), f.imFeld);
+        ASSERT_EQ(Meldungen().size(), vorher + f.meldungen);
+        if (f.meldungen) {
+            EXPECT_EQ(Meldungen().back().text, format);
+            EXPECT_EQ(Meldungen().back().caption, "Eingabe-Prüfung");
+        }
+        testsupport::PressKey(*Tabelle().GetEditor(), VK_ESCAPE);
+    }
+    EXPECT_EQ(services.Messages().Pending(), 0u);
 }
 
 // A component stored without a name could not be found again: the name is
@@ -434,6 +472,38 @@ TEST_F(Editor, NeinBeimSchliessenLaesstDasProjektUnveraendert) {
     EXPECT_EQ(Meldungen().back().caption, "Bauteil schließen");
     EXPECT_TRUE(app->Client()->Ansichten.BauteilEditoren.empty());
     EXPECT_EQ(Korpus().AktuellesProjekt->Dateibild(), vorher);
+}
+
+// A sheet opened while the editor holds changes shows them; after "Nein" it
+// shows the component as the project holds it again.
+TEST_F(Editor, NeinZeigtOffenenBlaetternWiederDasProjekt) {
+    ProjektOeffnen();
+    auto& d = Oeffnen();
+    const auto seite = [](TDatenWindow& w) {
+        w.BildschirmSeiteSetzen(0);
+        TRecordingDC dc(TMetricMode::Real);
+        TRect r = w.GetClientRect();
+        w.Paint(dc, true, r);
+        return testsupport::PageDump(dc.Calls());
+    };
+    BauteilDatenblattZeigen(d.Bauteil());
+    Pump();
+    ASSERT_FALSE(app->Client()->Ansichten.BauteilDaten.empty());
+    auto* blatt = dynamic_cast<TDatenWindow*>(app->Client()->Ansichten.BauteilDaten.back());
+    ASSERT_NE(blatt, nullptr);
+    const std::string vorher = seite(*blatt);
+    ASSERT_TRUE(d.ZelleBearbeiten(1, 1));
+    Tabelle().SetEditorText("");
+    testsupport::TypeText(*Tabelle().GetEditor(), "240");
+    testsupport::PressKey(*Tabelle().GetEditor(), VK_RETURN);
+    Pump();
+    ASSERT_TRUE(d.Geaendert);
+    EXPECT_NE(seite(*blatt), vorher);
+    services.Messages().Answer(IDNO);
+    d.EvCommand(IDCANCEL, 0, 0);
+    Pump();
+    ASSERT_EQ(app->Client()->Ansichten.BauteilDaten.size(), 1u);
+    EXPECT_EQ(seite(*blatt), vorher);
 }
 
 TEST_F(Editor, BauteilInDateiSpeichernPrueftErstDenSpeicherplatz) {
@@ -688,6 +758,56 @@ TEST_F(Editor, FlaecheDesProjektbauteilsMitDemRechner) {
     EXPECT_EQ(b.CADNummer, 7);
     EXPECT_TRUE(d.Geaendert);
     EXPECT_EQ(d.ProjektbauteilTabelle()->GetCellText(d.PBauteilIndex, 3), Zahl(2, b.Nettoflaeche));
+}
+
+// Entries may deduct, but a component's total area below 0 is refused: it
+// would take heat loss off the building.
+TEST_F(Editor, NegativeGesamtflaecheWirdAbgelehnt) {
+    using R = TFlaechenVolumenDialog;
+    auto& d = Oeffnen();
+    ASSERT_NE(d.PBauteil, nullptr);
+    TPBauteil& b = *d.PBauteil;
+    b.Flaechenliste.Flush();
+    const double vorher = b.Bruttoflaeche;
+    services.Dialogs().Expect([&](TDialog& dlg) {
+        auto& r = dynamic_cast<R&>(dlg);
+        r.ShowWindow(SW_SHOW);
+        const auto tippen = [&r](int zeile, const char* text) {
+            ASSERT_TRUE(r.Liste()->OpenEditor(zeile, 2));
+            r.Liste()->SetEditorText("");
+            testsupport::TypeText(*r.Liste()->GetEditor(), text);
+            testsupport::PressKey(*r.Liste()->GetEditor(), VK_RETURN);
+        };
+        const auto okKlicken = [&r] {
+            TWindow* ok = r.GetDlgItem(IDOK);
+            const TRect k = ok->GetClientRect();
+            testsupport::LeftClick(*ok, {k.Width() / 2, k.Height() / 2});
+        };
+        struct Fall {
+            int zeile;
+            const char* getippt;
+            bool angenommen;
+        };
+        const Fall faelle[] = {{0, "-25", false}, {1, "20", false}, {1, "25", true}};
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.getippt);
+            if (f.zeile == r.Liste()->GetCount()) r.SendMessage(WM_COMMAND, WPARAM(R::IDC_NEU), 0);
+            tippen(f.zeile, f.getippt);
+            if (!f.angenommen) services.Messages().Answer(IDOK);
+            okKlicken();
+            EXPECT_EQ(r.Ended(), f.angenommen);
+        }
+    });
+    d.FlaecheEingeben();
+    const auto& m = Meldungen();
+    ASSERT_EQ(m.size(), 2u);
+    for (const auto& meldung : m) {
+        EXPECT_EQ(meldung.text, "Die Summe der Flächen ist negativ!\nDie Fläche eines Bauteils "
+                                "kann nicht kleiner als 0 m² sein.");
+        EXPECT_EQ(meldung.caption, "Eingabe-Prüfung");
+    }
+    EXPECT_NE(b.Bruttoflaeche, vorher);
+    EXPECT_DOUBLE_EQ(b.Bruttoflaeche, 0.0); // -25 + 25: the deduction stays
 }
 
 // A window smaller than the dialog scrolls over it by keys: Page Up and

@@ -169,6 +169,52 @@ TEST_F(Beispiel, EingabeSchliesstNicht) {
     EXPECT_FALSE(huelle()->IsEditing());
 }
 
+// Renaming where the names stand: the edit stops at what the name field
+// holds, so a long name is not cut unseen at Enter; an empty name is refused.
+TEST_F(Beispiel, UmbenennenImBaumEndetAmNamensfeld) {
+    const auto zelleKlicken = [this](int zeile, int spalte) {
+        const auto r = huelle()->GetCellRect(zeile, spalte);
+        ASSERT_TRUE(r.has_value());
+        testsupport::LeftClick(*huelle(), {r->left + 5, (r->top + r->bottom) / 2});
+        testsupport::ProcessEvents(testsupport::DoubleClickTime() + 50);
+    };
+    struct Fall {
+        int zeile, spalte;
+        std::string getippt, gespeichert;
+    };
+    const std::string lang(310, 'x');
+    const Fall faelle[] = {
+        {kFassadeNord, 0, lang, std::string(29, 'x')},
+        {kWandNord, 0, "Wand " + lang, "Wand " + std::string(24, 'x')},
+        {kWandNord, 1, "Kurzname lang", "Kurzname l"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        zelleKlicken(f.zeile, f.spalte); // selects the row, or opens the cell of the selected
+        if (!huelle()->IsEditing()) zelleKlicken(f.zeile, f.spalte);
+        ASSERT_TRUE(huelle()->IsEditing());
+        huelle()->SetEditorText("");
+        testsupport::TypeText(*huelle()->GetEditor(), f.getippt.c_str());
+        EXPECT_EQ(huelle()->GetEditorText(), f.gespeichert); // seen while typing
+        testsupport::PressKey(*huelle()->GetEditor(), VK_RETURN);
+        EXPECT_FALSE(huelle()->IsEditing());
+        EXPECT_EQ(*huelle()->GetCellText(f.zeile, f.spalte), f.gespeichert);
+    }
+    EXPECT_EQ(dialog->AuswahlPBauteil->Zusatztext, "Kurzname l");
+    // An empty name keeps the edit open with the message.
+    zelleKlicken(kFassadeNord, 0);
+    if (!huelle()->IsEditing()) zelleKlicken(kFassadeNord, 0);
+    ASSERT_TRUE(huelle()->IsEditing());
+    huelle()->SetEditorText("");
+    services.Messages().Answer(IDOK);
+    testsupport::PressKey(*huelle()->GetEditor(), VK_RETURN);
+    ASSERT_FALSE(services.Messages().Calls().empty());
+    EXPECT_EQ(services.Messages().Calls().back().text, "Bitte geben Sie einen Namen ein.");
+    EXPECT_EQ(services.Messages().Calls().back().caption, "Name ändern");
+    EXPECT_TRUE(huelle()->IsEditing());
+    EXPECT_EQ(dialog->AuswahlFassade->Name, std::string(29, 'x'));
+}
+
 TEST_F(Beispiel, AlleAuf_UndZuklappen) {
     dialog->AlleAufklappen();
     EXPECT_TRUE(huelle()->IsExpanded(0));

@@ -15,6 +15,7 @@
 #include "platform/window/Edit.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TFensterDatei.h"
+#include "testsupport/UserInput.h"
 
 namespace projekttest {
 namespace {
@@ -172,6 +173,51 @@ TEST_F(HausTest, NeuesBauteilSofortZugeordnetMitErsterFlaecheVorgewaehlt) {
     EXPECT_EQ(Huelle().back(), "  Innenwand: 1 |  | Außenwand | 0,00");
     EXPECT_EQ(editoren->aufrufe,
               (std::vector<EditorAufruf>{{"Innenwand", "", EditorAuftrag::TypBearbeiten}}));
+}
+
+// A type without a name would be an invisible row: "Neues Bauteil" and
+// "Kopieren" ask for one on OK and stay open; a name given is taken.
+TEST_F(HausTest, NeuerOderKopierterTypBrauchtEinenNamen) {
+    struct Fall {
+        int befehl, edit; // "Neu" 107 with edit 101, "Kopieren" 104 with edit 107
+    };
+    int neue = 0;
+    for (const Fall f : {Fall{107, 101}, Fall{104, 107}}) {
+        SCOPED_TRACE(f.befehl);
+        referenz()->ClickCell(kWand, 0);
+        const size_t vorher = services.Messages().Calls().size();
+        services.Dialogs().Expect([&](TDialog& d) {
+            d.ShowWindow(SW_SHOW);
+            auto* edit = d.Item<TEdit>(f.edit);
+            TWindow* ok = d.GetDlgItem(IDOK);
+            const TRect k = ok->GetClientRect();
+            for (const char* getippt : {"", "   ", "Innenwand"}) {
+                SCOPED_TRACE(getippt);
+                edit->SetFocus();
+                testsupport::PressKey(*edit, 'A', MK_CONTROL);
+                testsupport::PressKey(*edit, VK_DELETE);
+                testsupport::TypeText(*edit, getippt);
+                const bool leer = *getippt != 'I';
+                if (leer) services.Messages().Answer(IDOK);
+                testsupport::LeftClick(*ok, {k.Width() / 2, k.Height() / 2});
+                EXPECT_EQ(d.Ended(), !leer);
+                if (leer) {
+                    EXPECT_TRUE(edit->HasFocus());
+                }
+            }
+        });
+        Befehl(f.befehl);
+        const auto& m = services.Messages().Calls();
+        ASSERT_EQ(m.size(), vorher + 2);
+        for (size_t i = vorher; i < m.size(); ++i) {
+            EXPECT_EQ(m[i].text, "Geben Sie einen Namen ein!");
+            EXPECT_EQ(m[i].caption, "Eingabe-Prüfung");
+        }
+        ++neue;
+        int innenwaende = 0;
+        for (const TRBauteil& t : p->RBauteile) innenwaende += t.Name == "Innenwand";
+        EXPECT_EQ(innenwaende, neue);
+    }
 }
 
 // The user's catalogues in the test's folder.

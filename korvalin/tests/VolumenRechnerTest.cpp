@@ -161,6 +161,8 @@ TEST_F(Volumen, OkMitUnberechenbarerFormelMeldetWieBerechnenUndBleibtOffen) {
     });
     const auto& meldungen = services.Messages().Calls();
     ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].text, "Formel: Fehler in Zeile 1\nDivision durch 0");
+    EXPECT_EQ(meldungen[0].caption, "Parser-Meldung");
     EXPECT_EQ(meldungen[1].text, meldungen[0].text);
     EXPECT_EQ(meldungen[1].caption, meldungen[0].caption);
     ASSERT_EQ(p->Volumina.GetItemsInContainer(), 1u);
