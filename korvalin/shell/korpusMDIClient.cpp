@@ -115,7 +115,7 @@ void korpusMDIClient::kommandozeileOeffnen() {
         // One project at a time: the rescued work is not closed unasked.
         MessageBox("Die Sicherungskopie ist geöffnet, deshalb wurde \"" + zeile +
                        "\" nicht geöffnet.\nSpeichern Sie die Sicherungskopie und öffnen Sie "
-                       "die Datei dann über \"Projekt öffnen\".",
+                       "die Datei dann über \"Projekt\" > \"Öffnen...\".",
                    "Projekt-Datei öffnen", MB_OK | MB_ICONINFORMATION);
         return;
     }

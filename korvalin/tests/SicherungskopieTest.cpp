@@ -468,8 +468,10 @@ TEST_F(UnbenanntWiederherstellen, WithAFileArgumentTheCopyIsOfferedToo) {
         } else {
             EXPECT_EQ(calls.size(), vorher);
         }
-        // The next start: the program ends as after "Beenden" without questions.
+        // The next start: the project closed without questions, the program ended.
         Korpus().ProjektGeaendert = false;
+        app->Frame()->SendMessage(WM_COMMAND, CM_PROJEKT_SCHLIESSEN, 0);
+        EXPECT_EQ(Korpus().AktuellesProjekt, nullptr);
         app.reset();
         fs::remove(k);
     }

@@ -145,7 +145,8 @@ void dateienSchreiben(D& d, std::vector<std::unique_ptr<T>> eintraege,
         NacheinanderEinordnen(datei, letzte);
         pruefen(d.AltbestandUebernehmen(k, std::move(datei), letzte) == 1, d.LetzterFehler());
     }
-    for (const auto& t : eintraege) pruefen(!t, "entry of no catalogue file: " + t->Name);
+    for (const auto& t : eintraege)
+        if (t) pruefen(false, "entry of no catalogue file: " + t->Name);
 }
 
 void baustoffeSchreiben(const fs::path& src, const fs::path& aus, std::vector<TBaustoff>& din) {
