@@ -1,8 +1,11 @@
 // Opening a user catalogue of 20,000 entries (materials, windows): the file
 // is in key order, the names (a tenth with umlauts) in no order, so that both the list and the
-// name index are sorted as they read. Aim: under 50 ms each.
+// name index are sorted as they read. Aim: under 50 ms each. Writing such a
+// table as the shipped data are made (placed and numbered as one insert after
+// the other, each file written once): aim under 500 ms.
 #include "platform/base/ByteStream.h"
 #include "platform/base/FileIO.h"
+#include "stammwerk/modell/KatalogListe.h"
 #include "stammwerk/modell/TBaustoffDatei.h"
 #include "stammwerk/modell/TDateiKopf.h"
 #include "stammwerk/modell/TFensterDatei.h"
@@ -73,5 +76,30 @@ void BM_FensterkatalogOeffnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FensterkatalogOeffnen)->Unit(benchmark::kMillisecond);
+
+void BM_BaustofftabelleSchreiben(benchmark::State& state) {
+    const fs::path dir = ordner() / "tabelle";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::vector<std::unique_ptr<TBaustoff>> tabelle;
+        for (int i = 0; i < kEintraege; ++i) {
+            auto b = std::make_unique<TBaustoff>();
+            b->Name = "Baustoff " + std::to_string(i);
+            b->Schluessel.Katalog = 1;
+            b->Schluessel.Gruppe = uint16_t(1 + i % 20);
+            b->Schluessel.Position = uint16_t(i / 20);
+            tabelle.push_back(std::move(b));
+        }
+        state.ResumeTiming();
+        TBaustoffDatei d(dir);
+        d.Oeffnen(1);
+        int32_t letzte = -1;
+        NacheinanderEinordnen(tabelle, letzte);
+        if (d.AltbestandUebernehmen(1, std::move(tabelle), letzte) != 1) std::abort();
+    }
+}
+BENCHMARK(BM_BaustofftabelleSchreiben)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,13 +15,26 @@ namespace {
 // fails on every line of a drawing is reported once.
 std::vector<std::string> g_nachDemZeichnen;
 
+void (*g_vorDemAbbruch)() = nullptr;
+bool g_abbruch = false;
+
 int zeigen(const std::string& text) {
+    // A check that fails while the work is being kept asks nothing more.
+    if (g_abbruch) return IDIGNORE;
     const int answer = MessageBox(text, "Assert-Box", MB_ABORTRETRYIGNORE | MB_ICONEXCLAMATION);
-    if (answer == IDABORT) std::abort();
+    if (answer == IDABORT) {
+        g_abbruch = true;
+        if (g_vorDemAbbruch) g_vorDemAbbruch();
+        std::abort();
+    }
     return answer;
 }
 
 } // namespace
+
+void DbAssertVorDemAbbruch(void (*f)()) {
+    g_vorDemAbbruch = f;
+}
 
 int dbassert(const char* file, int line) {
     // The report was laid out for 80 characters; a longer source name is cut.

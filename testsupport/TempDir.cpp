@@ -28,8 +28,10 @@ TestDirectories::TestDirectories() : previous_(CurrentDirectories()) {
     dirs_.programData = root_ / "data";
     dirs_.config = root_ / "config";
     dirs_.temp = root_ / "tmp";
+    dirs_.state = root_ / "state";
     dirs_.shippedData = root_ / "shipped";
-    for (const auto& p : {dirs_.programData, dirs_.config, dirs_.temp, dirs_.shippedData})
+    for (const auto& p :
+         {dirs_.programData, dirs_.config, dirs_.temp, dirs_.state, dirs_.shippedData})
         fs::create_directories(p);
     SetDirectories(dirs_);
 }

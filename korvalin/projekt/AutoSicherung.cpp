@@ -2,6 +2,7 @@
 
 #include "korvalin/shell/Begleitdateien.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/Sicherungskopie.h"
 #include "korvalin/shell/TStatusBarZeit.h"
 #include "platform/base/Directories.h"
 #include "platform/services/MessageBox.h"
@@ -9,17 +10,9 @@
 #include "platform/window/ResponseTable.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 
-#include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* kEndung = ".tmp";
-
-} // namespace
 
 AutoSicherung::AutoSicherung(TWindow& dialog) : dialog_(dialog) {
     dialog_.Responses().Message(WM_TIMER, [this](WPARAM id, LPARAM) {
@@ -65,35 +58,33 @@ bool AutoSicherung::nameHolen() {
         datei_.clear(); // removed behind our back: a new name follows
         sperre_.Release();
     }
-    const fs::path ordner = CurrentDirectories().temp;
-    std::error_code ec;
-    fs::create_directories(ordner, ec);
-    std::string muster = (ordner / ("QZ4XXXXXX" + std::string(kEndung))).string();
-    const int fd = ::mkstemps(muster.data(), int(std::string_view(kEndung).size()));
-    if (fd < 0) return false;
-    ::close(fd);
-    datei_ = muster;
+    datei_ = NeuerKopieName();
+    if (datei_.empty()) return false;
     if (Korpus().ProjektUnbenannt) sperre_.Take(datei_);
     return true;
 }
 
-bool AutoSicherung::schreiben() {
+bool AutoSicherung::schreiben(std::string& fehler) {
     TGesamtProjekt& g = *Korpus().AktuellesProjekt;
     // Speichern writes beside and renames: a failed write keeps the last copy.
-    if (!g.Speichern(datei_)) {
-        fehlerMelden("Die Sicherungskopie konnte nicht geschrieben werden!\n" + g.LetzterFehler() +
-                     "\nDie letzte Sicherungskopie bleibt erhalten.");
+    if (!SicherungskopieSchreiben(g, datei_, fehler)) {
+        fehler = "Die Sicherungskopie konnte nicht geschrieben werden!\n" + fehler +
+                 "\nDie letzte Sicherungskopie bleibt erhalten.";
         return false;
     }
     // The sheets of variants that are gone must not come back with a recovery.
     const std::string basis = BegleitBasis(datei_);
     if (!DatenblattDateienLoeschen(g, basis, true) ||
         !DatenblattDateienKopieren(g, BegleitBasis(g.Pfad()), basis)) {
-        fehlerMelden("Die Datenblatt-Dateien konnten nicht in die Sicherungskopie übernommen "
-                     "werden.");
+        fehler = "Die Datenblatt-Dateien konnten nicht in die Sicherungskopie übernommen werden.";
         return false;
     }
     return true;
+}
+
+bool AutoSicherung::Sichern() {
+    std::string fehler;
+    return Korpus().AktuellesProjekt && nameHolen() && schreiben(fehler);
 }
 
 void AutoSicherung::EvTimer() {
@@ -113,7 +104,11 @@ void AutoSicherung::EvTimer() {
     }
     const TCursor warten(TCursor::Wait), pfeil(TCursor::Arrow);
     dialog_.SetCursor(&warten);
-    if (schreiben()) gemeldet_ = false;
+    std::string fehler;
+    if (schreiben(fehler))
+        gemeldet_ = false;
+    else
+        fehlerMelden(fehler);
     dialog_.SetCursor(&pfeil);
     if (k.StatusBar) k.StatusBar->SetText(status);
     takte_ = 0;
@@ -121,13 +116,22 @@ void AutoSicherung::EvTimer() {
 
 void AutoSicherung::Loeschen() {
     if (datei_.empty()) return;
-    std::error_code ec;
-    fs::remove(datei_, ec);
     // Deletion failures are left: the copy is the user's to recover or remove.
-    TGesamtProjekt ohne(datei_.parent_path());
-    DatenblattDateienLoeschen(ohne, BegleitBasis(datei_), true);
+    SicherungskopieEntfernen(datei_);
     datei_.clear();
     sperre_.Release();
+}
+
+void AutoSicherungVorDemAbbruch() {
+    auto& k = Korpus();
+    if (!k.AktuellesProjekt || !k.ProjektGeaendert) return;
+    if (k.Sicherung) {
+        k.Sicherung->Sichern();
+        return;
+    }
+    const fs::path kopie = NeuerKopieName();
+    std::string fehler;
+    if (!kopie.empty()) SicherungskopieSchreiben(*k.AktuellesProjekt, kopie, fehler);
 }
 
 void AutoSicherungLoeschen() {

@@ -2,7 +2,7 @@
 // The autosave of the open project, held by the project dialog: timer 2 of
 // the dialog ticks once a minute, and when the interval of the options is
 // due the whole project and its companion files are written to a copy
-// "QZ4..." in the temporary folder. The project file and its changed state
+// "QZ4..." in the autosave folder. The project file and its changed state
 // are never touched. Saving and closing the project remove the copy.
 #include "platform/base/FileLock.h"
 
@@ -33,6 +33,8 @@ public:
     void EvTimer();
     // AutoSicherungLoeschen: removes the copy and its companion files.
     void Loeschen();
+    // Writes the copy now, without a word (the program is about to end).
+    bool Sichern();
 
     // The copy's name while one exists (empty otherwise).
     const std::filesystem::path& Datei() const { return datei_; }
@@ -41,7 +43,7 @@ public:
 
 private:
     bool nameHolen();
-    bool schreiben();
+    bool schreiben(std::string& fehler);
     void fehlerMelden(const std::string& text);
 
     TWindow& dialog_;
@@ -54,6 +56,9 @@ private:
     FileLock sperre_;
 };
 
+// Before the program ends at once (the assertion box's "Abbrechen"): the
+// open project's unsaved changes go into a copy the next start offers.
+void AutoSicherungVorDemAbbruch();
 // For the save commands: removes the open project's copy, if any.
 void AutoSicherungLoeschen();
 // For the options command: starts or stops the open project's timer.

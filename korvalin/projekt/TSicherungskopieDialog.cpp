@@ -24,8 +24,9 @@ TDialogResource ressource(D::Fall fall) {
          {10, 8, 226, 17}},
         {K::Static,
          202,
-         unbenannt ? "Das Programm wurde nicht normal beendet."
-                   : "Die Sicherungskopie ist neuer als die Projektdatei!",
+         unbenannt                 ? "Das Programm wurde nicht normal beendet."
+         : fall == D::Fall::Aelter ? "Die Sicherungskopie ist älter als die Projektdatei!"
+                                   : "Die Sicherungskopie ist neuer als die Projektdatei!",
          {10, 18, 226, 27}},
         {K::RadioButton,
          D::IDC_OEFFNEN,

@@ -1,8 +1,8 @@
 #pragma once
-// "Sicherungskopie" (resource 7792): what becomes of an autosave copy that
-// is newer than the project file. The caller's record holds three words,
-// one per radio button (1 chosen). A project that was never saved has no
-// project file: its copy is offered with texts that say so.
+// "Sicherungskopie" (resource 7792): what becomes of an autosave copy of a
+// project (newer than the project file, or older, which says so). The caller's record holds three
+// words, one per radio button (1 chosen). A project that was never saved has no project file: its
+// copy is offered with texts that say so.
 #include "platform/window/Dialog.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ public:
         IDC_VERWERFEN = 103,
         HILFE_KONTEXT = 1155,
     };
-    enum class Fall { Projektdatei, Unbenannt };
+    enum class Fall { Projektdatei, Aelter, Unbenannt };
     TSicherungskopieDialog(TWindow* parent, uint16_t (&wahl)[3], Fall fall = Fall::Projektdatei);
 
 private:

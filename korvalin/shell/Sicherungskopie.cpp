@@ -13,13 +13,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kPraefix = "QZ4";
+constexpr const char* kEndung = ".tmp";
+constexpr const char* kPfadEndung = ".pfad";
 
 // Names are the same file only when they are the same path: case matters here.
 fs::path normal(const fs::path& p) {
@@ -42,38 +46,124 @@ void meldung(const std::string& text) {
     MessageBox(text, "Projekt-Datei öffnen", MB_OK | MB_ICONEXCLAMATION);
 }
 
+bool istKopie(const fs::path& p) {
+    return p.filename().string().starts_with(kPraefix) && p.extension() == kEndung;
+}
+
+// The full name recorded beside the copy; none for copies of older programs.
+std::optional<fs::path> gespeicherterPfad(const fs::path& kopie) {
+    std::error_code ec;
+    if (!fs::exists(PfadAufzeichnung(kopie), ec)) return std::nullopt;
+    const auto r = ReadWholeFile(PfadAufzeichnung(kopie), 64 * 1024);
+    if (!r.ok || r.bytes.empty()) return std::nullopt;
+    return fs::path(std::string(r.bytes.begin(), r.bytes.end()));
+}
+
 } // namespace
 
-KopieArt KopieArtBestimmen(std::span<const uint8_t> datei, const fs::path& projekt) {
+fs::path PfadAufzeichnung(const fs::path& kopie) {
+    return fs::path(kopie).replace_extension(kPfadEndung);
+}
+
+bool SicherungskopieSchreiben(TGesamtProjekt& g, const fs::path& kopie, std::string& fehler) {
+    // The copy's own field holds the name cut at 260 bytes: the whole name
+    // goes beside it, first, so that no copy stands without it.
+    const auto r = WriteFileAtomically(PfadAufzeichnung(kopie), g.Pfad().string());
+    if (!r.ok) {
+        fehler = r.error;
+        return false;
+    }
+    if (g.Speichern(kopie)) return true;
+    fehler = g.LetzterFehler();
+    return false;
+}
+
+fs::path NeuerKopieName() {
+    const fs::path ordner = CurrentDirectories().state;
+    std::error_code ec;
+    fs::create_directories(ordner, ec);
+    std::string muster = (ordner / (std::string(kPraefix) + "XXXXXX" + kEndung)).string();
+    const int fd = ::mkstemps(muster.data(), int(std::string_view(kEndung).size()));
+    if (fd < 0) return {};
+    ::close(fd);
+    return muster;
+}
+
+void SicherungskopienUmziehen(const fs::path& alt, const fs::path& neu) {
+    std::error_code ec;
+    if (alt.empty() || normal(alt) == normal(neu) || !fs::is_directory(alt, ec)) return;
+    fs::create_directories(neu, ec);
+    for (fs::directory_iterator it(alt, ec), ende; !ec && it != ende; it.increment(ec)) {
+        const fs::path von = it->path();
+        std::error_code e;
+        if (!von.filename().string().starts_with(kPraefix) || !it->is_regular_file(e)) continue;
+        const fs::path nach = neu / von.filename();
+        if (fs::exists(nach, e)) continue; // the names are unique: moved before
+        fs::rename(von, nach, e);
+        if (!e) continue;
+        // Another file system: copied, and the old one goes only once the copy stands.
+        const auto inhalt = ReadWholeFile(von);
+        if (inhalt.ok && WriteFileAtomically(nach, inhalt.bytes).ok) {
+            fs::last_write_time(nach, fs::last_write_time(von, e), e);
+            loeschen(von);
+        }
+    }
+}
+
+KopieArt KopieArtBestimmen(std::span<const uint8_t> datei, const fs::path& projekt,
+                           const std::optional<fs::path>& pfad) {
     ByteReader in(datei);
     TDateiKopf kopf;
-    if (kopf.Lesen(in, DateiTypProjekt, RegelV600) != 1) return KopieArt::Fremd;
-    in.ReadI16(); // the variant count, read with the rest below
-    const ByteImage bild = in.ReadImage(TGesamtProjekt::kImageSize);
-    if (!in.Ok()) return KopieArt::Fremd;
-    const fs::path name = bild.Text(0, TGesamtProjekt::kPfadWidth);
+    const bool projektKopf = kopf.Lesen(in, DateiTypProjekt, RegelV600) == 1;
+    fs::path name;
+    if (pfad) {
+        name = *pfad;
+    } else {
+        if (!projektKopf) return KopieArt::Fremd;
+        in.ReadI16(); // the variant count, read with the rest below
+        const ByteImage bild = in.ReadImage(TGesamtProjekt::kImageSize);
+        if (!in.Ok()) return KopieArt::Fremd;
+        name = bild.Text(0, TGesamtProjekt::kPfadWidth);
+    }
     if (name.empty() || normal(name) != normal(projekt)) return KopieArt::AnderesProjekt;
+    if (!projektKopf) return KopieArt::Beschaedigt;
     TGesamtProjekt probe(projekt.parent_path());
     return probe.Oeffnen(datei, projekt) == 0 ? KopieArt::Kopie : KopieArt::Beschaedigt;
 }
 
-std::vector<Sicherungskopie> SicherungskopienSuchen(const fs::path& ordner,
-                                                    const fs::path& projekt) {
+std::vector<Sicherungskopie> SicherungskopienSuchen(const fs::path& ordner, const fs::path& projekt,
+                                                    std::vector<UnlesbareKopie>* unlesbar) {
     std::vector<fs::path> kandidaten;
     std::error_code ec;
     for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
         std::error_code typ;
-        if (name.starts_with(kPraefix) && it->is_regular_file(typ))
-            kandidaten.push_back(it->path());
+        if (istKopie(it->path()) && it->is_regular_file(typ)) kandidaten.push_back(it->path());
     }
+    std::sort(kandidaten.begin(), kandidaten.end());
     std::vector<Sicherungskopie> kopien;
+    const auto melden = [&](const fs::path& pfad, const std::string& grund) {
+        if (unlesbar) unlesbar->push_back({pfad, grund});
+    };
     for (const auto& pfad : kandidaten) {
+        const auto name = gespeicherterPfad(pfad);
         auto inhalt = ReadWholeFile(pfad);
-        if (!inhalt.ok || KopieArtBestimmen(inhalt.bytes, projekt) != KopieArt::Kopie) continue;
+        if (!inhalt.ok) {
+            // Whose it is cannot be told without its record: the user is told.
+            if (!name || normal(*name) == normal(projekt)) melden(pfad, inhalt.error);
+            continue;
+        }
+        // A name just taken by a running autosave, or one that died before it wrote.
+        if (inhalt.bytes.empty()) continue;
+        const KopieArt art = KopieArtBestimmen(inhalt.bytes, projekt, name);
+        if (art == KopieArt::Beschaedigt)
+            melden(pfad, "Die Sicherungskopie ist unvollständig oder beschädigt.");
+        if (art != KopieArt::Kopie) continue;
         std::error_code zeitFehler;
         const auto zeit = fs::last_write_time(pfad, zeitFehler);
-        if (zeitFehler) continue;
+        if (zeitFehler) {
+            melden(pfad, zeitFehler.message());
+            continue;
+        }
         kopien.push_back(Sicherungskopie{pfad, std::move(inhalt.bytes), zeit});
     }
     // The names are random: only the copy's own time says which is the newest.
@@ -82,6 +172,18 @@ std::vector<Sicherungskopie> SicherungskopienSuchen(const fs::path& ordner,
         return a.zeit != b.zeit ? a.zeit > b.zeit : a.datei < b.datei;
     });
     return kopien;
+}
+
+void UnlesbareKopienMelden(const std::vector<UnlesbareKopie>& unlesbar) {
+    for (const auto& u : unlesbar) {
+        const std::string text = "Eine Sicherungskopie kann nicht gelesen werden:\n\"" +
+                                 u.datei.string() + "\"\n" + u.grund +
+                                 "\n\nSoll die Sicherungskopie gelöscht werden?\nMit \"Nein\" "
+                                 "bleibt sie erhalten und wird beim nächsten Öffnen wieder "
+                                 "gemeldet.";
+        if (MessageBox(text, "Sicherungskopie", MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+            SicherungskopieEntfernen(u.datei);
+    }
 }
 
 std::optional<Sicherungskopie> SicherungskopieSuchen(const fs::path& ordner,
@@ -93,6 +195,7 @@ std::optional<Sicherungskopie> SicherungskopieSuchen(const fs::path& ordner,
 
 void SicherungskopieEntfernen(const fs::path& kopie) {
     loeschen(kopie);
+    loeschen(PfadAufzeichnung(kopie));
     TGesamtProjekt ohne(kopie.parent_path());
     DatenblattDateienLoeschen(ohne, BegleitBasis(kopie), true);
 }
@@ -106,27 +209,32 @@ void LeereKopienEntfernen(const fs::path& ordner, fs::file_time_type vor) {
             continue;
         // A running autosave fills its new name at once; one left empty long
         // since was made by a program that died before it wrote.
-        if (fs::last_write_time(it->path(), e) < vor && !e) loeschen(it->path());
+        if (fs::last_write_time(it->path(), e) < vor && !e) {
+            loeschen(it->path());
+            loeschen(PfadAufzeichnung(it->path()));
+        }
     }
 }
 
 int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei) {
-    const fs::path ordner = CurrentDirectories().temp;
+    const fs::path ordner = CurrentDirectories().state;
     LeereKopienEntfernen(ordner, fs::file_time_type::clock::now() - std::chrono::minutes(10));
-    auto kopien = SicherungskopienSuchen(ordner, datei);
+    std::vector<UnlesbareKopie> unlesbar;
+    auto kopien = SicherungskopienSuchen(ordner, datei, &unlesbar);
+    UnlesbareKopienMelden(unlesbar);
     if (kopien.empty()) return 0;
     const Sicherungskopie& kopie = kopien.front();
     std::error_code ec;
     const auto projektZeit = fs::last_write_time(datei, ec);
-    if (!ec && sekunden(kopie.zeit) <= sekunden(projektZeit)) {
-        // The project was saved after every copy: they hold nothing newer.
-        for (const auto& k : kopien) SicherungskopieEntfernen(k.datei);
-        return 0;
-    }
+    // A copy the project was saved after may still hold work the save did
+    // not (another program's save, a clock set back): the user decides.
+    const bool aelter = !ec && sekunden(kopie.zeit) <= sekunden(projektZeit);
 
     // Nothing chosen beforehand: Enter alone must not overwrite the project.
     uint16_t wahl[3] = {0, 0, 0};
-    TSicherungskopieDialog dialog(&client, wahl);
+    TSicherungskopieDialog dialog(&client, wahl,
+                                  aelter ? TSicherungskopieDialog::Fall::Aelter
+                                         : TSicherungskopieDialog::Fall::Projektdatei);
     if (dialog.Execute() != IDOK) return -1;
 
     std::string ziel;
@@ -177,6 +285,7 @@ bool SicherungskopieUebernehmen(const Sicherungskopie& kopie, const std::string&
                        "Info", MB_OK);
     }
     loeschen(kopie.datei);
+    loeschen(PfadAufzeichnung(kopie.datei));
     // Sheets that did not arrive stay beside the copy's name for the user.
     if (begleitdateienUebernommen) DatenblattDateienLoeschen(ohne, kopieBasis, true);
     return true;

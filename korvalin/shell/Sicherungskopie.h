@@ -1,8 +1,8 @@
 #pragma once
 // Recovery of an autosave copy when a project is opened: a copy "QZ4..." of
-// the same project left in the temporary folder shows that the program did
-// not end normally; when it is newer than the project file the user chooses
-// what becomes of it.
+// the same project left in the autosave folder shows that the program did
+// not end normally; the user chooses what becomes of it, and reads why when
+// it cannot be read.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,22 +19,46 @@ enum class KopieArt {
     Beschaedigt,    // this project's, but it does not read as a whole
     Kopie,          // this project's, readable
 };
-KopieArt KopieArtBestimmen(std::span<const uint8_t> datei, const std::filesystem::path& projekt);
+// `pfad`: the project's full name as recorded beside the copy; without
+// that record the name in the copy itself (cut at 260 bytes) counts.
+KopieArt KopieArtBestimmen(std::span<const uint8_t> datei, const std::filesystem::path& projekt,
+                           const std::optional<std::filesystem::path>& pfad = std::nullopt);
+
+class TGesamtProjekt;
+// The record of the project's full name beside a copy ("QZ4....pfad").
+std::filesystem::path PfadAufzeichnung(const std::filesystem::path& kopie);
+// Writes the copy of g with the record of its full name; false with `fehler`.
+bool SicherungskopieSchreiben(TGesamtProjekt& g, const std::filesystem::path& kopie,
+                              std::string& fehler);
+// A new, empty copy name in the autosave folder (made there); empty on failure.
+std::filesystem::path NeuerKopieName();
+// Moves the copies and their companions from an older autosave folder into
+// `neu` (the temporary folder, which a restart of the machine may empty).
+void SicherungskopienUmziehen(const std::filesystem::path& alt, const std::filesystem::path& neu);
 
 struct Sicherungskopie {
     std::filesystem::path datei;
     std::vector<uint8_t> bytes; // as read, and as checked
     std::filesystem::file_time_type zeit;
 };
+// A copy that may be the project's but cannot be read, and why.
+struct UnlesbareKopie {
+    std::filesystem::path datei;
+    std::string grund;
+};
 // The readable copies of the project in the folder, the newest (by the
 // copy's file time) first. Files that cannot be read or are damaged are
-// passed over and left alone.
-std::vector<Sicherungskopie> SicherungskopienSuchen(const std::filesystem::path& ordner,
-                                                    const std::filesystem::path& projekt);
+// passed over and left alone; those that may be the project's go to
+// `unlesbar` when given.
+std::vector<Sicherungskopie>
+SicherungskopienSuchen(const std::filesystem::path& ordner, const std::filesystem::path& projekt,
+                       std::vector<UnlesbareKopie>* unlesbar = nullptr);
+// Tells the user of each and lets them delete it.
+void UnlesbareKopienMelden(const std::vector<UnlesbareKopie>& unlesbar);
 // The newest of them.
 std::optional<Sicherungskopie> SicherungskopieSuchen(const std::filesystem::path& ordner,
                                                      const std::filesystem::path& projekt);
-// Removes a copy with its companion files.
+// Removes a copy with its companion files and the record of its name.
 void SicherungskopieEntfernen(const std::filesystem::path& kopie);
 // Removes the empty "QZ4..." files written before `vor`: names taken by an
 // autosave that died before it wrote.

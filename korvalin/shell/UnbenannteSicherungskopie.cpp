@@ -19,15 +19,19 @@ namespace fs = std::filesystem;
 
 UnbenannteKopie UnbenannteSicherungskopiePruefen(korpusMDIClient& client) {
     auto& k = Korpus();
-    const fs::path ordner = CurrentDirectories().temp;
+    const fs::path ordner = CurrentDirectories().state;
     LeereKopienEntfernen(ordner, fs::file_time_type::clock::now() - std::chrono::minutes(10));
     auto g = std::make_unique<TGesamtProjekt>(k.Programmverzeichnis);
-    auto kopien = SicherungskopienSuchen(ordner, g->Pfad());
+    std::vector<UnlesbareKopie> unlesbar;
+    auto kopien = SicherungskopienSuchen(ordner, g->Pfad(), &unlesbar);
     // Every program's new project has this name: a running one's copy is locked.
-    std::erase_if(kopien, [](const Sicherungskopie& s) {
+    const auto laufend = [](const fs::path& p) {
         FileLock probe;
-        return probe.Take(s.datei) == FileLock::Result::HeldElsewhere;
-    });
+        return probe.Take(p) == FileLock::Result::HeldElsewhere;
+    };
+    std::erase_if(kopien, [&](const Sicherungskopie& s) { return laufend(s.datei); });
+    std::erase_if(unlesbar, [&](const UnlesbareKopie& u) { return laufend(u.datei); });
+    UnlesbareKopienMelden(unlesbar);
     if (kopien.empty()) return UnbenannteKopie::Keine;
     // Each copy is the work of another session: one at a time, the others stay.
     const Sicherungskopie& kopie = kopien.front();

@@ -1,9 +1,12 @@
 #include "korvalin/shell/korpusApp.h"
 
+#include "hilfsmittel/DbAssert.h"
+#include "korvalin/projekt/AutoSicherung.h"
 #include "korvalin/shell/DateiVerknuepfung.h"
 #include "korvalin/shell/Hauptmenue.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/Sicherungskopie.h"
 #include "korvalin/shell/Symbolleiste.h"
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/TStatusBarZeit.h"
@@ -30,6 +33,9 @@ korpusApp::korpusApp(int cmdShow, std::string_view cmdLine)
     k.HilfeDatei = k.Programmverzeichnis + "korvalin.hlp";
     k.EnevHilfeDatei = k.Programmverzeichnis + "qtx_enev.hlp";
     k.ProjektOffen = false;
+    // Copies of older programs lie in the temporary folder, which a restart may empty.
+    SicherungskopienUmziehen(CurrentDirectories().temp, CurrentDirectories().state);
+    DbAssertVorDemAbbruch(AutoSicherungVorDemAbbruch);
 
     auto& r = Responses();
     r.Command(CM_HELPCONTENTS,
@@ -41,7 +47,9 @@ korpusApp::korpusApp(int cmdShow, std::string_view cmdLine)
     r.Command(CM_HELPABOUT, [this] { korpusAboutDlg(GetMainWindow()).Execute(); });
 }
 
-korpusApp::~korpusApp() = default;
+korpusApp::~korpusApp() {
+    DbAssertVorDemAbbruch(nullptr);
+}
 
 void korpusApp::hilfe(bool& offen, const std::string& datei, uint32_t befehl) {
     offen = Help().WinHelp(datei, befehl, 0);

@@ -107,9 +107,16 @@ void korpusMDIClient::schriftenPruefen() {
 void korpusMDIClient::kommandozeileOeffnen() {
     auto* app = TApplication::Current();
     const std::string zeile = app ? app->GetCmdLine() : std::string();
-    if (zeile.empty()) {
-        // The work of a new project lost in a crash is found nowhere else.
-        UnbenannteSicherungskopiePruefen(*this);
+    // The work of a new project lost in a crash is found nowhere else, also
+    // when the program was started to open a file.
+    const UnbenannteKopie kopie = UnbenannteSicherungskopiePruefen(*this);
+    if (zeile.empty()) return;
+    if (kopie == UnbenannteKopie::Geoeffnet) {
+        // One project at a time: the rescued work is not closed unasked.
+        MessageBox("Die Sicherungskopie ist geöffnet, deshalb wurde \"" + zeile +
+                       "\" nicht geöffnet.\nSpeichern Sie die Sicherungskopie und öffnen Sie "
+                       "die Datei dann über \"Projekt\" > \"Öffnen...\".",
+                   "Projekt-Datei öffnen", MB_OK | MB_ICONINFORMATION);
         return;
     }
     // A relative name would mean another file once the working folder changes.

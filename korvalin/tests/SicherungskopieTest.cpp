@@ -49,7 +49,7 @@ struct Wiederherstellen : Projektbefehle {
         alt = ReadWholeFile(datei).bytes;
         alter(datei, 100);
     }
-    fs::path tmp() const { return dirs.Dirs().temp; }
+    fs::path tmp() const { return dirs.Dirs().state; }
     // Makes a file `sekunden` older than now.
     static void alter(const fs::path& p, int sekunden) {
         fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::seconds(sekunden));
@@ -65,6 +65,16 @@ struct Wiederherstellen : Projektbefehle {
         WriteText(tmp() / (fs::path(name).stem().string() + ".pb0"),
                   std::string("Blatt ") + fassade);
         return tmp() / name;
+    }
+    // A copy as the autosave writes it, with the record of its full name.
+    fs::path autosaveKopie(const fs::path& projekt, const char* fassade = "Kopie") {
+        TGesamtProjekt g(ordner());
+        EXPECT_EQ(g.Oeffnen(projekt), 0);
+        g.AktuellesProjekt->FassadeNr(1)->Name = fassade;
+        const fs::path k = NeuerKopieName();
+        std::string fehler;
+        EXPECT_TRUE(SicherungskopieSchreiben(g, k, fehler)) << fehler;
+        return k;
     }
     void waehlen(int id) { sicherungskopieWaehlen(services, id); }
     std::string offeneFassade() const {
@@ -102,14 +112,6 @@ TEST_F(Wiederherstellen, CopiesThatAreNotOfferedStayUntouched) {
          [](Wiederherstellen& t) { return t.kopie("QZ4fremd.tmp", t.ordner() / "anders.pro"); }},
         {"the name in another case",
          [](Wiederherstellen& t) { return t.kopie("QZ4gross.tmp", t.ordner() / "HAUS.pro"); }},
-        {"damaged copy",
-         [](Wiederherstellen& t) {
-             const auto k = t.kopie("QZ4kaputt.tmp", t.datei);
-             auto b = ReadWholeFile(k).bytes;
-             b.resize(b.size() - 7);
-             WriteFileAtomically(k, b);
-             return k;
-         }},
         {"not a project file",
          [](Wiederherstellen& t) {
              WriteText(t.tmp() / "QZ4text.tmp", "kein Projekt");
@@ -193,12 +195,7 @@ TEST_F(Wiederherstellen, TheLockOfACrashedProgramDoesNotHoldTheCopyBack) {
     EXPECT_TRUE(meldungen().Calls().empty()) << texte()[0];
 }
 
-TEST_F(Wiederherstellen, StaleCopiesGoWithoutAQuestion) {
-    // Copies older than the project: it was saved after them.
-    const fs::path alt1 = kopie("QZ4alt1.tmp", datei);
-    const fs::path alt2 = kopie("QZ4alt2.tmp", datei);
-    alter(alt1, 500);
-    alter(alt2, 400);
+TEST_F(Wiederherstellen, NamesLeftEmptyLongSinceGoWithoutAQuestion) {
     // Names taken by autosaves that died before they wrote: the long empty go,
     // a fresh one may be a running autosave's.
     WriteText(tmp() / "QZ4leer.tmp", "");
@@ -209,11 +206,105 @@ TEST_F(Wiederherstellen, StaleCopiesGoWithoutAQuestion) {
     oeffnen(datei);
     EXPECT_EQ(offeneFassade(), "Fassade Nord");
     EXPECT_EQ(ReadWholeFile(datei).bytes, alt);
-    for (const char* weg : {"QZ4alt1.tmp", "QZ4alt1.pb0", "QZ4alt2.tmp", "QZ4leer.tmp"})
-        EXPECT_FALSE(fs::exists(tmp() / weg)) << weg;
+    EXPECT_FALSE(fs::exists(tmp() / "QZ4leer.tmp"));
     EXPECT_TRUE(fs::exists(tmp() / "QZ4frisch.tmp"));
     EXPECT_TRUE(fs::exists(fremd));
     EXPECT_TRUE(meldungen().Calls().empty());
+}
+
+// Every copy of the project is either offered or explained: what the user
+// sees of each and what stays.
+TEST_F(Wiederherstellen, EveryCopyOfTheProjectIsOfferedOrExplained) {
+    struct Fall {
+        const char* was;
+        // Makes the copy (into `kopieDatei`) and answers the project to open.
+        std::function<fs::path(Wiederherstellen&, fs::path& kopieDatei)> machen;
+        const char* zeile;   // the dialog's second line; null: no dialog
+        int wahl;            // chosen there
+        const char* meldung; // the start of the message; null: none
+        int antwort;         // its answer
+        const char* fassade; // of the project opened
+        bool kopieBleibt;
+    };
+    const auto langerPfad = [](Wiederherstellen& t, fs::path& k) {
+        // Longer than the copy's 260-byte field.
+        fs::path lang = t.ordner();
+        for (char c : {'a', 'b', 'c'}) lang /= std::string(90, c);
+        fs::create_directories(lang);
+        lang /= "haus.pro";
+        fs::copy_file(t.datei, lang);
+        alter(lang, 100);
+        k = t.autosaveKopie(lang);
+        return lang;
+    };
+    const auto alteKopie = [](Wiederherstellen& t, fs::path& k) {
+        k = t.autosaveKopie(t.datei);
+        alter(k, 500);
+        return t.datei;
+    };
+    const auto unlesbar = [](Wiederherstellen& t, fs::path& k) {
+        k = t.kopie("QZ4unlesbar.tmp", t.datei); // an older program's copy
+        filefaults::FailNext(filefaults::Step::Open);
+        return t.datei;
+    };
+    const auto beschaedigt = [](Wiederherstellen& t, fs::path& k) {
+        k = t.autosaveKopie(t.datei);
+        auto b = ReadWholeFile(k).bytes;
+        b.resize(b.size() - 7);
+        WriteFileAtomically(k, b);
+        return t.datei;
+    };
+    const char* neuer = "Die Sicherungskopie ist neuer als die Projektdatei!";
+    const char* aelter = "Die Sicherungskopie ist älter als die Projektdatei!";
+    const char* nichtLesbar = "Eine Sicherungskopie kann nicht gelesen werden:\n";
+    using D = TSicherungskopieDialog;
+    const Fall faelle[] = {
+        {"long path", langerPfad, neuer, D::IDC_OEFFNEN, nullptr, 0, "Kopie", false},
+        {"old copy, discarded", alteKopie, aelter, D::IDC_VERWERFEN, nullptr, 0, "Fassade Nord",
+         false},
+        {"old copy, opened", alteKopie, aelter, D::IDC_OEFFNEN, nullptr, 0, "Kopie", false},
+        {"unreadable copy, kept", unlesbar, nullptr, 0, nichtLesbar, IDNO, "Fassade Nord", true},
+        {"unreadable copy, deleted", unlesbar, nullptr, 0, nichtLesbar, IDYES, "Fassade Nord",
+         false},
+        {"damaged copy, kept", beschaedigt, nullptr, 0, nichtLesbar, IDNO, "Fassade Nord", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fs::path k;
+        const fs::path projektDatei = f.machen(*this, k);
+        std::string zeile = "(kein Dialog)";
+        if (f.zeile)
+            services.Dialogs().Expect([&](TDialog& d) {
+                zeile = d.GetDlgItem(202)->GetWindowText();
+                ASSERT_TRUE(testsupport::Activate(d));
+                for (int knopf : {f.wahl, int(IDOK)}) {
+                    auto* w = d.GetDlgItem(knopf);
+                    const TRect r = w->GetClientRect();
+                    testsupport::MouseClick(*w, {r.Height() / 2, r.Height() / 2});
+                }
+            });
+        if (f.meldung) meldungen().Answer(f.antwort);
+        const size_t vorher = meldungen().Calls().size();
+        oeffnen(projektDatei);
+        EXPECT_EQ(zeile, f.zeile ? f.zeile : "(kein Dialog)");
+        const std::vector<testsupport::ScriptedMessageService::Call> calls(
+            meldungen().Calls().begin() + std::ptrdiff_t(vorher), meldungen().Calls().end());
+        if (f.meldung) {
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_TRUE(calls[0].text.starts_with(f.meldung)) << calls[0].text;
+            EXPECT_NE(calls[0].text.find(k.string()), std::string::npos);
+            EXPECT_EQ(calls[0].caption, "Sicherungskopie");
+        } else {
+            EXPECT_TRUE(calls.empty()) << calls[0].text;
+        }
+        EXPECT_EQ(offeneFassade(), f.fassade);
+        EXPECT_EQ(fs::exists(k), f.kopieBleibt);
+        befehl(CM_PROJEKT_SCHLIESSEN);
+        for (const auto& e : fs::directory_iterator(tmp())) fs::remove(e.path());
+        WriteFileAtomically(datei, alt);
+        alter(datei, 100);
+        filefaults::Clear();
+    }
 }
 
 TEST_F(Wiederherstellen, SavedAsANewProjectTheCopyOpensUnderTheChosenName) {
@@ -285,7 +376,7 @@ struct UnbenanntWiederherstellen : shelltest::Programm {
         fs::create_directories(tmp());
     }
     void TearDown() override { filefaults::Clear(); }
-    fs::path tmp() const { return dirs.Dirs().temp; }
+    fs::path tmp() const { return dirs.Dirs().state; }
     fs::path programm() const { return dirs.Dirs().programData; }
     // A copy as the autosave of a new project writes it, with a data sheet.
     fs::path kopie(const std::string& name, const char* fassade) {
@@ -330,6 +421,80 @@ TEST_F(UnbenanntWiederherstellen, AtStartTheCopyOpensAsTheUnnamedChangedProject)
     EXPECT_FALSE(fs::exists(k));
     EXPECT_FALSE(fs::exists(tmp() / "QZ4neu.pb0"));
     EXPECT_TRUE(services.Messages().Calls().empty());
+}
+
+// Started to open a file, the program offers the lost work of a new project
+// as well: taken, it stays open and the file waits; discarded or put off,
+// the file opens.
+TEST_F(UnbenanntWiederherstellen, WithAFileArgumentTheCopyIsOfferedToo) {
+    struct Fall {
+        int wahl; // 0: Cancel
+        const char* fassade;
+        bool kopieBleibt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {TSicherungskopieDialog::IDC_OEFFNEN, "Gerettet", false,
+         "Die Sicherungskopie ist geöffnet, deshalb wurde \""},
+        {TSicherungskopieDialog::IDC_VERWERFEN, "Datei", false, nullptr},
+        {0, "Datei", true, nullptr},
+    };
+    const fs::path datei = dirs.Root() / "datei.pro";
+    {
+        TGesamtProjekt g(programm());
+        auto variante = std::make_unique<TProjekt>();
+        variante->StandardFassadenAnlegen();
+        variante->FassadeNr(1)->Name = "Datei";
+        g.ProjektHinzufuegen(std::move(variante));
+        ASSERT_EQ(g.SpeichernAls(datei), 1);
+    }
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wahl);
+        const fs::path k = kopie("QZ4neu.tmp", "Gerettet");
+        std::string zeile;
+        sicherungskopieWaehlen(services, f.wahl, &zeile);
+        if (f.meldung) services.Messages().Answer(IDOK);
+        const size_t vorher = services.Messages().Calls().size();
+        Starten(datei.string());
+        Pump();
+        EXPECT_EQ(zeile, "Es existiert eine Sicherungskopie eines nicht gespeicherten Projekts.");
+        EXPECT_EQ(offeneFassade(), f.fassade);
+        EXPECT_EQ(fs::exists(k), f.kopieBleibt);
+        const auto& calls = services.Messages().Calls();
+        if (f.meldung) {
+            ASSERT_EQ(calls.size(), vorher + 1);
+            EXPECT_TRUE(calls.back().text.starts_with(f.meldung + datei.string()))
+                << calls.back().text;
+        } else {
+            EXPECT_EQ(calls.size(), vorher);
+        }
+        // The next start: the project closed without questions, the program ended.
+        Korpus().ProjektGeaendert = false;
+        app->Frame()->SendMessage(WM_COMMAND, CM_PROJEKT_SCHLIESSEN, 0);
+        EXPECT_EQ(Korpus().AktuellesProjekt, nullptr);
+        app.reset();
+        fs::remove(k);
+    }
+}
+
+// Older programs kept their copies in the temporary folder, which a restart
+// of the machine may empty: the start carries them over, with their times.
+TEST_F(UnbenanntWiederherstellen, CopiesInTheTemporaryFolderAreCarriedOverAtStart) {
+    const fs::path alt = dirs.Dirs().temp;
+    for (const char* name : {"QZ4alt.tmp", "QZ4alt.pb0"}) {
+        if (std::string(name).ends_with(".tmp")) kopie(name, "Gerettet");
+        fs::rename(tmp() / name, alt / name);
+        fs::last_write_time(alt / name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    const auto zeit = fs::last_write_time(alt / "QZ4alt.tmp");
+    WriteText(alt / "anderes.txt", "bleibt");
+    sicherungskopieWaehlen(services, 0); // offered from its new place, put off
+    starten();
+    EXPECT_EQ(ReadText(tmp() / "QZ4alt.pb0"), "Blatt Gerettet");
+    EXPECT_EQ(fs::last_write_time(tmp() / "QZ4alt.tmp"), zeit);
+    EXPECT_FALSE(fs::exists(alt / "QZ4alt.tmp"));
+    EXPECT_FALSE(fs::exists(alt / "QZ4alt.pb0"));
+    EXPECT_TRUE(fs::exists(alt / "anderes.txt"));
 }
 
 TEST_F(UnbenanntWiederherstellen, TheAutosavesCopyIsOfferedOnNewAndCanBeDiscarded) {

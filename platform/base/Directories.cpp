@@ -30,6 +30,7 @@ Directories DefaultDirectories() {
     d.programData = fromEnv("XDG_DATA_HOME", home() / ".local/share") / "korvalin";
     d.config = fromEnv("XDG_CONFIG_HOME", home() / ".config") / "korvalin";
     d.temp = fs::temp_directory_path() / ("korvalin-" + std::to_string(::getuid()));
+    d.state = fromEnv("XDG_STATE_HOME", home() / ".local/state") / "korvalin";
 #ifdef KORVALIN_SHIPPED_DATA
     d.shippedData = fromEnv("KORVALIN_DATA_DIR", KORVALIN_SHIPPED_DATA);
 #else
@@ -49,7 +50,7 @@ void SetDirectories(const Directories& dirs) {
 
 bool PrepareDirectories(const Directories& dirs) {
     std::error_code ec;
-    for (const auto& p : {dirs.programData, dirs.config, dirs.temp}) {
+    for (const auto& p : {dirs.programData, dirs.config, dirs.temp, dirs.state}) {
         fs::create_directories(p, ec);
         if (ec) return false;
     }

@@ -5,6 +5,8 @@
 //                shipped data on first start: catalogues, reference lists
 //   config       $XDG_CONFIG_HOME/korvalin: korpus.ini, global.ini, registry
 //   temp         per-user temporary folder
+//   state        $XDG_STATE_HOME/korvalin: autosave copies, which must
+//                outlast a restart of the machine (temp may be emptied at boot)
 //   shippedData  the read-only data/ of the installation
 // Tests point all of them at temporary folders with SetDirectories.
 #include <filesystem>
@@ -13,6 +15,7 @@ struct Directories {
     std::filesystem::path programData;
     std::filesystem::path config;
     std::filesystem::path temp;
+    std::filesystem::path state;
     std::filesystem::path shippedData;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/base/FileIO.h"
 
+#include "platform/base/FileFaultHooks.h"
+
 #include "platform/base/TextCompare.h"
 
 #include <algorithm>
@@ -15,6 +17,7 @@ namespace filefaults {
 namespace {
 unsigned pending = 0;
 int errors[4] = {};
+std::function<void()> beforeRename;
 unsigned bit(Step s) {
     return 1u << static_cast<unsigned>(s);
 }
@@ -25,11 +28,18 @@ void FailNext(Step step, int error) {
 }
 void Clear() {
     pending = 0;
+    beforeRename = {};
 }
 bool Take(Step step) {
     if (!(pending & bit(step))) return false;
     pending &= ~bit(step);
     return true;
+}
+void BeforeRename(std::function<void()> hook) {
+    beforeRename = std::move(hook);
+}
+void RunBeforeRename() {
+    if (beforeRename) beforeRename();
 }
 int TakeError(Step step, int usual) {
     if (!Take(step)) return 0;
@@ -149,7 +159,9 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
 }
 
 FileUpdateLock::FileUpdateLock(const std::filesystem::path& file) {
-    const std::string path = file.string() + ".lock";
+    // Hidden: it stays beside the user's files after every update.
+    const std::string path =
+        (file.parent_path() / ("." + file.filename().string() + ".lock")).string();
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ < 0) return;
     for (int wait = 0; wait < 500; ++wait) {
@@ -274,16 +286,21 @@ FileResult writeReplacing(const std::filesystem::path& path, std::span<const uin
     if (const int err = filefaults::TakeError(filefaults::Step::Sync, EIO))
         return abandon("Schreibfehler", err);
     if (::fsync(fd) != 0) return abandon("Schreibfehler", errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return failure(path, "Schreibfehler", err);
-    }
+    // The temporary stays open, and so locked, until it has its new name:
+    // another save's clean-up in this folder takes an unlocked one for stale.
+    filefaults::RunBeforeRename();
     int err = filefaults::TakeError(filefaults::Step::Rename, EIO);
     if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
     if (err) {
-        ::unlink(temp.c_str());
-        return replaceFailure(path, "Kann nicht ersetzen", err);
+        FileResult r = abandon("Kann nicht ersetzen", err);
+        r.replaceFailed = true;
+        return r;
+    }
+    ::close(fd); // its data is synced: nothing of it can fail now
+    // The new name lives in the folder: only its sync makes it outlast a power cut.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return success();
 }

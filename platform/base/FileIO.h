@@ -45,9 +45,9 @@ struct FileStamp {
 FileStamp StampOf(const std::filesystem::path& path);
 
 // Holds off other processes from reading, changing and writing back the same
-// file meanwhile (a settings file two programs keep): an exclusive lock on
-// "<name>.lock" beside it, waited for up to a few seconds; without it (a
-// read-only folder, a process that hangs) the update goes on unguarded.
+// file meanwhile (a settings file, a catalogue): an exclusive lock on the
+// hidden ".<name>.lock" beside it, waited for up to a few seconds; without
+// it (a read-only folder, a process that hangs) the update goes unguarded.
 class FileUpdateLock {
 public:
     explicit FileUpdateLock(const std::filesystem::path& file);

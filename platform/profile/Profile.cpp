@@ -96,6 +96,11 @@ bool TProfile::modify(void (*edit)(IniDocument&, const TProfile&, std::string_vi
                                    std::string_view),
                       std::string_view key, std::string_view value) {
     lastError_.clear();
+    // Read, change and write back under the file's lock: another program's
+    // key written meanwhile would be lost otherwise.
+    std::error_code ec;
+    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+    const FileUpdateLock lock(path_);
     IniDocument doc;
     if (!LoadIniFileForUpdate(path_, doc, &lastError_)) return false;
     edit(doc, *this, key, value);

@@ -1,10 +1,12 @@
 #include "platform/base/FileIO.h"
+#include "platform/base/FileFaultHooks.h"
 
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -242,6 +244,62 @@ TEST(FileIO, StaleTemporariesAreRemovedAndThoseOfRunningSavesKept) {
     RemoveStaleTemporaries(dir.Path());
     EXPECT_FALSE(fs::exists(laufend));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 4);
+}
+
+// A child that saves and stops between its synced temporary and the rename:
+// it reports there through the pipe and then waits for `weiter` or dies.
+struct AngehaltenesSpeichern {
+    explicit AngehaltenesSpeichern(const std::filesystem::path& ziel) {
+        EXPECT_EQ(::pipe(meldung), 0);
+        EXPECT_EQ(::pipe(weiter), 0);
+        kind = ::fork();
+        if (kind == 0) {
+            filefaults::BeforeRename([this] {
+                (void)!::write(meldung[1], "r", 1);
+                char c;
+                (void)!::read(weiter[0], &c, 1);
+            });
+            const bool ok = WriteFileAtomically(ziel, std::string_view("neu")).ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        char c = 0;
+        EXPECT_EQ(::read(meldung[0], &c, 1), 1); // at the rename
+    }
+    int Ende(bool toeten) {
+        if (toeten) ::kill(kind, SIGKILL);
+        (void)!::write(weiter[1], "w", 1);
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        for (int fd : {meldung[0], meldung[1], weiter[0], weiter[1]}) ::close(fd);
+        return status;
+    }
+    int meldung[2] = {-1, -1}, weiter[2] = {-1, -1};
+    pid_t kind = -1;
+};
+
+TEST(FileIO, AKillBetweenTheTemporaryAndTheRenameLeavesTheOldFile) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    WriteText(dir / "haus.pro", "alt");
+    AngehaltenesSpeichern speichern(dir / "haus.pro");
+    const int status = speichern.Ende(true);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadText(dir / "haus.pro"), "alt");
+    // The dead save's temporary goes with the next save in the folder.
+    ASSERT_TRUE(WriteFileAtomically(dir / "halle.pro", std::string_view("x")).ok);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
+}
+
+TEST(FileIO, ASaveAtItsRenameKeepsItsTemporaryFromAnotherSavesCleanUp) {
+    TempDir dir;
+    WriteText(dir / "haus.pro", "alt");
+    AngehaltenesSpeichern speichern(dir / "haus.pro");
+    // Another program saves in the same folder meanwhile.
+    ASSERT_TRUE(WriteFileAtomically(dir / "halle.pro", std::string_view("x")).ok);
+    const int status = speichern.Ende(false);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "Kann nicht ersetzen";
+    EXPECT_EQ(ReadText(dir / "haus.pro"), "neu");
 }
 
 TEST(FileIO, SaveIntoAMissingFolderFails) {

@@ -6,13 +6,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // Puts t at its key's position: the entries of the same catalogue, group and
 // subgroup from that position on move one down, and t gets number ++letzte.
 // Then schreiben() runs; if it fails, positions, letzte and the list are as
 // before, t is handed back and the result is null.
+// Whether an entry with key u moves one down when one with key s comes in.
+template <class S>
+bool RuecktNachUnten(const S& u, const S& s) {
+    return u.Katalog == s.Katalog && u.Gruppe == s.Gruppe && u.Untergruppe == s.Untergruppe &&
+           int16_t(u.Position) >= int16_t(s.Position);
+}
+
 template <class T, class Schreiben>
 T* AnSeinerStelleEinfuegen(TISListImp<T>& liste, std::unique_ptr<T>& t, int32_t& letzte,
                            Schreiben schreiben) {
@@ -20,8 +29,7 @@ T* AnSeinerStelleEinfuegen(TISListImp<T>& liste, std::unique_ptr<T>& t, int32_t&
     std::vector<T*> verschoben;
     for (T& m : liste) {
         const auto& u = m.Schluessel;
-        if (u.Katalog == s.Katalog && u.Gruppe == s.Gruppe && u.Untergruppe == s.Untergruppe &&
-            int16_t(u.Position) >= int16_t(s.Position)) {
+        if (RuecktNachUnten(u, s)) {
             m.Schluessel.Position++;
             verschoben.push_back(&m);
         }
@@ -33,6 +41,22 @@ T* AnSeinerStelleEinfuegen(TISListImp<T>& liste, std::unique_ptr<T>& t, int32_t&
     --letzte;
     for (T* m : verschoben) m->Schluessel.Position--;
     return nullptr;
+}
+
+// Places the entries of `neue`, in their order, and numbers them from
+// letzte + 1 as inserting them one by one into an empty file would, so that
+// the file is written once for all of them (AltbestandUebernehmen).
+template <class T>
+void NacheinanderEinordnen(std::vector<std::unique_ptr<T>>& neue, int32_t& letzte) {
+    std::map<std::tuple<int, int, int>, std::vector<T*>> gruppen;
+    for (auto& t : neue) {
+        const auto& s = t->Schluessel;
+        auto& gruppe = gruppen[{int(s.Katalog), int(s.Gruppe), int(s.Untergruppe)}];
+        for (T* m : gruppe)
+            if (RuecktNachUnten(m->Schluessel, s)) m->Schluessel.Position++;
+        t->Schluessel.Nummer = ++letzte;
+        gruppe.push_back(t.get());
+    }
 }
 
 // The entries of liste equal to those of auswahl, each entry at most once.

@@ -1,5 +1,6 @@
 #include "stammwerk/modell/TBaustoffDatei.h"
 
+#include "stammwerk/modell/DateiErsetzen.h"
 #include "stammwerk/modell/ListenGrenze.h"
 
 #include "platform/base/ByteStream.h"
@@ -100,14 +101,8 @@ bool TBaustoffDatei::schreiben(int k, std::string& fehler,
         fehler = kZuVieleEintraege;
         return false;
     }
-    if (stand_[size_t(k)].Geaendert(pfad_[size_t(k)])) {
-        fehler = DateiStand::KatalogMeldung(pfad_[size_t(k)]);
-        return false;
-    }
-    const auto r = WriteFileAtomically(pfad_[size_t(k)], out.Bytes());
-    if (!r.ok) fehler = r.error;
-    if (r.ok) stand_[size_t(k)].Merken(pfad_[size_t(k)]);
-    return r.ok;
+    return DateiErsetzen(stand_[size_t(k)], pfad_[size_t(k)], out.Bytes(), fehler,
+                         DateiStand::KatalogMeldung);
 }
 
 int TBaustoffDatei::Speichern(int k) {

@@ -3,6 +3,7 @@
 #include "platform/base/ByteStream.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
+#include "stammwerk/modell/DateiErsetzen.h"
 #include "stammwerk/modell/TDateiKopf.h"
 
 #include <algorithm>
@@ -91,15 +92,5 @@ int TFormelSammlung::Speichern() {
             out.WriteU8(0);
         }
     }
-    if (stand_.Geaendert(pfad_)) {
-        fehler_ = DateiStand::Meldung(pfad_);
-        return 0;
-    }
-    const auto r = WriteFileAtomically(pfad_, out.Bytes());
-    if (!r.ok) {
-        fehler_ = r.error;
-        return 0;
-    }
-    stand_.Merken(pfad_);
-    return 1;
+    return DateiErsetzen(stand_, pfad_, out.Bytes(), fehler_, DateiStand::Meldung) ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 // atomically and changes memory only when the file is written.
 #include "platform/base/ByteStream.h"
 #include "platform/base/FileIO.h"
+#include "stammwerk/modell/DateiErsetzen.h"
 #include "stammwerk/modell/DateiStand.h"
 #include "stammwerk/modell/KatalogListe.h"
 #include "stammwerk/modell/ListenGrenze.h"
@@ -258,14 +259,8 @@ private:
             fehler_ = kZuVieleEintraege;
             return false;
         }
-        if (stand_[index(k)].Geaendert(pfad_[index(k)])) {
-            fehler_ = DateiStand::KatalogMeldung(pfad_[index(k)]);
-            return false;
-        }
-        const auto r = WriteFileAtomically(pfad_[index(k)], out.Bytes());
-        if (!r.ok) fehler_ = r.error;
-        if (r.ok) stand_[index(k)].Merken(pfad_[index(k)]);
-        return r.ok;
+        return DateiErsetzen(stand_[index(k)], pfad_[index(k)], out.Bytes(), fehler_,
+                             DateiStand::KatalogMeldung);
     }
 
     const TKatalogArt& art_;

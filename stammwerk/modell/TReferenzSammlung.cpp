@@ -2,6 +2,7 @@
 
 #include "platform/base/ByteStream.h"
 #include "platform/base/FileIO.h"
+#include "stammwerk/modell/DateiErsetzen.h"
 #include "stammwerk/modell/OrdnungsListe.h"
 #include "stammwerk/modell/TDateiKopf.h"
 
@@ -99,17 +100,7 @@ int TReferenzSammlung<T>::Speichern(int kind) {
         fehler_ = "Zu viele Einträge für \"" + Pfad(kind).string() + "\".";
         return 0;
     }
-    if (stand_[kind - 1].Geaendert(Pfad(kind))) {
-        fehler_ = DateiStand::Meldung(Pfad(kind));
-        return 0;
-    }
-    const auto r = WriteFileAtomically(Pfad(kind), *bild);
-    if (!r.ok) {
-        fehler_ = r.error;
-        return 0;
-    }
-    stand_[kind - 1].Merken(Pfad(kind));
-    return 1;
+    return DateiErsetzen(stand_[kind - 1], Pfad(kind), *bild, fehler_, DateiStand::Meldung) ? 1 : 0;
 }
 
 template <class T>

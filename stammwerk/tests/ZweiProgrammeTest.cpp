@@ -1,5 +1,8 @@
 // Two programs on one file, each with its own model object: a save never
 // drops what the other one wrote since this one read the file.
+#include "platform/base/FileFaultHooks.h"
+#include "platform/base/FileIO.h"
+#include "platform/profile/Profile.h"
 #include "stammwerk/modell/TBaustoffDatei.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TFensterDatei.h"
@@ -13,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,6 +162,96 @@ TEST(ZweiProgramme, ACatalogueSaveKeepsTheOtherProgramsEntries) {
             for (const TFormel& f : s.Liste()) n.push_back(f.Name);
             return n;
         });
+}
+
+// Two processes that each run `arbeit(nummer, erfolg)` at the same moment;
+// `erfolg(name)` reports an entry whose save answered success. Each save
+// waits a little before its rename, so that the other one's save falls into
+// it. Answers the names reported by both.
+std::vector<std::string> zweiProzesse(
+    const std::function<void(int, const std::function<void(const std::string&)>&)>& arbeit) {
+    int start[2], bericht[2];
+    EXPECT_EQ(::pipe(start), 0);
+    EXPECT_EQ(::pipe(bericht), 0);
+    pid_t kinder[2];
+    for (int nummer = 0; nummer < 2; ++nummer) {
+        kinder[nummer] = ::fork();
+        if (kinder[nummer] != 0) continue;
+        ::close(start[1]);
+        ::close(bericht[0]);
+        char c;
+        (void)!::read(start[0], &c, 1); // both begin together
+        filefaults::BeforeRename([] { ::usleep(2000); });
+        arbeit(nummer, [&](const std::string& name) {
+            const std::string zeile = name + "\n";
+            (void)!::write(bericht[1], zeile.data(), zeile.size());
+        });
+        ::_exit(0);
+    }
+    ::close(start[0]);
+    ::close(bericht[1]);
+    (void)!::write(start[1], "ab", 2);
+    ::close(start[1]);
+    std::string alles;
+    char puffer[4096];
+    for (ssize_t n; (n = ::read(bericht[0], puffer, sizeof puffer)) > 0;) alles.append(puffer, n);
+    ::close(bericht[0]);
+    for (pid_t k : kinder) {
+        int status = 0;
+        ::waitpid(k, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<std::string> namen;
+    for (size_t von = 0, bis; (bis = alles.find('\n', von)) != std::string::npos; von = bis + 1)
+        namen.push_back(alles.substr(von, bis - von));
+    return namen;
+}
+
+constexpr int kJeProzess = 25;
+
+TEST(ZweiProgramme, InsertsOfTwoProcessesAtOnceThatReportSuccessAreAllInTheCatalogue) {
+    TempDir dir;
+    const auto gemeldet = zweiProzesse([&](int nummer, const auto& erfolg) {
+        auto d = std::make_unique<TBaustoffDatei>(dir.Path());
+        d->Oeffnen(2);
+        for (int i = 0; i < kJeProzess; ++i) {
+            const std::string name = "P" + std::to_string(nummer) + "-" + std::to_string(i);
+            // Refused because the other one saved since: read anew, as after a restart.
+            for (int versuch = 0; versuch < 200; ++versuch) {
+                auto b = std::make_unique<TBaustoff>();
+                b->Name = name;
+                b->Schluessel.Katalog = 2;
+                b->Schluessel.Gruppe = 1;
+                if (d->Einfuegen(b) == 1) {
+                    erfolg(name);
+                    break;
+                }
+                d = std::make_unique<TBaustoffDatei>(dir.Path());
+                d->Oeffnen(2);
+            }
+        }
+    });
+    EXPECT_EQ(gemeldet.size(), size_t(2 * kJeProzess));
+    TBaustoffDatei d(dir.Path());
+    ASSERT_EQ(d.Oeffnen(2), 0);
+    std::vector<std::string> inDatei;
+    for (const TBaustoff& b : d.Baustoffe()) inDatei.push_back(b.Name);
+    for (const auto& name : gemeldet)
+        EXPECT_NE(std::find(inDatei.begin(), inDatei.end(), name), inDatei.end()) << name;
+}
+
+TEST(ZweiProgramme, KeysWrittenByTwoProcessesAtOnceAreAllInTheIniFile) {
+    TempDir dir;
+    const auto ini = dir / "korpus.ini";
+    const auto gemeldet = zweiProzesse([&](int nummer, const auto& erfolg) {
+        for (int i = 0; i < kJeProzess; ++i) {
+            const std::string key = "P" + std::to_string(nummer) + "-" + std::to_string(i);
+            if (TProfile("Liste", ini).WriteString(key, "1")) erfolg(key);
+        }
+    });
+    EXPECT_EQ(gemeldet.size(), size_t(2 * kJeProzess));
+    const TProfile liste("Liste", ini);
+    for (const auto& key : gemeldet) EXPECT_TRUE(liste.HasKey(key)) << key;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
 #include "platform/services/HelpFile.h"
+#include "stammwerk/modell/KatalogListe.h"
 #include "stammwerk/modell/TBaustoffDatei.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TCADBauteilDaten.h"
@@ -131,20 +132,39 @@ TBaustoff baustoff(const Zeile& z) {
     return b;
 }
 
+// The entries placed and numbered as the catalogue's insert would, each
+// file written once: one save per entry rewrote the whole file each time.
+template <class D, class T>
+void dateienSchreiben(D& d, std::vector<std::unique_ptr<T>> eintraege,
+                      std::initializer_list<int> dateien) {
+    for (int k : dateien) {
+        std::vector<std::unique_ptr<T>> datei;
+        for (auto& t : eintraege)
+            if (t && int16_t(t->Schluessel.Katalog) == k) datei.push_back(std::move(t));
+        int32_t letzte = -1;
+        NacheinanderEinordnen(datei, letzte);
+        pruefen(d.AltbestandUebernehmen(k, std::move(datei), letzte) == 1, d.LetzterFehler());
+    }
+    for (const auto& t : eintraege)
+        if (t) pruefen(false, "entry of no catalogue file: " + t->Name);
+}
+
 void baustoffeSchreiben(const fs::path& src, const fs::path& aus, std::vector<TBaustoff>& din) {
     TBaustoffDatei d(aus);
     for (int k = 0; k < 3; ++k) pruefen(d.Oeffnen(k) == 0, "material catalogue not empty");
+    std::vector<std::unique_ptr<TBaustoff>> baustoffe;
     for (const Zeile& z : tabelle(src / "baustoffe.csv")) {
         auto b = std::make_unique<TBaustoff>(baustoff(z));
         if (b->Schluessel.Katalog == 0) din.push_back(*b);
-        pruefen(d.Einfuegen(b) == 1, d.LetzterFehler());
+        baustoffe.push_back(std::move(b));
     }
-    for (int k = 0; k < 3; ++k) pruefen(d.Speichern(k) == 1, d.LetzterFehler());
+    dateienSchreiben(d, std::move(baustoffe), {0, 1, 2});
 }
 
 void fensterSchreiben(const fs::path& src, const fs::path& aus) {
     TFensterDatei d(aus);
     for (int k = 0; k < 3; ++k) pruefen(d.Oeffnen(k) == 0, "window catalogue not empty");
+    std::vector<std::unique_ptr<TRFenster>> fenster;
     for (const Zeile& z : tabelle(src / "fenster.csv")) {
         auto f = std::make_unique<TRFenster>();
         f->Schluessel.Katalog = u16(z, "katalog");
@@ -157,9 +177,9 @@ void fensterSchreiben(const fs::path& src, const fs::path& aus) {
         pruefen(f->g >= 0 && f->g <= 1, "g outside 0..1: " + f->Name);
         f->Rahmenanteil = zahl(z, "rahmenanteil");
         f->Textzeilen[0] = "Ug " + z.at("ug") + ", Uf " + z.at("uf") + " W/(m²K)";
-        pruefen(d.Einfuegen(f) == 1, d.LetzterFehler());
+        fenster.push_back(std::move(f));
     }
-    for (int k = 0; k < 3; ++k) pruefen(d.Speichern(k) == 1, d.LetzterFehler());
+    dateienSchreiben(d, std::move(fenster), {0, 1, 2});
 }
 
 const TBaustoff& finde(const std::vector<TBaustoff>& din, const std::string& name) {
@@ -210,6 +230,7 @@ std::vector<TRBauteil> bauteileSchreiben(const fs::path& src, const fs::path& au
     TBauteilDatei d(aus);
     for (int k = 1; k < 3; ++k) pruefen(d.Oeffnen(k) == 0, "component catalogue not empty");
     std::vector<TRBauteil> bauteile;
+    std::vector<std::unique_ptr<TRBauteil>> eintraege;
     // The build-ups are examples made of sourced materials, not table values.
     for (const Zeile& z : tabelle(src / "bauteile.csv", Quelle::Keine)) {
         auto t = std::make_unique<TRBauteil>();
@@ -231,9 +252,9 @@ std::vector<TRBauteil> bauteileSchreiben(const fs::path& src, const fs::path& au
         t->QuerschnitteBerechnen(1, 1);
         t->WSchVO(0, 1, 0);
         bauteile.push_back(*t);
-        pruefen(d.Einfuegen(t) == 1, d.LetzterFehler());
+        eintraege.push_back(std::move(t));
     }
-    for (int k = 1; k < 3; ++k) pruefen(d.Speichern(k) == 1, d.LetzterFehler());
+    dateienSchreiben(d, std::move(eintraege), {1, 2});
     return bauteile;
 }
 

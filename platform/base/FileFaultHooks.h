@@ -1,0 +1,10 @@
+#pragma once
+// Test seam of the atomic save beside filefaults: a hook run in every save
+// between its synced temporary and the rename, where a test stops or kills
+// the process. filefaults::Clear removes it.
+#include <functional>
+
+namespace filefaults {
+void BeforeRename(std::function<void()> hook);
+void RunBeforeRename();
+} // namespace filefaults
