@@ -26,7 +26,7 @@ void BM_AutoSicherung(benchmark::State& state) {
     const fs::path ordner = muster;
     ScopedApplicationState zustand;
     const Directories vorher = CurrentDirectories();
-    SetDirectories({ordner / "daten", ordner / "ini", ordner / "tmp", {}});
+    SetDirectories({ordner / "daten", ordner / "ini", ordner / "tmp", ordner / "zustand", {}});
     {
         TGesamtProjekt g(ordner);
         auto p = std::make_unique<TProjekt>();

@@ -48,8 +48,11 @@ void BM_ProjektOeffnenMitBaeumen(benchmark::State& state) {
     QtStarten();
     Ordner ordner;
     ScopedApplicationState zustand;
-    SetDirectories(
-        {ordner.pfad / "daten", ordner.pfad / "einstellungen", ordner.pfad / "temp", {}});
+    SetDirectories({ordner.pfad / "daten",
+                    ordner.pfad / "einstellungen",
+                    ordner.pfad / "temp",
+                    ordner.pfad / "zustand",
+                    {}});
     PrepareDirectories(CurrentDirectories());
     CurrentServices().messages = std::make_shared<KeineMeldungen>();
     const fs::path datei = ordner.pfad / "gross.pro";
