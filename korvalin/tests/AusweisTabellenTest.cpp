@@ -9,6 +9,7 @@
 #include "stammwerk/modell/TRBauteil.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -180,8 +181,13 @@ TEST_F(Ausweis, WindowPagesCloseAndTheMeanRowKeepsWithItsWindows) {
             Laden(std::move(g));
             Projekt().KleinesWohngebaeude = 1;
             TRecordingDC dc(TMetricMode::Real);
-            Auslegen(dc);
+            const int seiten = Auslegen(dc);
             const int xL = ausweis::Links(t), h = t.Einheit;
+            // The pages for a reviewer's eye.
+            if (const char* ordner = std::getenv("KORVALIN_BILDER"); ordner && anzahl == 34)
+                for (int s = 1; s <= seiten; ++s)
+                    Bild(s, std::filesystem::path(ordner) / ("ausweis_B_" + std::to_string(waende) +
+                                                             "_34_" + std::to_string(s) + ".png"));
 
             std::map<int, int> letzteZeile; // page → bottom of its lowest window row
             int kmSeite = 0;

@@ -322,7 +322,8 @@ TEST_F(LayoutBlattTest, TypedMarginsAreTaken) {
     oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
         tippen(b, Seite, 4101, "2,5");
         tippen(b, Seite, 4103, "1.0");
-        EXPECT_EQ(item<TDoubleSpinEdit>(b, Seite, 4101)->GetText(), "2,5");
+        // The field left shows the value it took; the other still has the focus.
+        EXPECT_EQ(item<TDoubleSpinEdit>(b, Seite, 4101)->GetText(), " 2.5");
         b.CmOk();
     });
     const std::string text = testsupport::ReadText(pfad("Haus.ini"));
