@@ -201,6 +201,8 @@ TEST_F(Ausweis, WindowPagesCloseAndTheMeanRowKeepsWithItsWindows) {
             ASSERT_FALSE(letzteZeile.empty());
             EXPECT_TRUE(letzteZeile.count(kmSeite)) << "k_m,Feq alone on page " << kmSeite;
             for (const auto& [seite, unten] : letzteZeile) {
+                // On its own page the k_m,Feq row continues the block and closes it.
+                if (seite == kmSeite) continue;
                 bool geschlossen = false;
                 for (const TDrawCall& c : dc.CallsOf(TDrawKind::LineTo)) {
                     const TPoint a = c.logical[0], b = c.logical[1];
