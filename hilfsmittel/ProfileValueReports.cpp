@@ -14,9 +14,19 @@ ProfileValueReports::~ProfileValueReports() {
     current = outer_;
 }
 
-bool ProfileValueReports::Note(std::string_view text) {
-    if (!current) return false;
-    auto& v = current->values_;
+namespace {
+
+bool noteOnce(std::vector<std::string>& v, std::string_view text) {
     if (std::find(v.begin(), v.end(), text) == v.end()) v.emplace_back(text);
     return true;
+}
+
+} // namespace
+
+bool ProfileValueReports::Note(std::string_view text) {
+    return current && noteOnce(current->values_, text);
+}
+
+bool ProfileValueReports::NoteSetting(std::string_view sentence) {
+    return current && noteOnce(current->settings_, sentence);
 }

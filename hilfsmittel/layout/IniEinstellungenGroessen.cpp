@@ -58,10 +58,11 @@ void TIniEinstellungenGroessen::LadenMitMeldung(
     std::initializer_list<TIniEinstellungenGroessen*> objekte, bool bGlobal, bool bProjekt) {
     ProfileValueReports ungueltig;
     for (auto* o : objekte) o->Laden(bGlobal, bProjekt);
-    if (ungueltig.Values().empty()) return;
+    if (ungueltig.Values().empty() && ungueltig.Settings().empty()) return;
     std::string text = "Die Einstellungsdatei \"" + IniDateiZumLesen(bGlobal, bProjekt).string() +
                        "\" enthält ungültige Werte:";
     for (const auto& wert : ungueltig.Values()) text += "\n  \"" + wert + "\"";
+    for (const auto& satz : ungueltig.Settings()) text += "\n" + satz;
     text += "\nBitte prüfen Sie die Layout-Einstellungen.";
     // A sheet reads its settings again on every change; the user is told once.
     static std::set<std::string> gemeldet;

@@ -202,11 +202,32 @@ TEST_F(LayoutStyles, ShadingColours) {
     back.Laden(true, false);
     EXPECT_EQ(back.Unterlegungsfarbe, u.Unterlegungsfarbe);
 
+    // Too few numbers read as a missing entry: black would hide the text.
     Global("[Unterlegung]\r\nFarben=255,65280\r\n");
     ExpectAssertion();
     back.Laden(true, false);
-    for (TColor c : back.Unterlegungsfarbe) EXPECT_EQ(c, TColor::Black);
+    for (TColor c : back.Unterlegungsfarbe) EXPECT_EQ(c, TColor(225, 225, 225));
     EXPECT_EQ(Assertions(), 1u);
+}
+
+// A sheet reads the file and names the setting and what to do about it.
+TEST_F(LayoutStyles, AMalformedShadingValueIsNamedWithItsFix) {
+    Global("[Unterlegung]\r\nFarben=1,2\r\n");
+    services.Messages().Answer(IDOK);
+    TUnterlegungsGroessen u;
+    TIniEinstellungenGroessen::LadenMitMeldung({&u}, true, false);
+    for (TColor c : u.Unterlegungsfarbe) EXPECT_EQ(c, TColor(225, 225, 225));
+    ASSERT_EQ(services.Messages().Calls().size(), 1u);
+    const auto& m = services.Messages().Calls()[0];
+    EXPECT_EQ(m.caption, "Layout-Einstellungen");
+    EXPECT_EQ(m.text,
+              "Die Einstellungsdatei \"" + Config("global.ini").string() +
+                  "\" enthält ungültige Werte:\n"
+                  "  Abschnitt [Unterlegung], Eintrag \"Farben=1,2\": vier Farbwerte erwartet, "
+                  "die Flächen werden hellgrau unterlegt.\n"
+                  "  Abhilfe: In den Layout-Einstellungen auf der Seite \"Unterlegung\" die "
+                  "Farben wählen und mit OK speichern.\n"
+                  "Bitte prüfen Sie die Layout-Einstellungen.");
 }
 
 } // namespace

@@ -355,15 +355,33 @@ void VereinfachtTabelle(TText& t, TDC& dc) {
         FensterGruppeBeschriften(t, dc, k, 10);
         for (int i = 0; i < k; ++i) FensterZeile(t, dc, *fenster[size_t(erste + i)], i + 1);
     };
-    const int32_t kopf = 7 * h;
+    const int32_t kopf = 7 * h, kmZeile = int32_t(4.5 * h);
+    // Column 1 of the window block has no rule between rows: at a page foot
+    // the block is closed by hand.
+    const auto fensterSchliessen = [&] {
+        StiftWahl dick(dc, 2);
+        Linie(dc, Links(t), t.TextRect.bottom, t.SeitenBreite, t.TextRect.bottom);
+    };
+    // The last rows of the windows keep the k_m,Feq row company: when it
+    // would not fit below them, the last row goes on with it.
+    const auto mitKm = [&](int k, int erste) {
+        return k == nw - erste && k > 1 && passend(kmZeile) < k ? k - 1 : k;
+    };
     if (nw > 0 && nw < kZeilenProSeite) {
         rp += nw;
-        if (rp >= kZeilenProSeite || passend(kopf) < nw) {
+        if (rp >= kZeilenProSeite || passend(kopf + kmZeile) < nw) {
             neueSeite();
             rp = nw;
         }
         TabellenKopfFenster(t, dc);
-        block(0, nw);
+        const int k = mitKm(nw, 0);
+        block(0, k);
+        if (k < nw) {
+            fensterSchliessen();
+            neueSeite();
+            TabellenKopfFenster(t, dc);
+            block(k, nw - k);
+        }
     } else if (nw > 0) {
         int k = std::min(kZeilenProSeite - rp, passend(kopf));
         if (k <= 0) {
@@ -372,22 +390,24 @@ void VereinfachtTabelle(TText& t, TDC& dc) {
         }
         k = std::max(1, std::min(k, nw));
         TabellenKopfFenster(t, dc);
+        k = mitKm(k, 0);
         block(0, k);
         int erste = k;
         while (erste < nw) {
-            {
-                StiftWahl dick(dc, 2);
-                Linie(dc, Links(t), t.TextRect.bottom, t.SeitenBreite, t.TextRect.bottom);
-            }
+            fensterSchliessen();
             neueSeite();
             TabellenKopfFenster(t, dc);
             k = std::max(1, std::min({nw - erste, kZeilenProSeite, passend(0)}));
+            k = mitKm(k, erste);
             block(erste, k);
             erste += k;
         }
     }
     // The mean row stays with the table: on a full page it starts the next one.
-    if (!Passt(t, int32_t(4.5 * h))) neueSeite();
+    if (!Passt(t, kmZeile)) {
+        if (nw > 0) fensterSchliessen();
+        neueSeite();
+    }
     TabellenZeileKmFeq(t, dc);
 }
 

@@ -31,8 +31,12 @@ void austragen(TWindow* w, std::vector<TWindow*> korpusMDIClient::Ansichten::*li
 
 } // namespace
 
-DiagrammEinstellungen::DiagrammEinstellungen(bool projekt) {
-    TIniEinstellungenGroessen::LadenMitMeldung({&Grafik, &Text, &Unterlegung}, false, projekt);
+DiagrammEinstellungen::DiagrammEinstellungen(bool projekt) : AusProjekt(projekt) {
+    Laden();
+}
+
+void DiagrammEinstellungen::Laden() {
+    TIniEinstellungenGroessen::LadenMitMeldung({&Grafik, &Text, &Unterlegung}, false, AusProjekt);
 }
 
 BauteilGlaserAnsicht::BauteilGlaserAnsicht(korpusMDIClient& client, std::string_view title,
@@ -59,6 +63,11 @@ bool BauteilGlaserAnsicht::Zeigt(const void* objekt) const {
     return zeigt(Bauteil(), Bereich(), objekt);
 }
 
+void BauteilGlaserAnsicht::LayoutNeuLaden() {
+    DiagrammEinstellungen::Laden();
+    if (IsCreated()) Invalidate();
+}
+
 BauteilTempAnsicht::BauteilTempAnsicht(korpusMDIClient& client, std::string_view title,
                                        const char* projekt, TRBauteil* bauteil, int bereich)
     : DiagrammEinstellungen(bauteil->Nummer != TRBauteil::KeineNummer),
@@ -81,6 +90,11 @@ bool BauteilTempAnsicht::ZeigtKatalogeintrag() const {
 
 bool BauteilTempAnsicht::Zeigt(const void* objekt) const {
     return zeigt(Bauteil(), Bereich(), objekt);
+}
+
+void BauteilTempAnsicht::LayoutNeuLaden() {
+    DiagrammEinstellungen::Laden();
+    if (IsCreated()) Invalidate();
 }
 
 TDiagrammWindow* DiagrammSuchen(const std::vector<TWindow*>& liste, const TRBauteil& bauteil,

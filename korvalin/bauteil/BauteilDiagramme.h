@@ -17,6 +17,9 @@ class korpusMDIClient;
 // component, the project's for a project component.
 struct DiagrammEinstellungen {
     explicit DiagrammEinstellungen(bool projekt);
+    // Read again from the same file, into the same objects the window holds.
+    void Laden();
+    bool AusProjekt;
     TBtGrafikGroessen Grafik;
     TBtTextGroessen Text;
     TUnterlegungsGroessen Unterlegung;
@@ -25,25 +28,29 @@ struct DiagrammEinstellungen {
 class BauteilGlaserAnsicht : private DiagrammEinstellungen,
                              public TBauteilGlaserWindow,
                              public TypAnsicht,
-                             public ObjektAnsicht {
+                             public ObjektAnsicht,
+                             public LayoutAnsicht {
 public:
     BauteilGlaserAnsicht(korpusMDIClient& client, std::string_view title, const char* projekt,
                          TRBauteil* bauteil, int bereich);
     ~BauteilGlaserAnsicht() override;
     bool ZeigtKatalogeintrag() const override;
     bool Zeigt(const void* objekt) const override;
+    void LayoutNeuLaden() override;
 };
 
 class BauteilTempAnsicht : private DiagrammEinstellungen,
                            public TBauteilTempWindow,
                            public TypAnsicht,
-                           public ObjektAnsicht {
+                           public ObjektAnsicht,
+                           public LayoutAnsicht {
 public:
     BauteilTempAnsicht(korpusMDIClient& client, std::string_view title, const char* projekt,
                        TRBauteil* bauteil, int bereich);
     ~BauteilTempAnsicht() override;
     bool ZeigtKatalogeintrag() const override;
     bool Zeigt(const void* objekt) const override;
+    void LayoutNeuLaden() override;
 };
 
 // The open diagram of the same component type and area range, or null.

@@ -242,6 +242,13 @@ void TDatenWindow::NeuAuslegen() {
     layoutZeigen();
 }
 
+void TDatenWindow::LayoutNeuLaden() {
+    EinstellungenNeuLaden();
+    SeitenAusrichtung(Querformat(Blattart));
+    if (Quelle != QuelleFenster && Quelle != QuelleFensterListe) BauteilGrafikenErneuern();
+    NeuAuslegen();
+}
+
 void TDatenWindow::layoutZeigen() {
     textLayoutSetzen();
     if (TScroller* s = GetScroller()) s->SetRange(s->GetXRange(), ZeilenProSeite * Seitenzahl);

@@ -6,6 +6,7 @@
 // (Blattfenster.h) that only keeps the flag or list that stops it opening
 // twice.
 #include "korvalin/datenblatt/TDatenblattAufbau.h"
+#include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/korpusMDIChild.h"
 
 #include "platform/window/RubberBand.h"
@@ -22,7 +23,7 @@ class TRBauteil;
 class TRFenster;
 class TEinfachBauteil;
 
-class TDatenWindow : public korpusMDIChild, public TDatenblattAufbau {
+class TDatenWindow : public korpusMDIChild, public TDatenblattAufbau, public LayoutAnsicht {
 public:
     // Chosen components and windows of the project (source 0); with counts
     // of 0 the sheet shows no component or window pages.
@@ -66,6 +67,9 @@ public:
     void ProjektAktualisieren(int modus);
     // The two layout runs on the measuring device, then a repaint.
     void NeuAuslegen();
+    // The settings read again, the page body and the component graphics
+    // made from them, and the sheet laid out anew.
+    void LayoutNeuLaden() override;
     void BauteilGrafikenErneuern();
 
     // Printing and preview (the commands 24337, 24338, 24340).

@@ -261,6 +261,7 @@ void TDatenWindow::EinstellungenBearbeiten() {
     LayoutEinstellungenErgebnis e = LayoutEinstellungenBearbeiten(aufruf);
     if (!e.ok) return;
     SetFirmenLogo(std::move(e.firmenLogo));
+    LayoutAenderungMelden();
     ProjektNeuBerechnen(1, 0);
 }
 

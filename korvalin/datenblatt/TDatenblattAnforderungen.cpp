@@ -182,15 +182,15 @@ void TDatenblattBasis::ZusatzanforderungenUeberschrift(TDC& dc, int pass) {
 }
 
 void TDatenblattBasis::WaermeschutzGesamtergebnis(TDC& dc, int pass) {
-    // The words of the project dialog's verdict, so that screen and paper agree.
+    // A proof that could not be run claims nothing either way.
     const TProjekt* p = Projekt();
     const bool gefuehrt = p && p->CanStartWSchVO() != 0;
     const bool ja = gefuehrt && p->NachweisErfuellt != 0;
     const std::string nachweis = "Der Wärmeschutznachweis gemäß der Wärmeschutzverordnung ";
     Titeltext = "\n " + nachweis +
                 (!gefuehrt ? "konnte nicht durchgeführt werden!"
-                 : ja      ? "ist erfüllt!"
-                           : "ist NICHT erfüllt!") +
+                 : ja      ? "von 1995 ist erfüllt."
+                           : "von 1995 ist nicht erfüllt.") +
                 " \n ";
     absatz(*this, dc, Titeltext, !ja, pass);
 }

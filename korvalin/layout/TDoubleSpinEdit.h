@@ -1,5 +1,5 @@
 #pragma once
-// A decimal number in a read-only field with up and down arrows; shown with
+// A decimal number in a field with up and down arrows; shown with
 // "%4.1f" (a point as separator, whatever the locale).
 #include "korvalin/layout/TSpinEditBase.h"
 

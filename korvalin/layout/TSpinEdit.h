@@ -1,5 +1,5 @@
 #pragma once
-// A whole number in a read-only field with up and down arrows; shown with "%d".
+// A whole number in a field with up and down arrows; shown with "%d".
 #include "korvalin/layout/TSpinEditBase.h"
 
 class TSpinEdit : public TSpinEditBase<int32_t> {

@@ -2,6 +2,13 @@
 
 #include "platform/window/ControlCodes.h"
 #include "platform/window/ResponseTable.h"
+#include "platform/window/Validator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
 
 template <class T>
 TSpinEditBase<T>::TSpinEditBase(TWindow* parent, int resourceId, unsigned textLimit, T step,
@@ -9,7 +16,7 @@ TSpinEditBase<T>::TSpinEditBase(TWindow* parent, int resourceId, unsigned textLi
     : TEdit(parent, resourceId, textLimit), Step(step), PageStep(pageStep), Min(min), Max(max),
       Value(0) {
     ShowSpinArrows();
-    SetReadOnly(true);
+    SetValidator(new Eingabe(*this));
     Responses().Message(WM_VSCROLL, [this](WPARAM wp, LPARAM) {
         evVScroll(LOWORD(wp), HIWORD(wp));
         return TResult(0);
@@ -91,6 +98,56 @@ void TSpinEditBase<T>::EvKeyDown(uint32_t key, uint32_t repeatCount, uint32_t fl
         if (k == key) handled = step(code, 0);
     if (!handled) TEdit::EvKeyDown(key, repeatCount, flags);
     takeFocus();
+}
+
+namespace {
+
+// The whole text as one number; blanks around it are allowed and the decimal
+// comma counts as a point.
+template <class T>
+std::optional<T> parseTyped(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    std::string_view v = text;
+    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+    while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    T value{};
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
+    if (v.empty() || error != std::errc() || end != v.data() + v.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+// The field hears of every change the user makes through its validator,
+// which refuses nothing.
+template <class T>
+class TSpinEditBase<T>::Eingabe : public TValidator {
+public:
+    explicit Eingabe(TSpinEditBase& spin) : spin_(spin) {}
+    bool IsValidInput(std::string& text, bool) override {
+        spin_.typed(text);
+        return true;
+    }
+
+private:
+    TSpinEditBase& spin_;
+};
+
+template <class T>
+void TSpinEditBase<T>::typed(const std::string& text) {
+    const auto zahl = parseTyped<T>(text);
+    if (!zahl) return;
+    // Clamped, but the text stays as typed until the field is left.
+    Value = std::min(std::max(*zahl, Min), Max);
+}
+
+template <class T>
+void TSpinEditBase<T>::EvKillFocus(HWND getFocus) {
+    if (GetText() != Format(Value)) ShowValue(Value);
+    TEdit::EvKillFocus(getFocus);
 }
 
 template <class T>

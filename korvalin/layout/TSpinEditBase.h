@@ -1,8 +1,11 @@
 #pragma once
-// What the two spin edits share: a number in a read-only field, changed only
-// by the field's arrows, the keys and SetValue, and kept within Min..Max
-// (the upper bound applied last). Every change sets the field's text and
-// notifies the parent (EN_UPDATE, EN_CHANGE).
+// What the two spin edits share: a number in a field, changed by the field's
+// arrows, the keys, typing and SetValue, and kept within Min..Max (the upper
+// bound applied last). Every change by the arrows, keys and SetValue sets the
+// field's text; all notify the parent (EN_UPDATE, EN_CHANGE). A typed number
+// (a comma or a point before the decimals) is taken as it is typed; text that
+// is no number keeps the last value, which the field shows again when it is
+// left.
 #include "platform/window/Edit.h"
 
 #include <cstdint>
@@ -29,6 +32,7 @@ protected:
     TSpinEditBase(TWindow* parent, int resourceId, unsigned textLimit, T step, T pageStep, T min,
                   T max);
     void EvKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags) override;
+    void EvKillFocus(HWND getFocus) override;
     virtual std::string Format(T value) const = 0;
 
 private:
@@ -40,6 +44,9 @@ private:
     // The new value for a scroll code; false for a code that changes nothing.
     bool step(uint32_t code, uint32_t thumbPos);
     void takeFocus();
+    // Takes a typed number into Value.
+    void typed(const std::string& text);
+    class Eingabe;
 };
 
 extern template class TSpinEditBase<int32_t>;

@@ -10,6 +10,7 @@
 #include "korvalin/shell/Export.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/ProjektBefehle.h"
 #include "korvalin/shell/ProjektSpeichern.h"
 #include "korvalin/shell/TOptionenDialog.h"
@@ -229,7 +230,8 @@ void korpusMDIClient::befehleEintragen() {
     // Print layout settings: a data sheet answers for its own; from here
     // they are the open project's, or the program's without a project.
     r.Command(CM_LAYOUT_EINSTELLUNGEN, [this] {
-        LayoutEinstellungenBearbeiten({this, LayoutZielDesMenues()});
+        if (LayoutEinstellungenBearbeiten({this, LayoutZielDesMenues()}).ok)
+            LayoutAenderungMelden();
     });
 
     r.Command(CM_TASCHENRECHNER, [] { taschenrechner(); });

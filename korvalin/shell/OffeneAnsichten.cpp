@@ -101,6 +101,17 @@ void ProjektNeuBerechnen(uintptr_t art, intptr_t extra) {
     }
 }
 
+void LayoutAenderungMelden() {
+    auto* c = Korpus().Client;
+    if (!c) return;
+    for (TMDIChild* w : c->MDIChildren()) {
+        if (auto* ansicht = dynamic_cast<LayoutAnsicht*>(w))
+            ansicht->LayoutNeuLaden();
+        else if (w->IsCreated())
+            w->Invalidate(true); // the certificate lays itself out as it paints
+    }
+}
+
 bool AusgabeWindowsOffen() {
     const auto& e = Korpus().Ansichten;
     if (const auto* c = Korpus().Client) {

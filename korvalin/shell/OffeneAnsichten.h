@@ -40,6 +40,18 @@ public:
     virtual bool Umlenken(const void* objekt) { return false; }
 };
 
+// A view that keeps print layout settings of its own: it reads them again
+// and lays itself out anew.
+class LayoutAnsicht {
+public:
+    virtual ~LayoutAnsicht() = default;
+    virtual void LayoutNeuLaden() = 0;
+};
+
+// After the print layout settings were changed: every open view reads them
+// again and lays itself out anew, so that screen and print follow them.
+void LayoutAenderungMelden();
+
 // Before the object is deleted: every listed view and editor that shows it
 // is pointed elsewhere or closed and leaves its list.
 void AnsichtenSchliessen(const void* objekt);

@@ -278,3 +278,40 @@ TEST_F(AusweisVarianten, LowTemperatureWindowRowsShowTheTypesK) {
         }
     }
 }
+
+// The framed box of the reference area: its text stays inside the frame on
+// the page, at screen sizes and in the preview's scale.
+TEST_F(AusweisVarianten, ReferenceAreaBoxKeepsItsTextInsideTheFrame) {
+    Laden(ausweistest::Beispiel());
+    Variante('A');
+    for (int prozent : {100, 67, 45, 125}) {
+        SCOPED_TRACE(prozent);
+        TRecordingDC dc(TMetricMode::Real);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt({100, 100});
+        dc.SetViewportExt({prozent, prozent});
+        Auslegen(dc);
+        const TDrawCall* anfang = nullptr;
+        for (const TDrawCall& c : dc.CallsOf(TDrawKind::TextRun))
+            if (c.text.find("Dem flächenbezogenen") != std::string::npos) anfang = &c;
+        ASSERT_NE(anfang, nullptr);
+        const TDrawCall* rahmen = nullptr;
+        for (const TDrawCall& c : dc.CallsOf(TDrawKind::Rectangle))
+            if (c.deviceBox.left <= anfang->deviceBox.left &&
+                c.deviceBox.top < anfang->deviceBox.top &&
+                c.deviceBox.bottom > anfang->deviceBox.bottom)
+                rahmen = &c;
+        ASSERT_NE(rahmen, nullptr);
+        std::string gelesen;
+        for (const TDrawCall& c : dc.CallsOf(TDrawKind::TextRun)) {
+            if (c.deviceBox.top < rahmen->deviceBox.top ||
+                c.deviceBox.top >= rahmen->deviceBox.bottom)
+                continue;
+            EXPECT_LE(c.deviceBox.right, rahmen->deviceBox.right) << "'" << c.text << "'";
+            gelesen += c.text;
+        }
+        // Nothing lost on the way to the next line.
+        EXPECT_NE(gelesen.find("abgeleitete"), std::string::npos) << gelesen;
+        EXPECT_NE(gelesen.find("zugrunde."), std::string::npos) << gelesen;
+    }
+}

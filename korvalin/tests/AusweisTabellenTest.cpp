@@ -5,9 +5,11 @@
 #include "platform/gdi/DrawCall.h"
 #include "platform/gdi/RecordingDC.h"
 #include "stammwerk/modell/TPBauteil.h"
+#include "stammwerk/modell/TPFenster.h"
 #include "stammwerk/modell/TRBauteil.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -156,4 +158,59 @@ TEST_F(Ausweis, ManyGlassPorchWallsKeepEveryNumber) {
     for (const TDrawCall& c : dc.CallsOf(TDrawKind::DrawText))
         liste |= c.text == " 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12";
     EXPECT_TRUE(liste);
+}
+
+// The simplified proof with many windows: every page of the U-value table
+// ends in a rule under its last window row, and the k_m,Feq row, which
+// decides the windows, never stands on a page without window rows.
+TEST_F(Ausweis, WindowPagesCloseAndTheMeanRowKeepsWithItsWindows) {
+    for (int waende : {0, 3, 10}) {
+        for (int anzahl : {20, 28, 34, 45, 62}) {
+            SCOPED_TRACE(std::to_string(waende) + " walls, " + std::to_string(anzahl) + " windows");
+            auto g = projektMit(waende, 0);
+            TProjekt& p = *g->AktuellesProjekt;
+            for (int i = 0; i < anzahl; ++i) {
+                auto f = std::make_unique<TPFenster>();
+                f->Name = "Fenster " + std::to_string(i);
+                f->Orientierung = uint16_t(i % 4);
+                f->Nettoflaeche = 2;
+                f->k_eq_F = 0.5;
+                p.PFenster.Add(std::move(f));
+            }
+            p.k_eq_F_m = 0.5;
+            Laden(std::move(g));
+            Projekt().KleinesWohngebaeude = 1;
+            TRecordingDC dc(TMetricMode::Real);
+            const int seiten = Auslegen(dc);
+            const int xL = ausweis::Links(t), h = t.Einheit;
+            // The pages for a reviewer's eye.
+            if (const char* ordner = std::getenv("KORVALIN_BILDER"); ordner && anzahl == 34)
+                for (int s = 1; s <= seiten; ++s)
+                    Bild(s, std::filesystem::path(ordner) / ("ausweis_B_" + std::to_string(waende) +
+                                                             "_34_" + std::to_string(s) + ".png"));
+
+            std::map<int, int> letzteZeile; // page → bottom of its lowest window row
+            int kmSeite = 0;
+            for (const TDrawCall& c : dc.Calls()) {
+                if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
+                const int seite = c.deviceBox.top / kSeite + 1;
+                if (c.text.starts_with("  Fenster "))
+                    letzteZeile[seite] = std::max(letzteZeile[seite], int(c.deviceBox.bottom));
+                if (c.text == "m,Feq") kmSeite = seite;
+            }
+            ASSERT_FALSE(letzteZeile.empty());
+            EXPECT_TRUE(letzteZeile.count(kmSeite)) << "k_m,Feq alone on page " << kmSeite;
+            for (const auto& [seite, unten] : letzteZeile) {
+                // On its own page the k_m,Feq row continues the block and closes it.
+                if (seite == kmSeite) continue;
+                bool geschlossen = false;
+                for (const TDrawCall& c : dc.CallsOf(TDrawKind::LineTo)) {
+                    const TPoint a = c.logical[0], b = c.logical[1];
+                    geschlossen |= a.y == b.y && std::min(a.x, b.x) == xL && a.y >= unten &&
+                                   a.y - unten <= 2 * h && c.pen.Width() == 2;
+                }
+                EXPECT_TRUE(geschlossen) << "page " << seite << " ends open below y " << unten;
+            }
+        }
+    }
 }

@@ -90,9 +90,10 @@ TEST_F(Nachweisfenster, WaermeschutznachweisDesBeispielprojekts) {
     EXPECT_EQ(drucken(*w, "fenster_nachweis"), w->Seitenzahl);
     const std::string text = testsupport::RunCommand(
         "pdftotext '" + (dirs.Root() / "fenster_nachweis.pdf").string() + "' -");
-    for (const char* s : {"Wärmeschutznachweis nach Wärmeschutzverordnung 1995",
-                          "Jahresheizwärmebedarf", "Transmissionswärmebedarf",
-                          "Der Wärmeschutznachweis gemäß der Wärmeschutzverordnung ist erfüllt!"})
+    for (const char* s :
+         {"Wärmeschutznachweis nach Wärmeschutzverordnung 1995", "Jahresheizwärmebedarf",
+          "Transmissionswärmebedarf",
+          "Der Wärmeschutznachweis gemäß der Wärmeschutzverordnung von 1995 ist erfüllt."})
         EXPECT_NE(text.find(s), std::string::npos) << s;
 
     // A second command replaces the open proof window.

@@ -220,18 +220,22 @@ TEST_F(Nachweis, UnerfuellteAnforderungenInDerWarnfarbe) {
     }
 }
 
-// The overall verdict on paper in the words of the project dialog: met, not
-// met, and a proof that could not be run, each in its colour.
+// The overall verdict on paper: met and not met in the proof's own words
+// and colours, agreeing with the project dialog; a proof that could not be
+// run claims neither.
 TEST_F(Nachweis, GesamturteilGleichtDemDesProjektdialogs) {
     struct Fall {
         double volumen; // m³; 0 leaves nothing to divide by
         const char* urteil;
+        const char* blatt;
         TColor farbe;
     };
+    const std::string satz = "Der Wärmeschutznachweis gemäß der Wärmeschutzverordnung ";
     const Fall faelle[] = {
-        {p->V, "ist erfüllt!", TColor::Black},
-        {300, "ist NICHT erfüllt!", TColor(255, 0, 0)},
-        {0, "konnte nicht durchgeführt werden!", TColor(255, 0, 0)},
+        {p->V, "ist erfüllt!", "von 1995 ist erfüllt.", TColor::Black},
+        {300, "ist NICHT erfüllt!", "von 1995 ist nicht erfüllt.", TColor(255, 0, 0)},
+        {0, "konnte nicht durchgeführt werden!", "konnte nicht durchgeführt werden!",
+         TColor(255, 0, 0)},
     };
     for (const Fall& f : faelle) {
         p->V = f.volumen;
@@ -242,7 +246,7 @@ TEST_F(Nachweis, GesamturteilGleichtDemDesProjektdialogs) {
         b.WaermeschutzGesamtergebnis(dc, 1);
         const auto calls = dc.CallsOf(TDrawKind::DrawText);
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.back().text, "\n " + dialog + " \n ");
+        EXPECT_EQ(calls.back().text, "\n " + satz + f.blatt + " \n ");
         EXPECT_EQ(calls.back().textColor, f.farbe) << dialog;
     }
 }

@@ -297,7 +297,7 @@ TEST_F(LayoutBlattTest, MarginsAreTruncatedNotRounded) {
     services.State().Get<SeitenFaktoren>().Hochformat();
     schreiben("Haus.ini", "[Seitenlayout]\r\nOben=0\r\nUnten=0\r\nLinks=0\r\nRechts=0\r\n");
     oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
-        // The fields are read-only: page step 1.0, arrow step 0.1.
+        // Page step 1.0, arrow step 0.1.
         const std::pair<int, std::vector<uint32_t>> tasten[] = {
             {4101, {VK_PRIOR, VK_UP, VK_UP}},
             {4103, {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_UP}}};
@@ -312,6 +312,23 @@ TEST_F(LayoutBlattTest, MarginsAreTruncatedNotRounded) {
     });
     const std::string text = testsupport::ReadText(pfad("Haus.ini"));
     EXPECT_NE(text.find("Oben=50\r\nUnten=0\r\nLinks=29\r\nRechts=0"), std::string::npos) << text;
+}
+
+// A margin typed into its field is taken, with a decimal comma or point, also
+// when OK comes while the field still has the focus: 2.5 cm is 106.07 units.
+TEST_F(LayoutBlattTest, TypedMarginsAreTaken) {
+    services.State().Get<SeitenFaktoren>().Hochformat();
+    schreiben("Haus.ini", "[Seitenlayout]\r\nOben=30\r\nUnten=30\r\nLinks=30\r\nRechts=30\r\n");
+    oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
+        tippen(b, Seite, 4101, "2,5");
+        tippen(b, Seite, 4103, "1.0");
+        // The field left shows the value it took; the other still has the focus.
+        EXPECT_EQ(item<TDoubleSpinEdit>(b, Seite, 4101)->GetText(), " 2.5");
+        b.CmOk();
+    });
+    const std::string text = testsupport::ReadText(pfad("Haus.ini"));
+    EXPECT_NE(text.find("Oben=106\r\nUnten=30\r\nLinks=42\r\nRechts=30"), std::string::npos)
+        << text;
 }
 
 TEST_F(LayoutBlattTest, MissingLogoFileKeepsTheSheetOpenAndWritesNothing) {

@@ -1,6 +1,6 @@
-// The spin edits of the settings pages: the value changes only by the arrows,
-// the keys and SetValue, always within Min..Max with the upper bound last,
-// and every change reaches the parent as the edit's change notification.
+// The spin edits of the settings pages: the value changes by the arrows, the
+// keys, typing and SetValue, always within Min..Max with the upper bound
+// last, and every change reaches the parent as the edit's change notification.
 #include "korvalin/layout/TDoubleSpinEdit.h"
 #include "korvalin/layout/TSpinEdit.h"
 #include "platform/window/ControlCodes.h"
@@ -96,7 +96,7 @@ TEST_F(SpinEdit, KeysPressedByTheUser) {
     // From 50, step 1, page step 10, range 0..100.
     const Case cases[] = {
         {VK_PRIOR, 60}, {VK_NEXT, 40}, {VK_END, 0},   {VK_HOME, 100},
-        {VK_UP, 51},    {VK_DOWN, 49}, {VK_LEFT, 50}, {'7', 50}, // passed on; nothing typed
+        {VK_UP, 51},    {VK_DOWN, 49}, {VK_LEFT, 50}, // passed on to the field
     };
     TSpinEdit& spin = *seite.spin;
     spin.Max = 100;
@@ -146,7 +146,7 @@ TEST_F(SpinEdit, SetupShowsTheClampedStartValue) {
     EXPECT_EQ(andere.spin->GetText(), "1230");
     EXPECT_EQ(andere.zahl->GetText(), " 1.5");
     EXPECT_EQ(andere.changes, (std::vector<int>{4102, 4101}));
-    EXPECT_TRUE(andere.spin->IsReadOnly());
+    EXPECT_FALSE(andere.spin->IsReadOnly());
 }
 
 TEST_F(SpinEdit, DecimalFieldShowsOneDecimalInFourPlaces) {
@@ -169,6 +169,40 @@ TEST_F(SpinEdit, DecimalFieldShowsOneDecimalInFourPlaces) {
     EXPECT_DOUBLE_EQ(zahl.Value, 1.1);
     zahl.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 42));
     EXPECT_EQ(zahl.GetText(), "42.0");
+}
+
+// Typed numbers are taken as they are typed, with a comma or a point, and
+// kept within the bounds; what is no number keeps the last value, and the
+// field shows the value taken once it is left.
+TEST_F(SpinEdit, TypedNumbersAreTaken) {
+    struct Case {
+        const char* typed;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"2,5", 2.5, " 2.5"},    {"2.5", 2.5, " 2.5"},   {" 3 ", 3.0, " 3.0"},
+        {"250", 200.0, "200.0"}, {"-1", 0.0, " 0.0"},    {"abc", 0.7, " 0.7"},
+        {"", 0.7, " 0.7"},       {"2,5,1", 0.7, " 0.7"}, {"nan", 0.7, " 0.7"},
+    };
+    TDoubleSpinEdit& zahl = *seite.zahl;
+    zahl.Max = 200.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        zahl.SetValue(0.7);
+        zahl.SetFocus();
+        for (int i = 0; i < 6; ++i) testsupport::KeyClick(zahl, VK_BACK);
+        testsupport::KeyClicks(zahl, c.typed);
+        EXPECT_DOUBLE_EQ(zahl.Value, c.value);
+        seite.spin->SetFocus();
+        EXPECT_EQ(zahl.GetText(), c.shown);
+    }
+    // The whole-number field likewise.
+    TSpinEdit& spin = *seite.spin;
+    spin.SetValue(5);
+    for (int i = 0; i < 4; ++i) testsupport::KeyClick(spin, VK_BACK);
+    testsupport::KeyClicks(spin, "17");
+    EXPECT_EQ(spin.Value, 17);
 }
 
 } // namespace
