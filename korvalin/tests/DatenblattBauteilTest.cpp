@@ -268,7 +268,7 @@ const Zelle* zelleBei(const std::vector<Zelle>& z, int links, int oben) {
 // that temperature, also at the face of a ventilated cavity, whose vapour
 // pressure is the outside air's.
 TEST_F(Bauteilblatt, JedeGrenzzeileZeigtDenSaettigungsdruckIhrerTemperatur) {
-    for (auto t : {handwand(), belueftetesDach()}) {
+    for (const auto& t : {handwand(), belueftetesDach()}) {
         SCOPED_TRACE(t->Name);
         TRecordingDC dc;
         zeichnen(dc, *t);
@@ -290,7 +290,7 @@ TEST_F(Bauteilblatt, JedeGrenzzeileZeigtDenSaettigungsdruckIhrerTemperatur) {
 // The sums row adds up its column: Rsi, the layers' resistances and Rse. The
 // inverted roof's surcharge is no resistance; its k row and footnote show it.
 TEST_F(Bauteilblatt, SummenzeileIstDieSummeIhrerSpalte) {
-    for (auto t : {handwand(), umkehrdach()}) {
+    for (const auto& t : {handwand(), umkehrdach()}) {
         SCOPED_TRACE(t->Name);
         TRecordingDC dc;
         zeichnen(dc, *t);
