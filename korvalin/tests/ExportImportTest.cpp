@@ -166,6 +166,7 @@ struct BeispielImport : Export {
         meldungen().Answer(IDOK);
         ASSERT_TRUE(
             testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "CAD-Da&ten importieren"));
+        Pump();
     }
     std::string letzteMeldung() { return meldungen().Calls().back().text; }
     static std::string gezeigt(int id) {
