@@ -1,5 +1,6 @@
 // The CAD import: the transfer file that a CAD program leaves beside the
 // project adds or updates the components and windows it names.
+#include "hilfsmittel/Formatter.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
@@ -12,6 +13,7 @@
 #include "stammwerk/modell/TCADBauteilDaten.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 
+#include <map>
 #include <string_view>
 
 namespace {
@@ -43,10 +45,54 @@ void leereFassadeEntfernen(TProjekt& p, size_t fassadenVorher) {
     p.Fassaden.Detach([letzte](const TFassade& f) { return &f == letzte; });
 }
 
+// What a known element showed before the import, as the user saw it.
+struct Stand {
+    std::string name, k, flaeche;
+};
+using Staende = std::map<int, Stand>;
+
+std::string kText(const TPBauteil& b) {
+    return b.RBauteil ? QTX_format("%4.3lf", b.RBauteil->k_m) : std::string();
+}
+
+void merken(const TProjekt& p, Staende& bauteile, Staende& fenster) {
+    for (const TPBauteil& b : p.PBauteile)
+        bauteile[b.Nummer] = {b.Name, kText(b), QTX_format("%3.2lf", b.Nettoflaeche)};
+    for (const TPFenster& f : p.PFenster)
+        fenster[f.Nummer] = {f.Name, "", QTX_format("%3.2lf", f.Nettoflaeche)};
+}
+
+std::string aenderung(const Stand& alt, const Stand& neu) {
+    std::string text;
+    if (neu.k != alt.k) text += ", k-Wert " + neu.k + " W/m²K (vorher " + alt.k + ")";
+    if (neu.flaeche != alt.flaeche)
+        text += ", Fläche " + neu.flaeche + " m² (vorher " + alt.flaeche + ")";
+    return text.empty() ? text : "\n" + neu.name + ":" + text.substr(1);
+}
+
+// The import may change elements the project already had: the user is told
+// which, so that a changed k-value is never reported as a plain success.
+std::string geaendert(const TProjekt& p, const Staende& bauteile, const Staende& fenster) {
+    Staende b, f;
+    merken(p, b, f);
+    std::string text;
+    for (const auto& [nummer, neu] : b)
+        if (auto alt = bauteile.find(nummer); alt != bauteile.end())
+            text += aenderung(alt->second, neu);
+    for (const auto& [nummer, neu] : f)
+        if (auto alt = fenster.find(nummer); alt != fenster.end())
+            text += aenderung(alt->second, neu);
+    return text.empty() ? text : "\nGeänderte Bauteile und Fenster:" + text;
+}
+
 void nachrechnen(TProjekt& p) {
     auto& e = Korpus().Ansichten;
     AnsichtSchliessen(e.FlaechenDaten);
     AnsichtSchliessen(e.Waermeschutz);
+    // A type the file changed is shared by every placement of it; new
+    // elements change A, and with A/V the limit of the proof.
+    for (TRBauteil& t : p.RBauteile) p.PBauteileNeuBerechnen(&t);
+    p.UmfassungsflaecheBerechnen();
     for (TFassade& f : p.Fassaden)
         f.GroessenBerechnen(&p.PBauteile, &p.PFenster, p.Baumassnahme, p.NormaleInnentemperatur,
                             p.WestAnsatz, p.Zusatzpruefung, p.Fugenkoeffizient_max);
@@ -75,6 +121,8 @@ void korpusMDIClient::CMProjektImport() {
     }
     const std::vector<uint8_t> vorher = bild(*p);
     const size_t fassaden = p->Fassaden.GetItemsInContainer();
+    Staende bauteile, fenster;
+    merken(*p, bauteile, fenster);
     std::vector<TCADMeldung> meldungen;
     const int ergebnis = p->CADTransferDateiLesen(
         std::string_view(reinterpret_cast<const char*>(datei.bytes.data()), datei.bytes.size()),
@@ -82,13 +130,15 @@ void korpusMDIClient::CMProjektImport() {
     // What was read before a faulty line stays, as after a clean read.
     leereFassadeEntfernen(*p, fassaden);
     if (bild(*p) != vorher) nachrechnen(*p);
+    const std::string aenderungen = geaendert(*p, bauteile, fenster);
     if (ergebnis == 0)
-        MessageBox("CAD-Bauteile wurden erfolgreich importiert.", kTitel, kWarnung);
+        MessageBox("CAD-Bauteile wurden erfolgreich importiert." + aenderungen, kTitel, kWarnung);
     else if (ergebnis == 2)
-        MessageBox("CAD-Bauteile wurden importiert. Nicht übernommen:" + zeilen(meldungen), kTitel,
-                   kWarnung);
+        MessageBox("CAD-Bauteile wurden importiert. Nicht übernommen:" + zeilen(meldungen) +
+                       aenderungen,
+                   kTitel, kWarnung);
     else
         MessageBox("Fehler in der CAD-TransferDatei, das Lesen wurde abgebrochen:" +
-                       zeilen(meldungen) + "\nDie Zeilen davor wurden übernommen.",
+                       zeilen(meldungen) + "\nDie Zeilen davor wurden übernommen." + aenderungen,
                    kTitel, kWarnung);
 }

@@ -8,6 +8,7 @@
 #include "hilfsmittel/layout/BtGrafikGroessen.h"
 #include "hilfsmittel/layout/ZahlenDarstellungGroessen.h"
 #include "platform/gdi/ImageDC.h"
+#include "stammwerk/feuchte/Saettigungsdruck.h"
 #include "stammwerk/grafik/TBauteilGrafik.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TPBauteil.h"
@@ -212,6 +213,108 @@ TEST_F(Bauteilblatt, GrenzwerteUndUrteileNachProjekt) {
         return c.text.rfind("max k = ", 0) == 0 && c.text.size() > ende.size() &&
                c.text.compare(c.text.size() - ende.size(), ende.size(), ende) == 0;
     }));
+}
+
+namespace {
+
+// A roof of the given build-up, computed with its moisture proof.
+std::unique_ptr<TRBauteil> dach(TEinfachBauteil w, uint16_t umkehrdach) {
+    auto t = std::make_unique<TRBauteil>();
+    t->Name = umkehrdach ? "Umkehrdach" : "Belüftetes Dach";
+    t->Nummer = 0;
+    t->Bauteilart = 3;
+    t->Rsi = kRsiWand;
+    t->Rse = kRseWand;
+    t->Umkehrdach = umkehrdach;
+    w.Nummer = 0;
+    t->Flaechenanteile.Add(w);
+    t->WSchVO(0, 1, 0);
+    t->FeuchteBerechnen(1);
+    return t;
+}
+
+// Rafters' insulation behind plasterboard, a ventilated cavity (the DIN
+// catalogue's key), tiles beyond it.
+std::unique_ptr<TRBauteil> belueftetesDach() {
+    TEinfachBauteil w =
+        GlaserWand({{12.5, 0.25, 8, 8}, {180, 0.04, 1, 1}, {40, 400, 1, 1}, {20, 1.0, 40, 40}});
+    w.Schichten[2].Schluessel = {0, 9, 0, 3};
+    return dach(w, 0);
+}
+
+// Concrete, a waterproofing of s_d 100 m, extruded foam on top: the
+// approval's surcharge raises k.
+std::unique_ptr<TRBauteil> umkehrdach() {
+    return dach(GlaserWand({{200, 2.1, 70, 70}, {5, 0.17, 20000, 20000}, {120, 0.035, 80, 250}}),
+                1);
+}
+
+double zahlAus(std::string text) {
+    std::erase(text, '.');
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::strtod(text.c_str(), nullptr);
+}
+
+const Zelle* zelleBei(const std::vector<Zelle>& z, int links, int oben) {
+    const auto it = std::find_if(z.begin(), z.end(), [&](const Zelle& c) {
+        return c.r.left == links && c.r.top == oben && !c.text.empty() && c.text != " - ";
+    });
+    return it == z.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+// Every boundary row pairs its temperature with the saturation pressure of
+// that temperature, also at the face of a ventilated cavity, whose vapour
+// pressure is the outside air's.
+TEST_F(Bauteilblatt, JedeGrenzzeileZeigtDenSaettigungsdruckIhrerTemperatur) {
+    for (const auto& t : {handwand(), belueftetesDach()}) {
+        SCOPED_TRACE(t->Name);
+        TRecordingDC dc;
+        zeichnen(dc, *t);
+        const auto z = zellen(dc);
+        const int n = t->Flaechenanteile[0].AnzahlSchichten();
+        for (int k = 0; k <= n + 2; ++k) {
+            SCOPED_TRACE(k);
+            const Zelle* theta = zelleBei(z, b.Spaltenkante[8], b.Grenzkanten[size_t(k)]);
+            const Zelle* ps = zelleBei(z, b.Spaltenkante[9], b.Grenzkanten[size_t(k)]);
+            ASSERT_TRUE(theta && ps);
+            // The temperature is printed to 0.1 °C, the pressure to 1 Pa.
+            const double th = zahlAus(theta->text);
+            EXPECT_GE(zahlAus(ps->text), double(Saettigungsdruck(th - 0.05)) - 0.5) << theta->text;
+            EXPECT_LE(zahlAus(ps->text), double(Saettigungsdruck(th + 0.05)) + 0.5) << theta->text;
+        }
+    }
+}
+
+// The sums row adds up its column: Rsi, the layers' resistances and Rse. The
+// inverted roof's surcharge is no resistance; its k row and footnote show it.
+TEST_F(Bauteilblatt, SummenzeileIstDieSummeIhrerSpalte) {
+    for (const auto& t : {handwand(), umkehrdach()}) {
+        SCOPED_TRACE(t->Name);
+        TRecordingDC dc;
+        zeichnen(dc, *t);
+        const auto z = zellen(dc);
+        const int n = t->Flaechenanteile[0].AnzahlSchichten();
+        const auto& e = b.Schichtkanten;
+        double spalte = 0;
+        for (int zeile = 0; zeile <= n + 1; ++zeile) {
+            const Zelle* r = zelleBei(z, b.Spaltenkante[5], e[size_t(zeile)]);
+            ASSERT_NE(r, nullptr) << zeile;
+            spalte += zahlAus(r->text);
+        }
+        const Zelle* summe = zelleBei(z, b.Spaltenkante[5], e[size_t(n) + 2]);
+        ASSERT_NE(summe, nullptr);
+        // Each term is rounded to 0.01.
+        EXPECT_NEAR(zahlAus(summe->text), spalte, 0.005 * (n + 3)) << summe->text;
+    }
+    auto t = umkehrdach();
+    ASSERT_GT(t->Flaechenanteile[0].Delta_k, 0);
+    TRecordingDC dc;
+    zeichnen(dc, *t);
+    EXPECT_NE(finde(zellen(dc),
+                    QTX_format("%s%4.3lf%s", " k  = ", t->Flaechenanteile[0].k_Wert, " W/m²K ")),
+              nullptr);
 }
 
 TEST_F(Bauteilblatt, HundertzwanzigSchichtenPassenInIhrenBlock) {

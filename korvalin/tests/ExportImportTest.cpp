@@ -1,9 +1,12 @@
 // The ASCII export of the example house against its golden file, and the
 // CAD import of transfer files beside a saved project.
+#include "hilfsmittel/Formatter.h"
 #include "korvalin/shell/Export.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/CheckBox.h"
+#include "platform/window/Static.h"
+#include "testsupport/MenuInput.h"
 
 namespace {
 
@@ -151,6 +154,74 @@ TEST_F(CadImport, AMissingFileIsToldAndNoLeavesEverything) {
     EXPECT_EQ(letzteMeldung(), "CAD-TransferDatei konnte nicht geöffnet werden");
     EXPECT_EQ(v().Fassaden.GetItemsInContainer(), fassaden);
     EXPECT_FALSE(Korpus().ProjektGeaendert);
+}
+
+// The example house, its transfer file imported through the menu as the
+// user does it.
+struct BeispielImport : Export {
+    TProjekt& v() const { return *projekt()->AktuellesProjekt; }
+    void klicken(const fs::path& datei) {
+        fs::copy_file(datei, ordner() / "divarod.txt", fs::copy_options::overwrite_existing);
+        meldungen().Answer(IDYES);
+        meldungen().Answer(IDOK);
+        ASSERT_TRUE(
+            testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "CAD-Da&ten importieren"));
+        Pump();
+    }
+    std::string letzteMeldung() { return meldungen().Calls().back().text; }
+    static std::string gezeigt(int id) {
+        auto* s = dynamic_cast<TStatic*>(Korpus().ProjektDialog->ChildWithId(id));
+        return s ? s->GetText() : "";
+    }
+};
+
+TEST_F(BeispielImport, NeueBauteileAendernHuelleAVUndGrenzwertSofort) {
+    const double A = v().A_Bauteile + v().A_Fenster, V = v().V;
+    ASSERT_GT(V, 0);
+    klicken(kHier / "cad" / "anbau.txt");
+    EXPECT_EQ(letzteMeldung(), "CAD-Bauteile wurden erfolgreich importiert.");
+    // The new wall's 4 × 5 m² join A, and with A/V the limit.
+    const double a = A + 20;
+    EXPECT_NEAR(v().A_Bauteile + v().A_Fenster, a, 1e-9);
+    // WSchVO 1995 Anlage 1 Table 1: Q'H,max = 13.82 + 17.32 A/V for 0.2 < A/V < 1.05.
+    ASSERT_GT(a / V, 0.2);
+    ASSERT_LT(a / V, 1.05);
+    EXPECT_NEAR(v().Q2_H_max, 13.82 + 17.32 * a / V, 1e-9);
+    // The project dialog shows them at once.
+    EXPECT_EQ(gezeigt(207), QTX_format("%3.2lf m²", a));
+    EXPECT_EQ(gezeigt(208), QTX_format("%3.2lf 1/m", a / V));
+    EXPECT_EQ(gezeigt(206), QTX_format("%3.2lf", v().Q2_H_max) + " kWh/m³*a");
+}
+
+// The example's own transfer file gives every area range its share: read
+// again, it changes nothing and says so.
+TEST_F(BeispielImport, DieEigeneTransferdateiLaesstDasBeispielWieEsIst) {
+    std::vector<double> k;
+    for (const TRBauteil& t : v().RBauteile) k.push_back(t.k_m);
+    const double qh = v().Q2_H, a = v().A_Bauteile + v().A_Fenster;
+    klicken(kHier / ".." / ".." / "data" / "beispiel" / "divarod.txt");
+    EXPECT_EQ(letzteMeldung(), "CAD-Bauteile wurden erfolgreich importiert.");
+    ASSERT_EQ(v().RBauteile.GetItemsInContainer(), k.size());
+    size_t i = 0;
+    for (const TRBauteil& t : v().RBauteile) EXPECT_NEAR(t.k_m, k[i++], 1e-12) << t.Name;
+    EXPECT_NEAR(v().Q2_H, qh, 1e-9);
+    EXPECT_NEAR(v().A_Bauteile + v().A_Fenster, a, 1e-9);
+}
+
+// A file that changes a component the project has is no plain success: the
+// message names it with its old and new k-value.
+TEST_F(BeispielImport, GeaenderteBauteileWerdenGenannt) {
+    const TRBauteil* dach =
+        v().RBauteile.FirstThat([](const TRBauteil& t) { return t.Name == "Dach"; });
+    ASSERT_NE(dach, nullptr);
+    const double alt = dach->k_m;
+    klicken(kHier / "cad" / "dach_ein_bereich.txt");
+    // Only the rafters' bays are left: the roof loses its rafters' share.
+    EXPECT_LT(dach->k_m, alt - 0.01);
+    EXPECT_EQ(letzteMeldung(), "CAD-Bauteile wurden erfolgreich importiert.\nGeänderte Bauteile "
+                               "und Fenster:\nDach: k-Wert " +
+                                   QTX_format("%4.3lf", dach->k_m) + " W/m²K (vorher " +
+                                   QTX_format("%4.3lf", alt) + ")");
 }
 
 } // namespace

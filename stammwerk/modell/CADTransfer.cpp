@@ -85,14 +85,15 @@ int TPBauteil::CADBauteilDatenUebernehmen(const TCADBauteilDaten& d, int normale
     Bruttoflaeche += wert;
     Nettoflaeche += wert;
 
-    // The i-th cross-section's share comes from the i-th entry of the list,
-    // the newest first.
+    // Partial area 1 starts the list and each further one goes before it, so
+    // the list holds them newest first: cross-section i takes partial area
+    // i + 1 from the end, as the file numbers them.
+    const size_t eintraege = Flaechenliste.GetItemsInContainer();
     size_t i = 0;
     for (TEinfachBauteil& e : t.Flaechenanteile) {
         if (Bruttoflaeche > 0)
-            e.Flaechenanteil = i < Flaechenliste.GetItemsInContainer()
-                                   ? Flaechenliste[i].Wert / Bruttoflaeche * 100
-                                   : 0;
+            e.Flaechenanteil =
+                i < eintraege ? Flaechenliste[eintraege - 1 - i].Wert / Bruttoflaeche * 100 : 0;
         else
             e.Flaechenanteil = i == 0 ? 100 : 0;
         ++i;

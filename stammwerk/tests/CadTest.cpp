@@ -245,10 +245,12 @@ TEST(CadTransfer, PartialAreasMakeCrossSectionsWithShares) {
     ASSERT_EQ(pj.PBauteile.GetItemsInContainer(), 1u);
     const TRBauteil& t = pj.RBauteile[0];
     ASSERT_EQ(t.Flaechenanteile.GetItemsInContainer(), 3u);
-    // The newest entry is first in the area list: 6/15, 5/15, 4/15.
-    EXPECT_NEAR(t.Flaechenanteile[0].Flaechenanteil, 40.0, 1e-9);
+    // Each partial area is the share of the cross-section of its number:
+    // 4/15, 5/15, 6/15, although the area list holds the newest first.
+    EXPECT_NEAR(t.Flaechenanteile[0].Flaechenanteil, 80.0 / 3, 1e-9);
     EXPECT_NEAR(t.Flaechenanteile[1].Flaechenanteil, 100.0 / 3, 1e-9);
-    EXPECT_NEAR(t.Flaechenanteile[2].Flaechenanteil, 80.0 / 3, 1e-9);
+    EXPECT_NEAR(t.Flaechenanteile[2].Flaechenanteil, 40.0, 1e-9);
+    EXPECT_DOUBLE_EQ(pj.PBauteile[0].Flaechenliste[0].Wert, 6);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(t.Flaechenanteile[size_t(i)].Nummer, i);
     EXPECT_DOUBLE_EQ(pj.PBauteile[0].Bruttoflaeche, 15);
 

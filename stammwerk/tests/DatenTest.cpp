@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -391,6 +393,29 @@ TEST(Daten, TheExampleProjectOpensAndItsComponentsAreComputed) {
 
 // The envelope areas of a new project, with walls, roof and floor on them
 // and every window in the wall of its side.
+// The example's own transfer file gives each area range its share: read
+// again into the example, it leaves every k-value and the proof as they are.
+TEST(Daten, TheExampleHouseReadsItsOwnTransferFileWithoutChange) {
+    TGesamtProjekt g(daten);
+    ASSERT_EQ(g.Oeffnen(daten / "beispiel.pro"), 0) << g.LetzterFehler();
+    TProjekt& pj = *g.AktuellesProjekt;
+    std::vector<double> k;
+    for (const TRBauteil& t : pj.RBauteile) k.push_back(t.k_m);
+    const double qh = pj.Q2_H, qhMax = pj.Q2_H_max;
+    // The source file's name is relative to the build folder, above the data.
+    const std::filesystem::path hier = daten.parent_path() / std::filesystem::path(__FILE__);
+    std::ifstream in(hier.parent_path() / "../../data/beispiel/divarod.txt", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string datei((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(pj.CADTransferDateiLesen(datei), 0);
+    pj.UmfassungsflaecheBerechnen();
+    pj.WSchVO();
+    size_t i = 0;
+    for (const TRBauteil& t : pj.RBauteile) EXPECT_NEAR(t.k_m, k[i++], 1e-12) << t.Name;
+    EXPECT_NEAR(pj.Q2_H, qh, 1e-9);
+    EXPECT_NEAR(pj.Q2_H_max, qhMax, 1e-9);
+}
+
 TEST(Daten, TheExampleHousePlacesItsPartsOnTheFacades) {
     TGesamtProjekt g(daten);
     ASSERT_EQ(g.Oeffnen(daten / "beispiel.pro"), 0) << g.LetzterFehler();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -320,6 +321,16 @@ const TRBauteil& aufbau(const Beispiel& b, const std::string& element,
     throw std::runtime_error("no build-up chosen for " + element);
 }
 
+bool gleicheAnteile(const TRBauteil& a, const TRBauteil& b) {
+    const size_t n = a.Flaechenanteile.GetItemsInContainer();
+    if (n != b.Flaechenanteile.GetItemsInContainer()) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::abs(a.Flaechenanteile[i].Flaechenanteil - b.Flaechenanteile[i].Flaechenanteil) >
+            1e-9)
+            return false;
+    return true;
+}
+
 TFassade& fassade(TProjekt& pj, const std::string& name) {
     TFassade* f = pj.Fassaden.FirstThat([&](const TFassade& x) { return x.Name == name; });
     pruefen(f != nullptr, "no envelope area " + name);
@@ -417,6 +428,10 @@ void beispielSchreiben(const fs::path& daten, const fs::path& aus,
     for (const TRBauteil& t : pj.RBauteile) typen.push_back(t);
     for (const TRBauteil& alt : typen) {
         TRBauteil t = aufbau(b, alt.Name, bauteile);
+        // The file gives every build-up its partial area, so that importing
+        // it again into the example leaves its components as they are.
+        pruefen(gleicheAnteile(alt, t), "the transfer file " + b.transfer + " gives " + alt.Name +
+                                            " other area shares than its build-up");
         t.Schluessel = TBauteilSchluessel{};
         t.Name = alt.Name;
         t.Nummer = alt.Nummer;
