@@ -87,6 +87,21 @@ private:
     std::function<bool(uint32_t, uint32_t)> press_;
 };
 
+// The user turns to another place of the control while editing: a choice
+// made in a drop-down list is taken as by Enter, a typed text is dropped.
+void leaveEditor(TTreeControl& t) {
+    if (!t.IsEditing()) return;
+    if (t.GetEditorStyle().kind == TTreeEditorStyle::DropDown) {
+        const std::string text = t.GetEditorText();
+        if (!text.empty() && text != t.GetCellText(t.EditItem(), t.EditColumn()).value_or("")) {
+            t.EditorEnter();
+            if (!t.IsEditing()) return;
+        }
+    }
+    // Unchanged, or refused: the click goes where it was aimed.
+    t.EditorEscape();
+}
+
 // Lends the editor the caller's validator, which may serve several editors.
 class SharedValidator : public TValidator {
 public:
@@ -680,7 +695,7 @@ void TTreeControl::ClickCell(int item, int column, uint32_t modKeys) {
 
 void TTreeControl::clickRow(int item, int column, uint32_t modKeys, bool deferActivation) {
     if (!validRow(item)) return;
-    if (IsEditing()) EditorEscape();
+    if (IsEditing()) leaveEditor(*this);
     lastColumn_ = column;
     view_->activation.stop();
     if (multi_ && (modKeys & MK_CONTROL)) {
@@ -785,7 +800,7 @@ void TTreeControl::FocusGained() {
 }
 
 void TTreeControl::RightClick(int item) {
-    if (IsEditing()) EditorEscape();
+    if (IsEditing()) leaveEditor(*this);
     view_->activation.stop();
     if (validRow(item) && !rows_[size_t(item)].selected) {
         SelectItem(item);
@@ -842,7 +857,7 @@ void TTreeControl::CreateNativeWidget() {
         return !IsEditing() && PressKey(key, mods);
     }));
     QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, hooks, [this](int) {
-        if (IsEditing()) EditorEscape();
+        if (IsEditing()) leaveEditor(*this);
     });
     GetImpl().Adopt(t, t->viewport());
     refreshPending_ = rebuildPending_ = true;
@@ -1005,7 +1020,7 @@ void TTreeControl::EvSize(uint32_t, const TSize&) {
 void TTreeControl::EvLButtonDown(uint32_t modKeys, TPoint p) {
     const int row = ItemAt(p);
     if (row < 0) {
-        if (IsEditing()) EditorEscape();
+        if (IsEditing()) leaveEditor(*this);
         return DefaultProcessing();
     }
     // A click on the expand sign, left of the row's text.
