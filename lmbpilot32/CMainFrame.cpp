@@ -27,6 +27,7 @@
 #include "platform/window/ControlBar.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/Edit.h"
+#include "platform/window/FramePlacement.h"
 #include "platform/window/StatusBar.h"
 #include "platform/window/ZOrder.h"
 
@@ -102,8 +103,9 @@ void CMainFrame::PlaceFromDocument() {
 }
 
 void CMainFrame::moveTo(const NavRect& logical) {
+    // Placed by its frame, the title bar stays on the screen.
     if (logical.Right > logical.Left && logical.Bottom > logical.Top)
-        MoveWindow(ToScreenRect(logical, GetScreenSize()));
+        SetFramePlacement(*this, ToScreenRect(logical, GetScreenSize()));
 }
 
 void CMainFrame::linkCommand() {
@@ -137,7 +139,7 @@ void CMainFrame::SaveSettings() {
     r.AutoSync = view_->AutoSync();
     r.SaveSettingsOnExit = options_.SaveSettingsOnExit;
     r.Font = view_->TreeFont();
-    r.Window = ToLogicalRect(GetWindowRect(), GetScreenSize());
+    r.Window = ToLogicalRect(GetFramePlacement(*this), GetScreenSize());
     settings_.SaveReader(doc_, r);
 }
 
@@ -319,7 +321,7 @@ bool CMainFrame::saveDocument(bool askName) {
         path = data.fileName;
     }
     // The file keeps where the author left the navigator.
-    const NavRect r = ToLogicalRect(GetWindowRect(), GetScreenSize());
+    const NavRect r = ToLogicalRect(GetFramePlacement(*this), GetScreenSize());
     CNavDocValues& v = doc_.Values;
     v.Left = r.Left, v.Top = r.Top, v.Right = r.Right, v.Bottom = r.Bottom;
     std::string error;
