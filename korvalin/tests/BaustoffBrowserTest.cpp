@@ -6,6 +6,7 @@
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"
+#include "korvalin/tests/PutzWand.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/TextCompare.h"
 #include "platform/services/MessageBox.h"
@@ -326,14 +327,7 @@ TEST_F(Baustoffbrowser, Bild) {
 // "Baustoffe auswählen" opens no smaller than it can be dragged to, with
 // the size stored by default as with one of an older session below it.
 TEST_F(Baustoffbrowser, AuswahlOeffnetNichtUnterIhrerMindestgroesse) {
-    auto b = std::make_unique<TRBauteil>();
-    b->Name = "Wand";
-    b->FlaechenanteilNeu();
-    TBaustoff putz;
-    putz.Name = "Putz";
-    putz.Lambda = 0.7;
-    putz.Schichtdicke = 15;
-    b->Flaechenanteile[0].SchichtHinzufuegen(-1, &putz);
+    auto b = shelltest::PutzWand();
     auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
     ProcessEvents();
     for (const char* gespeichert : {"", "BaustoffWahlWindow=0,0,580,340\n"}) {
@@ -357,14 +351,7 @@ TEST_F(Baustoffbrowser, AuswahlOeffnetNichtUnterIhrerMindestgroesse) {
 // "Schließen" closes the whole window: no empty frame stays behind, and the
 // next "Einfügen / Ersetzen" opens a live choice again.
 TEST_F(Baustoffbrowser, SchliessenSchliesstDasFensterUndEinfuegenOeffnetEsNeu) {
-    auto b = std::make_unique<TRBauteil>();
-    b->Name = "Wand";
-    b->FlaechenanteilNeu();
-    TBaustoff putz;
-    putz.Name = "Putz";
-    putz.Lambda = 0.7;
-    putz.Schichtdicke = 15;
-    b->Flaechenanteile[0].SchichtHinzufuegen(-1, &putz);
+    auto b = shelltest::PutzWand();
     auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
     ProcessEvents();
     const auto klick = [](TWindow* w) {

@@ -7,8 +7,8 @@
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
+#include "korvalin/tests/PutzWand.h"
 #include "platform/services/Services.h"
-#include "stammwerk/modell/TBaustoff.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/property/TPropertyDialog.h"
 #include "tauplot/property/TPropertyPage.h"
@@ -78,14 +78,7 @@ TEST_F(HilfeTaste, F1ImDialogZeigtDessenThemaWieSeinHilfeKnopf) {
     Pump();
 
     // A modeless dialog in a window of the program: "Baustoffe auswählen".
-    auto b = std::make_unique<TRBauteil>();
-    b->Name = "Wand";
-    b->FlaechenanteilNeu();
-    TBaustoff putz;
-    putz.Name = "Putz";
-    putz.Lambda = 0.7;
-    putz.Schichtdicke = 15;
-    b->Flaechenanteile[0].SchichtHinzufuegen(-1, &putz);
+    auto b = shelltest::PutzWand();
     auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
     ProcessEvents();
     testsupport::LeftClick(*editor.GetDlgItem(TBauteilDialog::IDC_EINFUEGEN), {5, 5});
