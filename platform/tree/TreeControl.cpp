@@ -9,6 +9,7 @@
 #include "platform/window/detail/WindowBridge.h"
 #include "platform/window/detail/WindowImpl.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -69,6 +70,24 @@ public:
 private:
     bool multiLine_;
     std::function<void()> enter_, escape_;
+};
+
+// Enter in the open list of a drop-down editor: the list takes the entry,
+// then the edit ends as by Enter in the closed box.
+class ListEnterKey : public QObject {
+public:
+    ListEnterKey(QObject* owner, std::function<void()> enter)
+        : QObject(owner), enter_(std::move(enter)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            QTimer::singleShot(0, this, [this] { enter_(); });
+        return false;
+    }
+
+private:
+    std::function<void()> enter_;
 };
 
 // The tree's navigation keys, with the modifiers of the event itself.
@@ -578,7 +597,12 @@ bool TTreeControl::OpenEditor(int item, int column, TTreeEditorStyle style) {
         const int lines = editStyle_.kind == TTreeEditorStyle::MultiLine ? 4 : 1;
         w->setGeometry(r->left, r->top, r->Width(), r->Height() * lines + 4);
     }
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEnabled(!editStyle_.readOnly);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->setEnabled(!editStyle_.readOnly);
+        combo->view()->installEventFilter(new ListEnterKey(combo, [this, combo] {
+            if (IsEditing() && window_detail::WidgetOf(editor_) == combo) EditorEnter();
+        }));
+    }
     w->installEventFilter(new EditorKeys(
         GetImpl().hooks.get(), editStyle_.kind == TTreeEditorStyle::MultiLine,
         [this] { EditorEnter(); }, [this] { EditorEscape(); }));
