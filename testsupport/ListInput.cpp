@@ -30,6 +30,8 @@ bool PressKeyInOpenList(uint32_t virtualKey) {
 bool ClickInOpenList(int index) {
     QAbstractItemView* list = openList();
     if (!list || index < 0 || index >= list->model()->rowCount()) return false;
+    // A list just dropped takes no click for a double click's time.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
     const QRect r = list->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     ProcessEvents();
