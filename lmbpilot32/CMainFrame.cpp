@@ -28,6 +28,7 @@
 #include "platform/window/ControlBar.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/Edit.h"
+#include "platform/window/FramePlacement.h"
 #include "platform/window/StatusBar.h"
 #include "platform/window/ZOrder.h"
 
@@ -103,8 +104,9 @@ void CMainFrame::PlaceFromDocument() {
 }
 
 void CMainFrame::moveTo(const NavRect& logical) {
+    // Placed by its frame, the title bar stays on the screen.
     if (logical.Right > logical.Left && logical.Bottom > logical.Top)
-        MoveWindow(ToScreenRect(logical, GetScreenSize()));
+        SetFramePlacement(*this, ToScreenRect(logical, GetScreenSize()));
 }
 
 void CMainFrame::linkCommand() {
@@ -150,7 +152,7 @@ void CMainFrame::SaveSettings() {
     r.AutoSync = view_->AutoSync();
     r.SaveSettingsOnExit = options_.SaveSettingsOnExit;
     r.Font = view_->TreeFont();
-    r.Window = ToLogicalRect(GetWindowRect(), GetScreenSize());
+    r.Window = ToLogicalRect(GetFramePlacement(*this), GetScreenSize());
     settings_.SaveReader(doc_, r);
 }
 
@@ -332,7 +334,7 @@ bool CMainFrame::saveDocument(bool askName) {
         path = data.fileName;
     }
     // The file keeps where the author left the navigator.
-    const NavRect r = ToLogicalRect(GetWindowRect(), GetScreenSize());
+    const NavRect r = ToLogicalRect(GetFramePlacement(*this), GetScreenSize());
     CNavDocValues& v = doc_.Values;
     v.Left = r.Left, v.Top = r.Top, v.Right = r.Right, v.Bottom = r.Bottom;
     std::string error;

@@ -76,6 +76,9 @@ TBaustoffWahlDialog::TBaustoffWahlDialog(TWindow* parent, const TBaustoffSchlues
 TBaustoffWahlDialog::~TBaustoffWahlDialog() = default;
 
 void TBaustoffWahlDialog::SetupWindow() {
+    // The minimum holds before the base applies the stored size, so that the
+    // window opens no smaller than it can be dragged to.
+    if (Fenster) Fenster->SetMinimumSize({600, 450});
     TBaustoffBasisDialog::SetupWindow();
     const int knopf = Entwurf(IDOK).Width();
     std::vector<Anker> anker = basisAnker(knopf);
@@ -85,7 +88,6 @@ void TBaustoffWahlDialog::SetupWindow() {
     anker.push_back({605, 5, 10});
     anker.push_back({IDC_LISTE, 35 + knopf, 15});
     Verankern(anker);
-    if (Fenster) Fenster->SetMinimumSize({600, 450});
     if (breiten_[0] > 0) {
         auto spalten = Liste()->GetColumns();
         for (size_t i = 0; i < breiten_.size() && i < spalten.size(); ++i)

@@ -338,15 +338,18 @@ bool TBauteilDateiDialog::CanClose() {
         if (f && f->Dialog() && f->Dialog()->Bauteil() && !f->Dialog()->Projektmodus)
             editoren.push_back(f);
     }
-    TWindow* abgelehnt = nullptr;
-    if (!AskToClose(editoren, &abgelehnt)) {
-        static_cast<TBauteilWindow*>(abgelehnt)->BringWindowToTop();
-        return false;
-    }
+    // Each editor that agrees closes before the next is asked: one that
+    // refuses keeps only itself and those not yet asked open.
+    auto& offen = client->Ansichten.BauteilEditoren;
     for (TBauteilWindow* f : editoren) {
         // One closed while another asked is gone already.
+        if (std::find(offen.begin(), offen.end(), f) == offen.end() || !f->IsCreated()) continue;
+        if (!AskToClose(std::vector<TWindow*>{f})) {
+            f->BringWindowToTop();
+            return false;
+        }
         if (!f->IsCreated()) continue;
-        std::erase(client->Ansichten.BauteilEditoren, static_cast<TWindow*>(f));
+        std::erase(offen, static_cast<TWindow*>(f));
         f->Destroy();
         client->Condemn(f);
     }

@@ -26,6 +26,7 @@ using seite::Text;
 using seite::Zahl;
 
 constexpr unsigned kZahlBreite = 20; // 19 characters and the NUL
+constexpr int kEditor = 500;         // the id of the table's in-place editor
 
 TControlResource edit(int id, int x, int y, int w) {
     return {TControlKind::Edit, id, "", {x, y, x + w, y + 12}};
@@ -206,7 +207,10 @@ void THeizsystemDialog::BrennstoffWaehlen() {
     if (dialog.Execute() != IDOK) return;
     listeAuffrischen(Kataloge().Brennstoffe(), dialog.Sammlung());
     if (!dialog.Verwenden) return;
-    if (tabelle_->IsEditing()) tabelle_->CloseEditor();
+    if (tabelle_->IsEditing()) {
+        tabelle_->CloseEditor();
+        SetDefaultButton(IDOK);
+    }
     Heizsystem.Brennstoff = dialog.Gewaehlt();
     brennstoffMerken();
     brennstoffZeigen();
@@ -232,7 +236,8 @@ void THeizsystemDialog::EditBeginnen() {
     }
     tabelle_->EnsureVisible(0);
     tabelle_->EnsureColumnVisible(spalte);
-    tabelle_->OpenEditor(0, spalte, stil);
+    // Enter ends the edit and does not close the sheet.
+    if (tabelle_->OpenEditor(0, spalte, stil)) SetDefaultButton(kEditor);
 }
 
 void THeizsystemDialog::EditAbbrechen() {
@@ -240,6 +245,7 @@ void THeizsystemDialog::EditAbbrechen() {
     const bool fokus = tabelle_->GetEditor() && tabelle_->GetEditor()->HasFocus();
     tabelle_->CloseEditor();
     if (fokus) tabelle_->SetFocus();
+    SetDefaultButton(IDOK);
 }
 
 bool THeizsystemDialog::EditBeenden() {
@@ -260,6 +266,7 @@ bool THeizsystemDialog::EditBeenden() {
         SpaltentitelSetzen();
     }
     tabelle_->WidenColumns();
+    SetDefaultButton(IDOK);
     return true;
 }
 

@@ -17,13 +17,29 @@
 #include "platform/profile/Profile.h"
 #include "platform/profile/RegistryStore.h"
 #include "platform/services/Services.h"
+#include "platform/window/CommandIds.h"
+#include "platform/window/Control.h"
 #include "platform/window/ControlBar.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/DecoratedMDIFrame.h"
+#include "platform/window/Dialog.h"
 #include "platform/window/ResponseTable.h"
 
 namespace {
 constexpr int kRahmenBreite = 1024, kRahmenHoehe = 720; // where the desktop does not maximise
+
+// The dialog around the window whose help button answers F1: the innermost
+// with one, up to the first dialog that is no page of another.
+TDialog* dialogMitHilfe(TWindow* w) {
+    for (; w; w = w->GetParent()) {
+        auto* d = dynamic_cast<TDialog*>(w);
+        if (!d) continue;
+        const TControl* knopf = d->GetDlgItem(IDHELP);
+        if (d->Responses().FindCommand(IDHELP) && (!knopf || knopf->IsWindowEnabled())) return d;
+        if (!d->IsEmbedded()) return nullptr;
+    }
+    return nullptr;
+}
 } // namespace
 
 korpusApp::korpusApp(int cmdShow, std::string_view cmdLine)
@@ -98,7 +114,12 @@ bool korpusApp::ProcessAppMsg(MSG& msg) {
         return true;
     case WM_KEYDOWN:
         if (msg.wParam == VK_F1) {
-            if (!IsKeyDown(VK_SHIFT)) Help().WinHelp(Korpus().HilfeDatei, HELP_INDEX, 0);
+            if (IsKeyDown(VK_SHIFT)) return true;
+            // In a dialog F1 is its help button: its own topic, not the index.
+            if (TDialog* d = dialogMitHilfe(TWindow::FromHandle(msg.hwnd)))
+                d->SendMessage(WM_COMMAND, IDHELP, 0);
+            else
+                Help().WinHelp(Korpus().HilfeDatei, HELP_INDEX, 0);
             return true;
         }
         if (msg.wParam == VK_ESCAPE && KontextHilfeModus) {

@@ -6,6 +6,7 @@
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"
+#include "korvalin/tests/PutzWand.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/TextCompare.h"
 #include "platform/services/MessageBox.h"
@@ -323,17 +324,34 @@ TEST_F(Baustoffbrowser, Bild) {
     ASSERT_TRUE(testsupport::SaveWindowPicture(*d.Fenster, bild.string().c_str()));
 }
 
+// "Baustoffe auswählen" opens no smaller than it can be dragged to, with
+// the size stored by default as with one of an older session below it.
+TEST_F(Baustoffbrowser, AuswahlOeffnetNichtUnterIhrerMindestgroesse) {
+    auto b = shelltest::PutzWand();
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
+    ProcessEvents();
+    for (const char* gespeichert : {"", "BaustoffWahlWindow=0,0,580,340\n"}) {
+        SCOPED_TRACE(gespeichert);
+        Einstellung("korpus.ini", std::string("[Einstellungen]\n") + gespeichert);
+        TWindow* knopf = editor.GetDlgItem(TBauteilDialog::IDC_EINFUEGEN);
+        ASSERT_NE(knopf, nullptr);
+        testsupport::LeftClick(*knopf, {5, 5});
+        ProcessEvents();
+        auto* fenster = dynamic_cast<TDateiWindow*>(app->Client()->BaustoffWahlFenster);
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(fenster->GetMinimumSize(), (TSize{600, 450}));
+        const TRect r = fenster->GetWindowRect();
+        EXPECT_GE(r.Width(), 600);
+        EXPECT_GE(r.Height(), 450);
+        fenster->CloseWindow();
+        ProcessEvents();
+    }
+}
+
 // "Schließen" closes the whole window: no empty frame stays behind, and the
 // next "Einfügen / Ersetzen" opens a live choice again.
 TEST_F(Baustoffbrowser, SchliessenSchliesstDasFensterUndEinfuegenOeffnetEsNeu) {
-    auto b = std::make_unique<TRBauteil>();
-    b->Name = "Wand";
-    b->FlaechenanteilNeu();
-    TBaustoff putz;
-    putz.Name = "Putz";
-    putz.Lambda = 0.7;
-    putz.Schichtdicke = 15;
-    b->Flaechenanteile[0].SchichtHinzufuegen(-1, &putz);
+    auto b = shelltest::PutzWand();
     auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
     ProcessEvents();
     const auto klick = [](TWindow* w) {

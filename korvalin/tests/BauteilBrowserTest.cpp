@@ -220,6 +220,60 @@ TEST_F(Bauteilbrowser, SheetsOfCatalogueEntriesOpenOnceAndCloseWithTheWindow) {
     EXPECT_TRUE(blaetter.empty());
 }
 
+// Closing the catalogue window asks each changed editor in turn: the one
+// answered "Ja" is stored and closed even though the next one's "Abbrechen"
+// keeps that editor and the window open.
+TEST_F(Bauteilbrowser, SchliessenSchliesstJedenEditorDerZustimmt) {
+    std::filesystem::remove(verzeichnis / "bt_anw.dat");
+    ASSERT_EQ(Katalog().Oeffnen(2), 0);
+    auto& d = Bauteile();
+    const auto klick = [](TDialog& dialog, int id) {
+        TWindow* k = dialog.GetDlgItem(id);
+        ASSERT_NE(k, nullptr);
+        testsupport::LeftClick(*k, {5, 5});
+        ProcessEvents();
+    };
+    // Two entries of the maker's catalogue copied into the user's.
+    for (int zeile : {0, 1}) {
+        zeileWaehlen(d, zeile);
+        services.Messages().Answer(IDOK);
+        klick(d, TBauteilDateiDialog::IDC_KOPIEREN);
+    }
+    klicken(d, TBauteilDateiDialog::IDC_ANWENDER);
+    ASSERT_EQ(namen(d).size(), 2u);
+    auto& editoren = app->Client()->Ansichten.BauteilEditoren;
+    for (int zeile : {0, 1}) {
+        zeileWaehlen(d, zeile);
+        klick(d, TBauteilDateiDialog::IDC_AENDERN);
+    }
+    ASSERT_EQ(editoren.size(), 2u);
+    std::vector<TBauteilDialog*> dialoge;
+    for (TWindow* w : editoren) {
+        auto* f = dynamic_cast<TBauteilWindow*>(w);
+        ASSERT_NE(f, nullptr);
+        dialoge.push_back(f->Dialog());
+        dialoge.back()->Geaendert = true;
+    }
+    TWindow* zweiter = editoren[1];
+    const size_t vorher = Meldungen().size();
+    services.Messages().Answer(IDYES);
+    services.Messages().Answer(IDCANCEL);
+    klick(d, IDOK);
+    ASSERT_EQ(Meldungen().size(), vorher + 2);
+    for (size_t i = vorher; i < Meldungen().size(); ++i)
+        EXPECT_EQ(Meldungen()[i].caption, "Bauteil schließen");
+    EXPECT_NE(app->Client()->BauteilDateiFenster, nullptr);
+    ASSERT_EQ(editoren.size(), 1u);
+    EXPECT_EQ(editoren[0], zweiter);
+    EXPECT_TRUE(dialoge[1]->Geaendert);
+    // Asked again, only the editor that stayed is asked.
+    services.Messages().Answer(IDNO);
+    klick(d, IDOK);
+    EXPECT_EQ(Meldungen().size(), vorher + 3);
+    EXPECT_TRUE(editoren.empty());
+    EXPECT_EQ(app->Client()->BauteilDateiFenster, nullptr);
+}
+
 // "Ausgabe" shows the chosen components in one sheet; nothing chosen is refused.
 TEST_F(Bauteilbrowser, AusgabeZeigtDieGewaehltenBauteile) {
     auto& d = Bauteile();

@@ -12,6 +12,7 @@
 #include "stammwerk/modell/TProjekt.h"
 #include "tauplot/property/TPropertyDialog.h"
 #include "testsupport/DialogFit.h"
+#include "testsupport/ListInput.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
 
@@ -74,6 +75,11 @@ struct Heizsystemseite : Projektbefehle {
         ASSERT_TRUE(r.has_value());
         testsupport::DoubleClick(t, {(r->left + r->right) / 2, (r->top + r->bottom) / 2});
         testsupport::ProcessEvents();
+    }
+    // The unit's editor opened by a double click, with its list dropped.
+    static bool einheitenliste(TSftTree& t) {
+        doppelklick(t, 1);
+        return testsupport::ListIsOpen();
     }
 };
 
@@ -239,6 +245,54 @@ TEST_F(Heizsystemseite, AnUnknownUnitFromTheFileIsKept) {
     EXPECT_EQ(services.Messages().Calls()[0].text, "Bitte geben Sie einen Wert ein!");
     EXPECT_EQ(services.Messages().Calls()[0].caption, "Eingabe-Prüfung");
     EXPECT_EQ(projekt()->AktuellesProjekt->Heizsystem.Brennstoff.Einheit, "Ster");
+}
+
+// The unit chosen in the open list is kept and the sheet stays open: Enter
+// there ends the edit, and so does a click on another cell; Escape after a
+// choice still cancels it.
+TEST_F(Heizsystemseite, TheUnitChosenInTheListIsKeptAndTheSheetStaysOpen) {
+    TProjekt& p = beispielOeffnen();
+    ASSERT_EQ(p.Heizsystem.Brennstoff.Einheit, "Liter");
+    seiteBearbeiten([&](TPropertyDialog& s, THeizsystemDialog& seite) {
+        TSftTree& t = *seite.Brennstofftabelle();
+        ASSERT_TRUE(zeigen(t, 1));
+        // Enter on "kg", reached by the arrow key in the open list.
+        ASSERT_TRUE(einheitenliste(t));
+        ASSERT_TRUE(testsupport::PressKeyInOpenList(VK_UP));
+        ASSERT_TRUE(testsupport::PressKeyInOpenList(VK_RETURN));
+        EXPECT_FALSE(s.Ended());
+        EXPECT_FALSE(t.IsEditing());
+        EXPECT_EQ(t.GetCellText(0, 1), "kg");
+        EXPECT_EQ(t.GetColumns()[2].title, "Heizwert in kWh/kg");
+        // "m³" clicked in the list, then a click on another cell in view.
+        ASSERT_TRUE(zeigen(t, 1));
+        ASSERT_TRUE(einheitenliste(t));
+        ASSERT_TRUE(testsupport::ClickInOpenList(0));
+        ASSERT_TRUE(t.IsEditing());
+        int andere = -1;
+        for (int k : {0, 2})
+            if (const auto r = t.GetCellRect(0, k);
+                r && r->left >= 0 && r->right <= t.GetClientRect().right)
+                andere = k;
+        ASSERT_GE(andere, 0);
+        const TRect r = *t.GetCellRect(0, andere);
+        testsupport::LeftClick(t, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        EXPECT_EQ(t.GetCellText(0, 1), "m³");
+        EXPECT_FALSE(s.Ended());
+        // "[ - ]" clicked, then Escape: the cell keeps "m³".
+        testsupport::ProcessEvents(testsupport::DoubleClickTime() + 50);
+        ASSERT_TRUE(zeigen(t, 1));
+        ASSERT_TRUE(einheitenliste(t));
+        ASSERT_TRUE(testsupport::ClickInOpenList(3));
+        ASSERT_NE(t.GetEditor(), nullptr);
+        testsupport::PressKey(*t.GetEditor(), VK_ESCAPE);
+        EXPECT_FALSE(t.IsEditing());
+        EXPECT_EQ(t.GetCellText(0, 1), "m³");
+        EXPECT_FALSE(s.Ended());
+        s.CmOk();
+    });
+    EXPECT_TRUE(services.Messages().Calls().empty());
+    EXPECT_EQ(p.Heizsystem.Brennstoff.Einheit, "m³");
 }
 
 } // namespace

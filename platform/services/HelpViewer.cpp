@@ -269,6 +269,9 @@ void HelpViewer::Impl::show() {
     window->windowHandle()->setTransientParent(modal ? modal->window()->windowHandle() : nullptr);
     window->show();
     if (!passive) {
+        // A topic asked for is seen: a minimised viewer comes back.
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
         window->activateWindow();
     }

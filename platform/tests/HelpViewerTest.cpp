@@ -121,6 +121,22 @@ TEST_F(ViewerFixture, HelpFromAModalDialogTakesInput) {
     dialog.hide();
 }
 
+// A help request brings a minimised viewer back with the topic asked for.
+TEST_F(ViewerFixture, ARequestBringsAMinimisedViewerBack) {
+    for (uint32_t command : {uint32_t(HELP_CONTEXT), uint32_t(HELP_INDEX)}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(viewer.Command(HELP_CONTEXT, 42u));
+        QWidget* w = window();
+        ASSERT_TRUE(w);
+        w->showMinimized();
+        QApplication::processEvents();
+        ASSERT_TRUE(w->isMinimized());
+        EXPECT_TRUE(viewer.Command(command, 1120u));
+        EXPECT_FALSE(w->isMinimized());
+        EXPECT_TRUE(w->isVisible());
+    }
+}
+
 TEST_F(ViewerFixture, AnUnknownContextShowsTheContentsWithANote) {
     EXPECT_TRUE(viewer.Command(HELP_CONTEXT, 4711u));
     EXPECT_EQ(shownTitle(), "Inhalt");

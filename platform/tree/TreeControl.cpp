@@ -9,6 +9,7 @@
 #include "platform/window/detail/WindowBridge.h"
 #include "platform/window/detail/WindowImpl.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -71,6 +72,24 @@ private:
     std::function<void()> enter_, escape_;
 };
 
+// Enter in the open list of a drop-down editor: the list takes the entry,
+// then the edit ends as by Enter in the closed box.
+class ListEnterKey : public QObject {
+public:
+    ListEnterKey(QObject* owner, std::function<void()> enter)
+        : QObject(owner), enter_(std::move(enter)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            QTimer::singleShot(0, this, [this] { enter_(); });
+        return false;
+    }
+
+private:
+    std::function<void()> enter_;
+};
+
 // The tree's navigation keys, with the modifiers of the event itself.
 class NavigationKeys : public QObject {
 public:
@@ -86,6 +105,21 @@ public:
 private:
     std::function<bool(uint32_t, uint32_t)> press_;
 };
+
+// The user turns to another place of the control while editing: a choice
+// made in a drop-down list is taken as by Enter, a typed text is dropped.
+void leaveEditor(TTreeControl& t) {
+    if (!t.IsEditing()) return;
+    if (t.GetEditorStyle().kind == TTreeEditorStyle::DropDown) {
+        const std::string text = t.GetEditorText();
+        if (!text.empty() && text != t.GetCellText(t.EditItem(), t.EditColumn()).value_or("")) {
+            t.EditorEnter();
+            if (!t.IsEditing()) return;
+        }
+    }
+    // Unchanged, or refused: the click goes where it was aimed.
+    t.EditorEscape();
+}
 
 // Lends the editor the caller's validator, which may serve several editors.
 class SharedValidator : public TValidator {
@@ -563,7 +597,12 @@ bool TTreeControl::OpenEditor(int item, int column, TTreeEditorStyle style) {
         const int lines = editStyle_.kind == TTreeEditorStyle::MultiLine ? 4 : 1;
         w->setGeometry(r->left, r->top, r->Width(), r->Height() * lines + 4);
     }
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEnabled(!editStyle_.readOnly);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->setEnabled(!editStyle_.readOnly);
+        combo->view()->installEventFilter(new ListEnterKey(combo, [this, combo] {
+            if (IsEditing() && window_detail::WidgetOf(editor_) == combo) EditorEnter();
+        }));
+    }
     w->installEventFilter(new EditorKeys(
         GetImpl().hooks.get(), editStyle_.kind == TTreeEditorStyle::MultiLine,
         [this] { EditorEnter(); }, [this] { EditorEscape(); }));
@@ -680,7 +719,7 @@ void TTreeControl::ClickCell(int item, int column, uint32_t modKeys) {
 
 void TTreeControl::clickRow(int item, int column, uint32_t modKeys, bool deferActivation) {
     if (!validRow(item)) return;
-    if (IsEditing()) EditorEscape();
+    if (IsEditing()) leaveEditor(*this);
     lastColumn_ = column;
     view_->activation.stop();
     if (multi_ && (modKeys & MK_CONTROL)) {
@@ -785,7 +824,7 @@ void TTreeControl::FocusGained() {
 }
 
 void TTreeControl::RightClick(int item) {
-    if (IsEditing()) EditorEscape();
+    if (IsEditing()) leaveEditor(*this);
     view_->activation.stop();
     if (validRow(item) && !rows_[size_t(item)].selected) {
         SelectItem(item);
@@ -842,7 +881,7 @@ void TTreeControl::CreateNativeWidget() {
         return !IsEditing() && PressKey(key, mods);
     }));
     QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, hooks, [this](int) {
-        if (IsEditing()) EditorEscape();
+        if (IsEditing()) leaveEditor(*this);
     });
     GetImpl().Adopt(t, t->viewport());
     refreshPending_ = rebuildPending_ = true;
@@ -1005,7 +1044,7 @@ void TTreeControl::EvSize(uint32_t, const TSize&) {
 void TTreeControl::EvLButtonDown(uint32_t modKeys, TPoint p) {
     const int row = ItemAt(p);
     if (row < 0) {
-        if (IsEditing()) EditorEscape();
+        if (IsEditing()) leaveEditor(*this);
         return DefaultProcessing();
     }
     // A click on the expand sign, left of the row's text.

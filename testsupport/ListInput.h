@@ -1,0 +1,16 @@
+#pragma once
+// The list that an open drop-down combo box shows, driven as the user does:
+// keys pressed in it, clicks on its entries.
+
+#include <cstdint>
+
+namespace testsupport {
+
+// Whether a drop-down list is open.
+bool ListIsOpen();
+// A virtual key (VK_UP, VK_RETURN) pressed in the open list; false when none is open.
+bool PressKeyInOpenList(uint32_t virtualKey);
+// A click on the entry of that index; false when no list is open or it has no such entry.
+bool ClickInOpenList(int index);
+
+} // namespace testsupport
