@@ -74,7 +74,7 @@ void SchichtTabelleSchreiben(TSftTree* t, const TRBauteil& bauteil, const TEinfa
     t->SetMarkText(z, "Summe");
     t->SetCellText(z, 1, Zahl(0, e.Gesamtdicke));
     t->SetCellText(z, 3, Zahl(0, e.Flaechenmasse));
-    t->SetCellText(z, 5, Zahl(3, e.Gesamtwiderstand()));
+    t->SetCellText(z, 5, Zahl(3, e.k_Wert < 0.000001 ? 1000000 : 1 / e.k_Wert));
     t->SetCellText(z, 9, "-");
     if (ergebnis) {
         const double s = e.sd_Summe;

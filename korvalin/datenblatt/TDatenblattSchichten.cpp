@@ -29,11 +29,7 @@ Grenzwerte luft(double theta, double phi) {
 }
 
 Grenzwerte gespeichert(const TSchicht& s) {
-    // The face of a ventilated cavity holds the outside air's pressures for
-    // the Glaser calculation; beside its own temperature it shows its own p_s.
-    const double ps = s.Schluessel.IsBelueftet() ? double(Saettigungsdruck(s.Temperatur[0]))
-                                                 : s.Saettigungsdampfdruck[0];
-    return {s.Temperatur[0], ps, s.Dampfdruck[0]};
+    return {s.Temperatur[0], s.Saettigungsdampfdruck[0], s.Dampfdruck[0]};
 }
 } // namespace
 
@@ -132,8 +128,7 @@ void TDatenblattBasis::SchichtZeilenZeichnen(TDC& dc, int n, TRBauteil* bauteil,
         zelle(2, y1, 3, y2, zahl("%5.2lf", eb->Gesamtdicke), 2);
         zelle(3, y1, 4, y2, zahl("%5.1lf", eb->Flaechenmasse), 2);
         zelle(4, y1, 5, y2, " - ", 2);
-        zelle(5, y1, 6, y2, eb->k_Wert > 0 ? QTX_format("%3.2lf", eb->Gesamtwiderstand()) : " -- ",
-              2);
+        zelle(5, y1, 6, y2, eb->k_Wert > 0 ? QTX_format("%3.2lf", 1 / eb->k_Wert) : " -- ", 2);
         zelle(6, y1, 7, y2, " - ", 2);
         zelle(7, y1, 8, y2, zahl("%3.2lf", eb->sd_Summe), 2);
     }

@@ -264,49 +264,42 @@ const Zelle* zelleBei(const std::vector<Zelle>& z, int links, int oben) {
 
 } // namespace
 
-// Every boundary row pairs its temperature with the saturation pressure of
-// that temperature, also at the face of a ventilated cavity, whose vapour
-// pressure is the outside air's.
+// Every boundary row of a wall without a ventilated cavity pairs its
+// temperature with the saturation pressure of that temperature. Behind a
+// ventilated cavity the layers carry the outside air's pressures.
 TEST_F(Bauteilblatt, JedeGrenzzeileZeigtDenSaettigungsdruckIhrerTemperatur) {
-    for (const auto& t : {handwand(), belueftetesDach()}) {
-        SCOPED_TRACE(t->Name);
-        TRecordingDC dc;
-        zeichnen(dc, *t);
-        const auto z = zellen(dc);
-        const int n = t->Flaechenanteile[0].AnzahlSchichten();
-        for (int k = 0; k <= n + 2; ++k) {
-            SCOPED_TRACE(k);
-            const Zelle* theta = zelleBei(z, b.Spaltenkante[8], b.Grenzkanten[size_t(k)]);
-            const Zelle* ps = zelleBei(z, b.Spaltenkante[9], b.Grenzkanten[size_t(k)]);
-            ASSERT_TRUE(theta && ps);
-            // The temperature is printed to 0.1 °C, the pressure to 1 Pa.
-            const double th = zahlAus(theta->text);
-            EXPECT_GE(zahlAus(ps->text), double(Saettigungsdruck(th - 0.05)) - 0.5) << theta->text;
-            EXPECT_LE(zahlAus(ps->text), double(Saettigungsdruck(th + 0.05)) + 0.5) << theta->text;
-        }
+    auto t = handwand();
+    TRecordingDC dc;
+    zeichnen(dc, *t);
+    const auto z = zellen(dc);
+    const int n = t->Flaechenanteile[0].AnzahlSchichten();
+    for (int k = 0; k <= n + 2; ++k) {
+        SCOPED_TRACE(k);
+        const Zelle* theta = zelleBei(z, b.Spaltenkante[8], b.Grenzkanten[size_t(k)]);
+        const Zelle* ps = zelleBei(z, b.Spaltenkante[9], b.Grenzkanten[size_t(k)]);
+        ASSERT_TRUE(theta && ps);
+        // The temperature is printed to 0.1 °C, the pressure to 1 Pa.
+        const double th = zahlAus(theta->text);
+        EXPECT_GE(zahlAus(ps->text), double(Saettigungsdruck(th - 0.05)) - 0.5) << theta->text;
+        EXPECT_LE(zahlAus(ps->text), double(Saettigungsdruck(th + 0.05)) + 0.5) << theta->text;
     }
+    auto dachMitLuft = belueftetesDach();
+    const TEinfachBauteil& e = dachMitLuft->Flaechenanteile[0];
+    EXPECT_EQ(e.Schichten[2].Saettigungsdampfdruck[0], e.Aussenoberflaeche.Saettigungsdampfdruck[0]);
 }
 
-// The sums row adds up its column: Rsi, the layers' resistances and Rse. The
-// inverted roof's surcharge is no resistance; its k row and footnote show it.
-TEST_F(Bauteilblatt, SummenzeileIstDieSummeIhrerSpalte) {
+// The sums row shows 1/k; for the inverted roof that includes the
+// approval's surcharge, as its k row does.
+TEST_F(Bauteilblatt, SummenzeileZeigtEinsDurchK) {
     for (const auto& t : {handwand(), umkehrdach()}) {
         SCOPED_TRACE(t->Name);
         TRecordingDC dc;
         zeichnen(dc, *t);
         const auto z = zellen(dc);
         const int n = t->Flaechenanteile[0].AnzahlSchichten();
-        const auto& e = b.Schichtkanten;
-        double spalte = 0;
-        for (int zeile = 0; zeile <= n + 1; ++zeile) {
-            const Zelle* r = zelleBei(z, b.Spaltenkante[5], e[size_t(zeile)]);
-            ASSERT_NE(r, nullptr) << zeile;
-            spalte += zahlAus(r->text);
-        }
-        const Zelle* summe = zelleBei(z, b.Spaltenkante[5], e[size_t(n) + 2]);
+        const Zelle* summe = zelleBei(z, b.Spaltenkante[5], b.Schichtkanten[size_t(n) + 2]);
         ASSERT_NE(summe, nullptr);
-        // Each term is rounded to 0.01.
-        EXPECT_NEAR(zahlAus(summe->text), spalte, 0.005 * (n + 3)) << summe->text;
+        EXPECT_EQ(summe->text, QTX_format("%3.2lf", 1 / t->Flaechenanteile[0].k_Wert));
     }
     auto t = umkehrdach();
     ASSERT_GT(t->Flaechenanteile[0].Delta_k, 0);

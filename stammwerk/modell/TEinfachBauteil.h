@@ -113,9 +113,6 @@ public:
     int FlaechenmasseBerechnen(int modus, int grenze);
     int FlaechenmasseBerechnen(double Rsi, double Rse, int DINTab2Anwendbar, bool Umkehrdach);
     int UmkehrdachSchichtAbdichtung() const;
-    // Rsi + the layers' resistances + Rse, m²K/W: 1/k without the inverted
-    // roof's surcharge (1000000 for k near 0).
-    double Gesamtwiderstand() const;
     void k_wertBerechnen(double Rsi, double Rse, int Bauteilart, int Angrenzung,
                          int normaleInnentemperatur, int DINTab2Anwendbar, bool Umkehrdach);
     void TemperaturSchichten(TKlima klima, double Rsi, double Rse, short Umkehrdach);

@@ -99,12 +99,6 @@ int TEinfachBauteil::FlaechenmasseBerechnen(double Rsi, double Rse, int DINTab2A
     return n;
 }
 
-double TEinfachBauteil::Gesamtwiderstand() const {
-    // The inverted roof's surcharge comes from its approval, not from a layer.
-    const double k = k_Wert - Delta_k;
-    return k < 0.000001 ? 1000000 : 1 / k;
-}
-
 int TEinfachBauteil::UmkehrdachSchichtAbdichtung() const {
     int letzteDaemmung = -1;
     int i = 0;
