@@ -320,6 +320,8 @@ TEST_F(LayoutBlattTest, TypedMarginsAreTaken) {
     services.State().Get<SeitenFaktoren>().Hochformat();
     schreiben("Haus.ini", "[Seitenlayout]\r\nOben=30\r\nUnten=30\r\nLinks=30\r\nRechts=30\r\n");
     oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
+        // Active, so that the focus really moves from field to field.
+        ASSERT_TRUE(testsupport::Activate(b));
         tippen(b, Seite, 4101, "2,5");
         tippen(b, Seite, 4103, "1.0");
         // The field left shows the value it took; the other still has the focus.
