@@ -1,5 +1,6 @@
 #include "korvalin/layout/TSpinEditBase.h"
 
+#include "platform/services/MessageBox.h"
 #include "platform/window/ControlCodes.h"
 #include "platform/window/ResponseTable.h"
 #include "platform/window/Validator.h"
@@ -147,9 +148,20 @@ void TSpinEditBase<T>::typed(const std::string& text) {
 
 template <class T>
 void TSpinEditBase<T>::EvKillFocus(HWND getFocus) {
-    if (GetText() != Format(Value)) ShowValue(Value);
+    const std::string text = GetText();
+    if (text != Format(Value)) ShowValue(Value);
     beforeTyping_ = Value;
     TEdit::EvKillFocus(getFocus);
+    // Left for another field of the program (not for Abbrechen): text that is
+    // no number is named with the value that stays.
+    auto* to = TWindow::FromHandle(getFocus);
+    if (parseTyped<T>(text) || !to || to == this || to->GetId() == IDCANCEL) return;
+    std::string wert = Format(Value);
+    wert.erase(0, wert.find_first_not_of(' '));
+    MessageBox((text.empty() ? std::string("Das Feld ist leer.")
+                             : "\"" + text + "\" ist keine Zahl.") +
+                   "\nEs bleibt beim Wert " + wert + ".",
+               "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
 }
 
 template <class T>

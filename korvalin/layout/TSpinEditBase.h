@@ -5,7 +5,7 @@
 // field's text; all notify the parent (EN_UPDATE, EN_CHANGE). A typed number
 // (a comma or a point before the decimals) is taken as it is typed; text that
 // is no number keeps the value the field held before the typing, which it
-// shows again when it is left.
+// shows again when it is left, saying so.
 #include "platform/window/Edit.h"
 
 #include <cstdint>
