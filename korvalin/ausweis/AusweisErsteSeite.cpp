@@ -244,7 +244,9 @@ void AusweisBezugsflaeche(TText& t, TDC& dc) {
     const std::string_view rest = satz.substr(std::min(satz.size(), ende + 1));
     const std::string vor2 =
         "     " + std::string(rest) + (rest.empty() ? "" : " ") + "Fläche ( Gebäudenutzfläche ";
-    mitSymbol(T + 2 * H, vor2, "A", "N", ") zugrunde.");
+    // Words carried over push the second line under the index of Q''H, which
+    // hangs half a line down: that line then starts half a line lower.
+    mitSymbol(rest.empty() ? T + 2 * H : T + 2 * H + H / 2, vor2, "A", "N", ") zugrunde.");
     zeile(L, T + 4 * H, "     Folgende Angabe ist freigestellt:");
     zeile(L, T + 6 * H, "     Umgerechnet auf die");
 

@@ -8,7 +8,11 @@ TEinstellungenProperty::TEinstellungenProperty(TPropertyDialog* sheet,
 
 void TEinstellungenProperty::EinstellungenLaden(bool standard) {
     const bool global = standard || Ziel == LayoutZiel::Programm;
-    Einstellungen().Laden(global, global || !bDateiEinstellungen);
+    // The pages where the user mends a damaged file: its bad values are named
+    // as on the sheets, not reported by an assertion box that can end the
+    // program.
+    TIniEinstellungenGroessen::LadenMitMeldung({&Einstellungen()}, global,
+                                               global || !bDateiEinstellungen);
 }
 
 bool TEinstellungenProperty::EinstellungenSpeichern(TIniEinstellungenGroessen& g) {

@@ -1,5 +1,6 @@
 #include "korvalin/layout/TSpinEditBase.h"
 
+#include "platform/services/MessageBox.h"
 #include "platform/window/ControlCodes.h"
 #include "platform/window/ResponseTable.h"
 #include "platform/window/Validator.h"
@@ -14,7 +15,7 @@ template <class T>
 TSpinEditBase<T>::TSpinEditBase(TWindow* parent, int resourceId, unsigned textLimit, T step,
                                 T pageStep, T min, T max)
     : TEdit(parent, resourceId, textLimit), Step(step), PageStep(pageStep), Min(min), Max(max),
-      Value(0) {
+      Value(0), beforeTyping_(0) {
     ShowSpinArrows();
     SetValidator(new Eingabe(*this));
     Responses().Message(WM_VSCROLL, [this](WPARAM wp, LPARAM) {
@@ -36,7 +37,7 @@ void TSpinEditBase<T>::SetValue(T value) {
 
 template <class T>
 void TSpinEditBase<T>::ShowValue(T value) {
-    Value = value;
+    Value = beforeTyping_ = value;
     SetText(Format(Value));
     if (!IsCreated()) return;
     NotifyParent(EN_UPDATE);
@@ -138,16 +139,29 @@ private:
 
 template <class T>
 void TSpinEditBase<T>::typed(const std::string& text) {
+    // Clamped, but the text stays as typed until the field is left. Text that
+    // is no number falls back to the value from before the typing, not to the
+    // number of some half-typed state ("2,5" of "2,5,1").
     const auto zahl = parseTyped<T>(text);
-    if (!zahl) return;
-    // Clamped, but the text stays as typed until the field is left.
-    Value = std::min(std::max(*zahl, Min), Max);
+    Value = zahl ? std::min(std::max(*zahl, Min), Max) : beforeTyping_;
 }
 
 template <class T>
 void TSpinEditBase<T>::EvKillFocus(HWND getFocus) {
-    if (GetText() != Format(Value)) ShowValue(Value);
+    const std::string text = GetText();
+    if (text != Format(Value)) ShowValue(Value);
+    beforeTyping_ = Value;
     TEdit::EvKillFocus(getFocus);
+    // Left for another field of the program (not for Abbrechen): text that is
+    // no number is named with the value that stays.
+    auto* to = TWindow::FromHandle(getFocus);
+    if (parseTyped<T>(text) || !to || to == this || to->GetId() == IDCANCEL) return;
+    std::string wert = Format(Value);
+    wert.erase(0, wert.find_first_not_of(' '));
+    MessageBox((text.empty() ? std::string("Das Feld ist leer.")
+                             : "\"" + text + "\" ist keine Zahl.") +
+                   "\nEs bleibt beim Wert " + wert + ".",
+               "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
 }
 
 template <class T>

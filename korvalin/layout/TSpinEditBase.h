@@ -4,8 +4,8 @@
 // bound applied last). Every change by the arrows, keys and SetValue sets the
 // field's text; all notify the parent (EN_UPDATE, EN_CHANGE). A typed number
 // (a comma or a point before the decimals) is taken as it is typed; text that
-// is no number keeps the last value, which the field shows again when it is
-// left.
+// is no number keeps the value the field held before the typing, which it
+// shows again when it is left, saying so.
 #include "platform/window/Edit.h"
 
 #include <cstdint>
@@ -44,8 +44,10 @@ private:
     // The new value for a scroll code; false for a code that changes nothing.
     bool step(uint32_t code, uint32_t thumbPos);
     void takeFocus();
-    // Takes a typed number into Value.
+    // Takes a typed number into Value, or the value before the typing back.
     void typed(const std::string& text);
+    // The value last shown or left: what text that is no number keeps.
+    T beforeTyping_;
     class Eingabe;
 };
 

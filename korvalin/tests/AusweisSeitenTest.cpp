@@ -12,11 +12,13 @@
 #include "stammwerk/modell/TRFenster.h"
 #include "testsupport/PageDump.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <iomanip>
 #include <set>
 #include <sstream>
+#include <vector>
 
 using ausweistest::Ausweis;
 
@@ -291,25 +293,41 @@ TEST_F(AusweisVarianten, ReferenceAreaBoxKeepsItsTextInsideTheFrame) {
         dc.SetWindowExt({100, 100});
         dc.SetViewportExt({prozent, prozent});
         Auslegen(dc);
+        // Copies: CallsOf hands out a new list on each call.
+        const std::vector<TDrawCall> texte = dc.CallsOf(TDrawKind::TextRun);
+        const std::vector<TDrawCall> rechtecke = dc.CallsOf(TDrawKind::Rectangle);
         const TDrawCall* anfang = nullptr;
-        for (const TDrawCall& c : dc.CallsOf(TDrawKind::TextRun))
+        for (const TDrawCall& c : texte)
             if (c.text.find("Dem flächenbezogenen") != std::string::npos) anfang = &c;
         ASSERT_NE(anfang, nullptr);
         const TDrawCall* rahmen = nullptr;
-        for (const TDrawCall& c : dc.CallsOf(TDrawKind::Rectangle))
+        for (const TDrawCall& c : rechtecke)
             if (c.deviceBox.left <= anfang->deviceBox.left &&
                 c.deviceBox.top < anfang->deviceBox.top &&
                 c.deviceBox.bottom > anfang->deviceBox.bottom)
                 rahmen = &c;
         ASSERT_NE(rahmen, nullptr);
         std::string gelesen;
-        for (const TDrawCall& c : dc.CallsOf(TDrawKind::TextRun)) {
+        for (const TDrawCall& c : texte) {
             if (c.deviceBox.top < rahmen->deviceBox.top ||
                 c.deviceBox.top >= rahmen->deviceBox.bottom)
                 continue;
             EXPECT_LE(c.deviceBox.right, rahmen->deviceBox.right) << "'" << c.text << "'";
             gelesen += c.text;
         }
+        // The index of Q''H hangs half a line down: no word of the next line under it.
+        const std::vector<TDrawCall> symbole = dc.CallsOf(TDrawKind::TextOut);
+        const auto index = std::find_if(symbole.begin(), symbole.end(), [&](const TDrawCall& c) {
+            return c.text == "H" && c.deviceBox.top >= rahmen->deviceBox.top &&
+                   c.deviceBox.top < rahmen->deviceBox.bottom;
+        });
+        ASSERT_NE(index, symbole.end());
+        for (const TDrawCall& c : texte)
+            EXPECT_FALSE(c.deviceBox.left < index->deviceBox.right &&
+                         index->deviceBox.left < c.deviceBox.right &&
+                         c.deviceBox.top < index->deviceBox.bottom &&
+                         index->deviceBox.top < c.deviceBox.bottom)
+                << "'" << c.text << "' under the index";
         // Nothing lost on the way to the next line.
         EXPECT_NE(gelesen.find("abgeleitete"), std::string::npos) << gelesen;
         EXPECT_NE(gelesen.find("zugrunde."), std::string::npos) << gelesen;

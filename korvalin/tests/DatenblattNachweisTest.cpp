@@ -208,7 +208,7 @@ TEST_F(Nachweis, UnerfuellteAnforderungenInDerWarnfarbe) {
     ASSERT_EQ(p->AVErfuellt, 0);
     const std::pair<void (TDatenblattBasis::*)(TDC&, int), const char*> urteile[] = {
         {&TDatenblattBasis::AVVerfahrenErgebnis, "nicht erfüllt"},
-        {&TDatenblattBasis::WaermeschutzGesamtergebnis, "NICHT erfüllt"}};
+        {&TDatenblattBasis::WaermeschutzGesamtergebnis, "von 1995 ist nicht erfüllt."}};
     for (const auto& [f, urteil] : urteile) {
         TRecordingDC dc;
         (b.*f)(dc, 1);

@@ -320,6 +320,8 @@ TEST_F(LayoutBlattTest, TypedMarginsAreTaken) {
     services.State().Get<SeitenFaktoren>().Hochformat();
     schreiben("Haus.ini", "[Seitenlayout]\r\nOben=30\r\nUnten=30\r\nLinks=30\r\nRechts=30\r\n");
     oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
+        // Active, so that the focus really moves from field to field.
+        ASSERT_TRUE(testsupport::Activate(b));
         tippen(b, Seite, 4101, "2,5");
         tippen(b, Seite, 4103, "1.0");
         // The field left shows the value it took; the other still has the focus.
@@ -329,6 +331,26 @@ TEST_F(LayoutBlattTest, TypedMarginsAreTaken) {
     const std::string text = testsupport::ReadText(pfad("Haus.ini"));
     EXPECT_NE(text.find("Oben=106\r\nUnten=30\r\nLinks=42\r\nRechts=30"), std::string::npos)
         << text;
+}
+
+// The settings sheet is where a damaged shading value is mended: it opens
+// without an assertion box, names the entry and its fix, and OK writes the
+// light grey it shows.
+TEST_F(LayoutBlattTest, AMalformedShadingValueIsNamedAndMendedByOk) {
+    schreiben("Haus.ini", "[Unterlegung]\r\nFarben=1,2\r\n");
+    services.Messages().Answer(IDOK);
+    oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
+        b.SelectTab(Unterlegung);
+        b.CmOk();
+    });
+    ASSERT_EQ(services.Messages().Calls().size(), 1u);
+    const auto& m = services.Messages().Calls()[0];
+    EXPECT_EQ(m.caption, "Layout-Einstellungen");
+    EXPECT_NE(m.text.find("Eintrag \"Farben=1,2\": vier Farbwerte erwartet"), std::string::npos)
+        << m.text;
+    EXPECT_NE(m.text.find("Abhilfe:"), std::string::npos) << m.text;
+    const std::string text = testsupport::ReadText(pfad("Haus.ini"));
+    EXPECT_NE(text.find("Farben=14803425,14803425,14803425,14803425"), std::string::npos) << text;
 }
 
 TEST_F(LayoutBlattTest, MissingLogoFileKeepsTheSheetOpenAndWritesNothing) {

@@ -3,6 +3,7 @@
 // last, and every change reaches the parent as the edit's change notification.
 #include "korvalin/layout/TDoubleSpinEdit.h"
 #include "korvalin/layout/TSpinEdit.h"
+#include "platform/services/MessageBox.h"
 #include "platform/window/ControlCodes.h"
 #include "testsupport/ControlInput.h"
 #include "testsupport/ScriptedServices.h"
@@ -173,17 +174,24 @@ TEST_F(SpinEdit, DecimalFieldShowsOneDecimalInFourPlaces) {
 
 // Typed numbers are taken as they are typed, with a comma or a point, and
 // kept within the bounds; what is no number keeps the last value, and the
-// field shows the value taken once it is left.
+// field shows the value taken once it is left, saying why.
 TEST_F(SpinEdit, TypedNumbersAreTaken) {
     struct Case {
         const char* typed;
         double value;
         const char* shown;
+        const char* message; // when the field is left; none for a number
     };
     const Case cases[] = {
-        {"2,5", 2.5, " 2.5"},    {"2.5", 2.5, " 2.5"},   {" 3 ", 3.0, " 3.0"},
-        {"250", 200.0, "200.0"}, {"-1", 0.0, " 0.0"},    {"abc", 0.7, " 0.7"},
-        {"", 0.7, " 0.7"},       {"2,5,1", 0.7, " 0.7"}, {"nan", 0.7, " 0.7"},
+        {"2,5", 2.5, " 2.5", nullptr},
+        {"2.5", 2.5, " 2.5", nullptr},
+        {" 3 ", 3.0, " 3.0", nullptr},
+        {"250", 200.0, "200.0", nullptr},
+        {"-1", 0.0, " 0.0", nullptr},
+        {"abc", 0.7, " 0.7", "\"abc\" ist keine Zahl.\nEs bleibt beim Wert 0.7."},
+        {"", 0.7, " 0.7", "Das Feld ist leer.\nEs bleibt beim Wert 0.7."},
+        {"2,5,1", 0.7, " 0.7", "\"2,5,1\" ist keine Zahl.\nEs bleibt beim Wert 0.7."},
+        {"nan", 0.7, " 0.7", "\"nan\" ist keine Zahl.\nEs bleibt beim Wert 0.7."},
     };
     TDoubleSpinEdit& zahl = *seite.zahl;
     zahl.Max = 200.0;
@@ -194,8 +202,15 @@ TEST_F(SpinEdit, TypedNumbersAreTaken) {
         for (int i = 0; i < 6; ++i) testsupport::KeyClick(zahl, VK_BACK);
         testsupport::KeyClicks(zahl, c.typed);
         EXPECT_DOUBLE_EQ(zahl.Value, c.value);
+        const size_t vorher = services.Messages().Calls().size();
+        if (c.message) services.Messages().Answer(IDOK);
         seite.spin->SetFocus();
         EXPECT_EQ(zahl.GetText(), c.shown);
+        ASSERT_EQ(services.Messages().Calls().size(), vorher + (c.message ? 1 : 0));
+        if (c.message) {
+            EXPECT_EQ(services.Messages().Calls().back().text, c.message);
+            EXPECT_EQ(services.Messages().Calls().back().caption, "Eingabe-Prüfung");
+        }
     }
     // The whole-number field likewise.
     TSpinEdit& spin = *seite.spin;
