@@ -120,20 +120,24 @@ void CMainFrame::linkCommand() {
         SetCursor(nullptr);
         MessageBox(text, kName, MB_OK | MB_ICONSTOP);
     };
-    // The tab's default window ("Basis", ":base") asks the authoring add-in.
-    std::optional<std::string> window;
-    if (doc_.Values.TabPage) {
-        if (!ProgramAddIn().Bind(store_, report)) {
-            SetCursor(nullptr);
-            return;
-        }
-        window = HelpViewerWindow(ProgramAddIn(), TopicTypeFile(doc_.Path()));
-    }
-    // Our viewer reads the help file; the author's help project and contents
-    // file are for the help compiler. Neither failure keeps the other back.
-    std::string error;
-    if (!LinkNavigatorToHelp(doc_.HelpPath(), doc_.Values, window, &error)) report(error);
+    // The tab's default window (":base", "Basis") asks the authoring add-in,
+    // bound at most once and only when a line needs it; when it cannot be
+    // bound, the files are linked without the window.
+    std::optional<std::optional<std::string>> asked;
+    const NavWindowQuery window = [&]() {
+        if (!asked)
+            asked.emplace(ProgramAddIn().Bind(store_, report)
+                              ? HelpViewerWindow(ProgramAddIn(), TopicTypeFile(doc_.Path()))
+                              : std::nullopt);
+        return *asked;
+    };
+    // The author's help project and contents file are for the help compiler,
+    // the help file for our viewer. Neither failure keeps the other back.
     UpdateHelpProject(doc_, window, report);
+    std::string error;
+    if (!LinkNavigatorToHelp(doc_.HelpPath(), doc_.Values,
+                             doc_.Values.TabPage ? window() : std::nullopt, &error))
+        report(error);
     SetCursor(nullptr);
 }
 

@@ -22,9 +22,17 @@ bool IsLineNoCase(std::string_view line, std::string_view text) {
     return EqualNoCase(line, text);
 }
 
-bool NavigatorBlockFilter::Keeps(std::string_view line) {
-    if (IsLineNoCase(line, begin_)) inBlock_ = true;
-    if (!inBlock_) return true;
-    if (IsLineNoCase(line, end_)) inBlock_ = false;
-    return false;
+std::vector<std::string_view> WithoutNavigatorBlocks(const std::vector<std::string_view>& lines,
+                                                     std::string_view begin, std::string_view end) {
+    std::vector<std::string_view> out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!IsLineNoCase(lines[i], begin)) {
+            out.push_back(lines[i]);
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < lines.size() && !IsLineNoCase(lines[j], end)) ++j;
+        if (j < lines.size()) i = j;
+    }
+    return out;
 }

@@ -15,14 +15,9 @@ std::string_view LineEndingOf(const std::vector<std::string_view>& lines);
 // blanks count.
 bool IsLineNoCase(std::string_view line, std::string_view text);
 
-// Drops the lines from a begin marker to its end marker, both included.
-class NavigatorBlockFilter {
-public:
-    NavigatorBlockFilter(std::string_view begin, std::string_view end) : begin_(begin), end_(end) {}
-    // False for the lines of the old block.
-    bool Keeps(std::string_view line);
-
-private:
-    std::string_view begin_, end_;
-    bool inBlock_ = false;
-};
+// The lines without the navigator's blocks: each from a begin marker to the
+// end marker after it, both included. A begin marker with no end marker after
+// it loses only itself: the lines after it are the author's as long as
+// nothing marks them as the navigator's.
+std::vector<std::string_view> WithoutNavigatorBlocks(const std::vector<std::string_view>& lines,
+                                                     std::string_view begin, std::string_view end);

@@ -93,10 +93,8 @@ std::string WithNavigatorBlock(std::string_view helpText, const CNavDocValues& v
     // The header runs to the first topic; only there the navigator writes.
     size_t topics = 0;
     while (topics < all.size() && !all[topics].starts_with("==")) ++topics;
-    std::vector<std::string_view> header;
-    NavigatorBlockFilter oldBlock(kBegin, kEnd);
-    for (size_t i = 0; i < topics; ++i)
-        if (oldBlock.Keeps(all[i])) header.push_back(all[i]);
+    const std::vector<std::string_view> header =
+        WithoutNavigatorBlocks({all.begin(), all.begin() + std::ptrdiff_t(topics)}, kBegin, kEnd);
     // The new block follows the author's lines, before the blank lines that
     // end the header.
     size_t blanks = header.size();

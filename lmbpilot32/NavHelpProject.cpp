@@ -72,44 +72,46 @@ bool missing(const std::string& path) {
 std::string ProjectWithNavigatorBlock(std::string_view project, const CNavDocValues& values) {
     const auto lines = SplitLines(project);
     const std::string_view eol = LineEndingOf(lines);
-    NavigatorBlockFilter block(kBegin, kEnd);
+    const auto isConfig = [](std::string_view line) {
+        return line.size() >= kConfig.size() &&
+               EqualNoCase(line.substr(0, kConfig.size()), kConfig);
+    };
+    // The [CONFIG] section runs from its header to the next section's; the
+    // navigator's lines only go inside it.
+    size_t config = 0;
+    while (config < lines.size() && !isConfig(lines[config])) ++config;
+    const bool found = config < lines.size();
+    size_t next = found ? config + 1 : lines.size();
+    while (next < lines.size() && !lines[next].starts_with('[')) ++next;
+
     std::string out;
-    bool found = false, inConfig = false;
-    size_t i = 0;
-    // Up to the section after [CONFIG]; the navigator's lines only go inside it.
-    for (; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        if (line.starts_with('[')) {
-            if (inConfig) break;
-            if (line.size() >= kConfig.size() &&
-                EqualNoCase(line.substr(0, kConfig.size()), kConfig))
-                found = inConfig = true;
+    for (size_t i = 0; i < std::min(config + 1, lines.size()); ++i) out += lines[i];
+    if (found)
+        for (std::string_view line : WithoutNavigatorBlocks(
+                 {lines.begin() + std::ptrdiff_t(config + 1), lines.begin() + std::ptrdiff_t(next)},
+                 kBegin, kEnd))
             out += line;
-        } else if (!inConfig || block.Keeps(line)) {
-            out += line;
-        }
-    }
     // A last line without its ending keeps its text to itself.
     if (!out.empty() && !out.ends_with('\n')) out += eol;
     if (!found) out += std::string(kConfig) + std::string(eol);
     out += projectBlock(values, eol);
-    for (; i < lines.size(); ++i) out += lines[i];
+    for (size_t i = next; i < lines.size(); ++i) out += lines[i];
     return out;
 }
 
 std::string ContentsWithNavigatorBlock(std::optional<std::string_view> existing,
                                        const CNavDocValues& values,
-                                       const std::optional<std::string>& window) {
+                                       const std::optional<std::string>& window,
+                                       std::string_view projectEol) {
     const auto lines = existing ? SplitLines(*existing) : std::vector<std::string_view>{};
-    const std::string n(LineEndingOf(lines));
+    // A new file's lines end as the project's do.
+    const std::string n(lines.empty() ? projectEol : LineEndingOf(lines));
     std::string out;
     if (values.TabPage)
         out = std::string(kBegin) + n + ":Tab " + ansi(values.TabCaption) + "=lmbhook32.dll" + n +
               std::string(kEnd) + n;
     if (existing) {
-        NavigatorBlockFilter block(kBegin, kEnd);
-        for (std::string_view line : lines)
-            if (block.Keeps(line)) out += line;
+        for (std::string_view line : WithoutNavigatorBlocks(lines, kBegin, kEnd)) out += line;
     } else if (values.TabPage && window) {
         out += ":base " + ansi(values.HelpFileName) + ">" + ansi(*window) + n;
     }
@@ -127,8 +129,7 @@ std::string ContentsPathOf(const CNavDoc& doc, const std::string& projectPath) {
     return ExistingPathNoCase(path).string();
 }
 
-bool UpdateHelpProject(const CNavDoc& doc, const std::optional<std::string>& window,
-                       const NavReport& report) {
+bool UpdateHelpProject(const CNavDoc& doc, const NavWindowQuery& window, const NavReport& report) {
     const std::string project = ProjectPathOf(doc);
     if (missing(project)) return true;
     const std::string temporary = doc.Directory() + kTemporary;
@@ -137,7 +138,8 @@ bool UpdateHelpProject(const CNavDoc& doc, const std::optional<std::string>& win
         report(CantReadMessage(project, read));
         return false;
     }
-    if (!replace(project, ProjectWithNavigatorBlock(textOf(read), doc.Values), temporary, report))
+    const std::string_view projectText = textOf(read);
+    if (!replace(project, ProjectWithNavigatorBlock(projectText, doc.Values), temporary, report))
         return false;
 
     const std::string contents = ContentsPathOf(doc, project);
@@ -153,6 +155,9 @@ bool UpdateHelpProject(const CNavDoc& doc, const std::optional<std::string>& win
     } else if (!doc.Values.TabPage) {
         return true; // no tab and no contents file: nothing to write
     }
-    return replace(contents, ContentsWithNavigatorBlock(existing, doc.Values, window), temporary,
-                   report);
+    const std::optional<std::string> base = !existing && window ? window() : std::nullopt;
+    return replace(contents,
+                   ContentsWithNavigatorBlock(existing, doc.Values, base,
+                                              LineEndingOf(SplitLines(projectText))),
+                   temporary, report);
 }

@@ -106,19 +106,15 @@ void NavigatorApp::InitInstance() {
     frame_->ApplyAlwaysOnTop();
 }
 
-int RunNavigator(std::string_view commandLine) {
-    const NavCommandLine line = ParseNavCommandLine(commandLine);
-    if (!line.Author && line.File.empty()) {
-        MessageBox("This program can only run from within another program", kName,
-                   MB_OK | MB_ICONSTOP);
-        return 1;
-    }
-    CNavDoc doc;
+std::optional<int> OpenStartDocument(CNavDoc& doc, const NavCommandLine& line) {
     if (line.Generate) {
         if (!generate(doc, line)) return 1;
         if (line.SaveExit) return 0;
     } else if (!line.File.empty()) {
-        if (!load(doc, line.File, false)) return 1;
+        // The help project, the add-in's topic types and the temporary file
+        // are found from the navigator file's folder.
+        std::error_code ec;
+        if (!load(doc, std::filesystem::absolute(line.File, ec).string(), false)) return 1;
     } else {
         // The author starts with the auto-load file, or a new document
         // that will be saved there.
@@ -129,6 +125,18 @@ int RunNavigator(std::string_view commandLine) {
             doc.SetPath(autoLoad);
         }
     }
+    return std::nullopt;
+}
+
+int RunNavigator(std::string_view commandLine) {
+    const NavCommandLine line = ParseNavCommandLine(commandLine);
+    if (!line.Author && line.File.empty()) {
+        MessageBox("This program can only run from within another program", kName,
+                   MB_OK | MB_ICONSTOP);
+        return 1;
+    }
+    CNavDoc doc;
+    if (const auto exit = OpenStartDocument(doc, line)) return *exit;
     NavigatorApp app(line, doc);
     return app.Run();
 }

@@ -5,6 +5,7 @@
 #include "platform/window/Application.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class CMainFrame;
@@ -34,6 +35,11 @@ private:
     CMainFrame* frame_ = nullptr;
     bool linked_ = false;
 };
+
+// The document the program starts with: the file argument's, or with /g
+// the one made from its help file, or else the auto-load file. An exit code
+// when the program ends here (a failure told, or /x done).
+std::optional<int> OpenStartDocument(CNavDoc& doc, const NavCommandLine& line);
 
 // Runs the program for its command line; the exit code.
 int RunNavigator(std::string_view commandLine);

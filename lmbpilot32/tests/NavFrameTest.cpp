@@ -10,6 +10,7 @@
 #include "lmbpilot32/CPropertiesBar.h"
 #include "lmbpilot32/NavSettings.h"
 #include "lmbpilot32/NavTopicInfo.h"
+#include "lmbpilot32/NavigatorApp.h"
 #include "lmbpilot32/TopicTypeAddIn.h"
 #include "platform/base/FileIO.h"
 #include "platform/gdi/LogRecords.h"
@@ -107,12 +108,18 @@ struct Frame : ::testing::Test {
     // A help file guide.hlp in the folder, linked by the author through the
     // menu with the tab set; the help file's text afterwards.
     std::string linkWithTheTab(const std::filesystem::path& folder) {
-        const auto help = folder / "guide.hlp";
+        writeHelp(folder);
+        doc.SetPath((folder / "guide.ltp").string());
+        return clickLinkWithTheTab();
+    }
+    void writeHelp(const std::filesystem::path& folder) {
         EXPECT_TRUE(WriteFileAtomically(
-            help,
+            folder / "guide.hlp",
             std::string_view("KORVALIN-HILFE 1\nTitel: T\nInhalt: a\n\n== a\nTitel: A\n\nA.\n")));
         doc.Values.HelpFileName = "guide.hlp";
-        doc.SetPath((folder / "guide.ltp").string());
+    }
+    // The document's help file linked through the menu, the tab set.
+    std::string clickLinkWithTheTab() {
         make(true, false, false);
         frame->MoveWindow(TRect(40, 40, 760, 460));
         testsupport::Activate(*frame);
@@ -125,8 +132,14 @@ struct Frame : ::testing::Test {
             }
         });
         EXPECT_TRUE(testsupport::ClickMenuBarEntry(*frame, "&Options", "&Link To Help..."));
-        const FileContents f = ReadWholeFile(help, 1 << 20);
+        const FileContents f = ReadWholeFile(doc.HelpPath(), 1 << 20);
         return {f.bytes.begin(), f.bytes.end()};
+    }
+    // The authoring add-in's topic types, in the parent of the help's folder.
+    void writeTopicTypes() {
+        testsupport::WriteText(dirs.Root() / "lumbra.ini", "[Topic Types]\nwinhlp40=2\n"
+                                                           "[Topic Type 1]\nWindow=main\n"
+                                                           "[Topic Type 2]\nWindow=proc\n");
     }
     // A picture for the reviewer when NAV_PICTURE_DIR names a folder.
     void picture(const char* name) {
@@ -304,12 +317,8 @@ TEST_F(Frame, LinkToHelpAfterGeneratingKeepsTheHelpFilesNavigatorBlock) {
 }
 
 TEST_F(Frame, LinkToHelpNamesTheWindowOfTheViewersTopicTypeWithTheTab) {
-    // The authoring add-in's topic types lie in the parent of the help's folder.
     std::filesystem::create_directories(dirs.Root() / "hilfe");
-    ASSERT_TRUE(WriteFileAtomically(dirs.Root() / "lumbra.ini",
-                                    std::string_view("[Topic Types]\nwinhlp40=2\n"
-                                                     "[Topic Type 1]\nWindow=main\n"
-                                                     "[Topic Type 2]\nWindow=proc\n")));
+    writeTopicTypes();
     const std::string text = linkWithTheTab(dirs.Root() / "hilfe");
     EXPECT_NE(text.find("Reiter: Contents=lmbhook32.dll\nBasis: guide.hlp>proc\n# }}Navigator\n"),
               std::string::npos)
@@ -364,18 +373,58 @@ TEST_F(Frame, LinkToHelpTellsWhyTheHelpProjectCannotBeRenamed) {
     EXPECT_EQ(testsupport::ReadText(folder / "guide.cnt"), "1 Intro\n");
 }
 
-TEST_F(Frame, LinkToHelpWithAnAddInThatFailsToLoadLeavesTheHelpFileAsItWas) {
+// An add-in that cannot be bound says so once; the help project, the new
+// contents file and the help file are linked all the same, without the
+// viewer's window.
+TEST_F(Frame, LinkToHelpWithAnAddInThatFailsToLoadLinksWithoutTheWindow) {
     ProgramAddIn().Release();
-    const std::string missing = (dirs.Root() / "weg" / kAddInFile).string();
+    const auto folder = dirs.Root().Path();
+    const std::string missing = (folder / "weg" / kAddInFile).string();
     ASSERT_TRUE(
         store.SetValue("Software\\Sorvik Systems\\Lumbra\\3.0\\Directories", kAddInFile, missing));
+    testsupport::WriteText(folder / "guide.hpj", "[CONFIG]\n");
     services.Messages().Answer(IDOK);
-    const std::string text = linkWithTheTab(dirs.Root().Path());
+    const std::string text = linkWithTheTab(folder);
     ProgramAddIn().Release(); // nothing bound: the next binding starts again
-    EXPECT_EQ(text.find("Navigator"), std::string::npos) << text;
-    EXPECT_EQ(doc.Values.TabPage, 1); // the dialog's values are kept in the document
+    EXPECT_NE(text.find("Reiter: Contents=lmbhook32.dll\n# }}Navigator\n"), std::string::npos)
+        << text;
+    EXPECT_NE(testsupport::ReadText(folder / "guide.hpj").find("lmbLoadNavigator(0)\n"),
+              std::string::npos);
+    EXPECT_EQ(testsupport::ReadText(folder / "guide.cnt"),
+              ";//{{Navigator: DO NOT EDIT!\n:Tab Contents=lmbhook32.dll\n;//}}Navigator\n");
     ASSERT_EQ(services.Messages().Calls().size(), 1u);
     EXPECT_EQ(services.Messages().Calls()[0].text, "Failed to load '" + missing + "'");
+}
+
+// Started with a navigator file named from the start folder, the author's
+// files are found from the file's own folder all the same: the add-in's
+// topic types in its parent, the help project beside it.
+TEST_F(Frame, ANavigatorFileNamedFromTheStartFolderFindsTheAuthorsFiles) {
+    const auto folder = dirs.Root() / "hilfe";
+    std::filesystem::create_directories(folder);
+    writeTopicTypes();
+    writeHelp(folder);
+    testsupport::WriteText(folder / "guide.hpj", "[OPTIONS]\r\nTITLE=Guide\r\n");
+    ASSERT_TRUE(doc.Save((folder / "guide.ltp").string(), nullptr));
+    doc.Reset();
+    const auto start = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const std::optional<int> ended = OpenStartDocument(doc, ParseNavCommandLine("/a guide.ltp"));
+    std::filesystem::current_path(start);
+    ASSERT_FALSE(ended.has_value());
+    ASSERT_EQ(doc.Values.HelpFileName, "guide.hlp");
+
+    const std::string help = clickLinkWithTheTab();
+    EXPECT_NE(help.find("Reiter: Contents=lmbhook32.dll\nBasis: guide.hlp>proc\n"),
+              std::string::npos)
+        << help;
+    // A new contents file's lines end as the project's.
+    EXPECT_EQ(testsupport::ReadText(folder / "guide.cnt"),
+              ";//{{Navigator: DO NOT EDIT!\r\n:Tab Contents=lmbhook32.dll\r\n"
+              ";//}}Navigator\r\n:base guide.hlp>proc\r\n");
+    EXPECT_TRUE(testsupport::ClickMenuBarEntry(*frame, "&Options", "&Update Topic Info"));
+    EXPECT_EQ(doc.Items.size(), 1u);
+    EXPECT_TRUE(services.Messages().Calls().empty());
 }
 
 TEST_F(Frame, TheAuthorsToolBarClickShowsTheTopicInThePropertiesBar) {

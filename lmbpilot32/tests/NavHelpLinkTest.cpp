@@ -76,6 +76,8 @@ TEST(HelpLink, TheBlockFollowsTheAuthorsHeaderLinesAndReplacesTheOldOne) {
                                        "Basis: guide.hlp>proc\n# }}Navigator\n",
          "proc"},
         {"no window without the tab", 0, 1, 0, 0, kAuthor, buttonOnly, "proc"},
+        {"a begin marker without its end loses only itself", 0, 0, 0, 0,
+         header + "# {{Navigator: DO NOT EDIT!\nMakro: EB(\"y\")\n" + topics, "Makro: EB(\"y\")\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

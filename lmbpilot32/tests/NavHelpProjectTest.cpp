@@ -91,6 +91,19 @@ TEST(HelpProject, TheConfigSectionEndsWithTheNavigatorBlockAndKeepsTheAuthorsLin
         {"a last line without its ending keeps its text", "[CONFIG]\nBrowseButtons()",
          "[CONFIG]\nBrowseButtons()\n" + kButtonBlock},
         {"an empty project", "", "[CONFIG]\n" + kButtonBlock},
+        // A begin marker without its end loses only itself: the lines after
+        // it are the author's, up to the next section and to the end.
+        {"a begin marker without its end before the next section",
+         "[CONFIG]\n;//{{Navigator: DO NOT EDIT!\nBrowseButtons()\n[MAP]\nA 1\n",
+         "[CONFIG]\nBrowseButtons()\n" + kButtonBlock + "[MAP]\nA 1\n"},
+        {"a begin marker without its end at the end of the file",
+         "[OPTIONS]\nTITLE=G\n[CONFIG]\nBrowseButtons()\n;//{{Navigator: DO NOT EDIT!\n"
+         "CreateButton(\"b\",\"&B\",\"JI(`a')\")\n",
+         "[OPTIONS]\nTITLE=G\n[CONFIG]\nBrowseButtons()\nCreateButton(\"b\",\"&B\",\"JI(`a')\")\n" +
+             kButtonBlock},
+        {"its end marker in the next section is not its end",
+         "[CONFIG]\n;//{{Navigator: DO NOT EDIT!\nBrowseButtons()\n[MAP]\n" + kEnd + "A 1\n",
+         "[CONFIG]\nBrowseButtons()\n" + kButtonBlock + "[MAP]\n" + kEnd + "A 1\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProjectWithNavigatorBlock(c.project, values(c.flags)), c.expected) << c.name;
@@ -150,6 +163,10 @@ TEST(HelpProject, TheContentsFileGetsTheTabBlockAtTheTop) {
          tab + ":Title G\n"},
         {"without the tab the old block goes", tab + author, 0, "proc", author},
         {"CR LF", crlf(tab + author), 1, std::nullopt, crlf(tab + author)},
+        {"a begin marker without its end loses only itself",
+         ";//{{Navigator: DO NOT EDIT!\n" + author, 1, "proc", tab + author},
+        {"the same without the tab", author + ";//{{navigator: do not edit!\n1 Anhang\n", 0, "proc",
+         author + "1 Anhang\n"},
     };
     for (const Case& c : cases) {
         CNavDocValues v = values(Flags{0, 1, 0, c.tab, 1});
@@ -158,6 +175,13 @@ TEST(HelpProject, TheContentsFileGetsTheTabBlockAtTheTop) {
             c.existing ? std::optional<std::string_view>(*c.existing) : std::nullopt;
         EXPECT_EQ(ContentsWithNavigatorBlock(existing, v, c.window), c.expected) << c.name;
     }
+    // A new file's lines end as the help project's; an existing file keeps its own.
+    CNavDocValues v = values(Flags{0, 1, 0, 1, 1});
+    v.TabCaption = "Navigator";
+    EXPECT_EQ(ContentsWithNavigatorBlock(std::nullopt, v, "proc", "\r\n"),
+              crlf(tab + ":base guide.hlp>proc\n"));
+    EXPECT_EQ(ContentsWithNavigatorBlock(std::string_view(author), v, "proc", "\r\n"),
+              tab + author);
 }
 
 // A navigator file in hilfe/ beside guide.hlp, the author's guide.hpj and guide.cnt.
@@ -177,8 +201,16 @@ struct HelpProjectFiles : ::testing::Test {
         doc.Values.TabPage = 1;
         doc.SetPath((folder / "guide.ltp").string());
     }
+    // How often the update asked for the window (which binds the add-in).
+    int asked = 0;
     bool update(const std::optional<std::string>& window = "main") {
-        return UpdateHelpProject(doc, window, [&](const std::string& t) { reports.push_back(t); });
+        return UpdateHelpProject(
+            doc,
+            [&] {
+                ++asked;
+                return window;
+            },
+            [&](const std::string& t) { reports.push_back(t); });
     }
     std::string temporary() const { return (folder / "$$LMBPILOT.TMP").string(); }
 };
@@ -204,17 +236,25 @@ TEST_F(HelpProjectFiles, TheProjectsCntOptionNamesTheContentsFile) {
     EXPECT_EQ(ReadText(folder / "guide.cnt"), contents);
 }
 
+// Only a new contents file asks for the window; without one from the add-in
+// it gets the tab all the same.
 TEST_F(HelpProjectFiles, AContentsFileIsMadeOnlyForTheTab) {
+    ASSERT_TRUE(update());
+    EXPECT_EQ(asked, 0);
     fs::remove(folder / "guide.cnt");
     doc.Values.TabPage = 0;
     ASSERT_TRUE(update());
     EXPECT_FALSE(fs::exists(ExistingPathNoCase(folder / "guide.cnt")));
+    EXPECT_EQ(asked, 0);
     doc.Values.TabPage = 1;
     ASSERT_TRUE(update("proc"));
+    EXPECT_EQ(asked, 1);
     // Named as the help file is: GUIDE.HLP gives GUIDE.CNT.
-    EXPECT_EQ(ReadText(folder / "GUIDE.CNT"),
-              ";//{{Navigator: DO NOT EDIT!\n:Tab Contents=lmbhook32.dll\n" + kEnd +
-                  ":base GUIDE.HLP>proc\n");
+    const std::string tab = ";//{{Navigator: DO NOT EDIT!\n:Tab Contents=lmbhook32.dll\n" + kEnd;
+    EXPECT_EQ(ReadText(folder / "GUIDE.CNT"), tab + ":base GUIDE.HLP>proc\n");
+    fs::remove(folder / "GUIDE.CNT");
+    ASSERT_TRUE(update(std::nullopt));
+    EXPECT_EQ(ReadText(folder / "GUIDE.CNT"), tab);
     EXPECT_TRUE(reports.empty());
 }
 
