@@ -92,7 +92,10 @@ bool TDoubleValidator::IsValidInput(std::string& text, bool) {
 
 bool TDoubleValidator::RefusedInputError(TWindow*) {
     // "1,2,3" typed leaves 1.23 in the field: not taken without a word.
-    formatMelden();
+    MessageBox(std::string("Nicht jedes getippte Zeichen wurde übernommen. Bitte prüfen Sie "
+                           "den Wert.\n\n") +
+                   kEingabeFormat,
+               "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
     return true;
 }
 

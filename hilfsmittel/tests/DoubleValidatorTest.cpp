@@ -66,7 +66,9 @@ TEST(DoubleValidator, KeystrokeFilter) {
         EXPECT_TRUE(v->RefusedInputError(nullptr));
         const auto& calls = services.Messages().Calls();
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls.back().text, kFormatMessage);
+        EXPECT_EQ(calls.back().text, "Nicht jedes getippte Zeichen wurde übernommen. Bitte "
+                                     "prüfen Sie den Wert.\n\n" +
+                                         std::string(kFormatMessage));
         EXPECT_EQ(calls.back().caption, "Eingabe-Prüfung");
     }
     EXPECT_EQ(services.Messages().Calls().size(), 2u);

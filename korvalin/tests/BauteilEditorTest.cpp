@@ -369,8 +369,10 @@ TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
 // takes it.
 TEST_F(Editor, ZahlzelleMeldetVerworfeneZeichen) {
     auto& d = Oeffnen();
-    const std::string format = "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern "
-                               "\n Komma (optional) \n Nachkomma-Ziffern (optional)";
+    const std::string format =
+        "Nicht jedes getippte Zeichen wurde übernommen. Bitte prüfen Sie den Wert.\n\n"
+        "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern \n Komma (optional) "
+        "\n Nachkomma-Ziffern (optional)";
     struct Fall {
         const char* getippt;
         const char* imFeld;

@@ -118,10 +118,14 @@ TEST_F(Fixture, RefusedTypingIsToldOnceWhenTheEntryEnds) {
     EXPECT_EQ(errors, 0);
 }
 
-TEST_F(Fixture, LeavingTheFieldChecksItUnlessTheFocusGoesToCancel) {
+TEST_F(Fixture, LeavingTheFieldChecksItUnlessTheFocusGoesToCancelOrItsParent) {
     edit->SendMessage(WM_KILLFOCUS, WPARAM(dlg.GetDlgItem(IDCANCEL)->GetHandle()), 0);
     EXPECT_EQ(errors, 0);
     edit->SendMessage(WM_KILLFOCUS, 0, 0); // to a message box or another program
+    EXPECT_EQ(errors, 0);
+    // To its own parent, as an editor laid over a list to the list: the
+    // parent takes or drops the entry itself.
+    edit->SendMessage(WM_KILLFOCUS, WPARAM(dlg.GetHandle()), 0);
     EXPECT_EQ(errors, 0);
     edit->SendMessage(WM_KILLFOCUS, WPARAM(other->GetHandle()), 0);
     EXPECT_EQ(errors, 1);

@@ -245,8 +245,10 @@ void TEdit::EvKillFocus(HWND getFocus) {
     DefaultProcessing();
     NotifyParent(EN_KILLFOCUS);
     // Leaving for another window of the program (not for a message box, not
-    // for the Cancel button) checks the entry and brings the user back.
+    // for the Cancel button) checks the entry and brings the user back. An
+    // editor laid over a list leaves the entry to the list when the user
+    // turns to it: the list takes or drops it, and checks what it takes.
     auto* to = TWindow::FromHandle(getFocus);
-    if (!validator_ || !to || to == this || to->GetId() == IDCANCEL) return;
+    if (!validator_ || !to || to == this || to->GetId() == IDCANCEL || to == GetParent()) return;
     if (!IsValid(true)) Defer([this] { SetFocus(); });
 }
