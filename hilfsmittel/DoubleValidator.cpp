@@ -87,11 +87,16 @@ bool TDoubleValidator::FilterDoubleInput(std::string& text) {
 }
 
 bool TDoubleValidator::IsValidInput(std::string& text, bool) {
-    if (FilterDoubleInput(text)) return true;
-    // The field keeps what it held; the user is told why, so that "1,2,3"
-    // does not quietly become 1.23.
-    formatMelden();
-    return false;
+    return FilterDoubleInput(text);
+}
+
+bool TDoubleValidator::RefusedInputError(TWindow*) {
+    // "1,2,3" typed leaves 1.23 in the field: not taken without a word.
+    MessageBox(std::string("Nicht jedes getippte Zeichen wurde übernommen. Bitte prüfen Sie "
+                           "den Wert.\n\n") +
+                   kEingabeFormat,
+               "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 bool TDoubleValidator::IsValid(std::string_view text) {

@@ -14,6 +14,8 @@ public:
     void Error(TWindow* owner) override;
     bool IsValidInput(std::string& text, bool suppressFill) override;
     bool IsValid(std::string_view text) override;
+    // Tells the input format.
+    bool RefusedInputError(TWindow* owner) override;
 
     // The keystroke filter both double validators share.
     static bool FilterDoubleInput(std::string& text);

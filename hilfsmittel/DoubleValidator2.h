@@ -10,4 +10,5 @@ public:
 
     bool IsValidInput(std::string& text, bool suppressFill) override;
     bool IsValid(std::string_view text) override;
+    bool RefusedInputError(TWindow* owner) override;
 };

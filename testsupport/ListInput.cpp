@@ -32,7 +32,10 @@ bool ClickInOpenList(int index) {
     if (!list || index < 0 || index >= list->model()->rowCount()) return false;
     // A list just dropped takes no click for a double click's time.
     QTest::qWait(QApplication::doubleClickInterval() + 20);
-    const QRect r = list->visualRect(list->model()->index(index, 0));
+    // Where the entry is seen: a list narrower than its entries shows their start.
+    const QRect r =
+        list->visualRect(list->model()->index(index, 0)).intersected(list->viewport()->rect());
+    if (r.isEmpty()) return false;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     ProcessEvents();
     return true;

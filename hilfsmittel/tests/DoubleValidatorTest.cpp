@@ -49,26 +49,29 @@ const InputCase kInputCases[] = {
 const char* const kFormatMessage = "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern "
                                    "\n Komma (optional) \n Nachkomma-Ziffern (optional)";
 
-// A refused keystroke is told with the input format, by both validators:
-// a character that silently falls out changes the number ("1,2,3": 1.23).
+// A keystroke is refused without a word, by both validators; asked at the
+// end of the entry, both tell the input format, so that a character that
+// fell out ("1,2,3": 1.23) is not passed over.
 TEST(DoubleValidator, KeystrokeFilter) {
-    testsupport::ScriptedServices services;
+    testsupport::ScriptedServices services; // a message box while typing fails the test
     TDoubleValidator validator(0.0, 100.0);
     TDoubleValidator2 validator2(0.0, 100.0);
-    for (const auto& c : kInputCases) {
-        for (TValidator* v : std::initializer_list<TValidator*>{&validator, &validator2}) {
-            const size_t before = services.Messages().Calls().size();
-            if (!c.valid) services.Messages().Answer(IDOK);
+    for (TValidator* v : std::initializer_list<TValidator*>{&validator, &validator2}) {
+        for (const auto& c : kInputCases) {
             std::string field = c.typed;
             EXPECT_EQ(v->IsValidInput(field, false), c.valid) << c.typed;
             EXPECT_EQ(field, c.field) << c.typed;
-            const auto& calls = services.Messages().Calls();
-            ASSERT_EQ(calls.size(), before + (c.valid ? 0 : 1)) << c.typed;
-            if (c.valid) continue;
-            EXPECT_EQ(calls.back().text, kFormatMessage) << c.typed;
-            EXPECT_EQ(calls.back().caption, "Eingabe-Prüfung");
         }
+        services.Messages().Answer(IDOK);
+        EXPECT_TRUE(v->RefusedInputError(nullptr));
+        const auto& calls = services.Messages().Calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back().text, "Nicht jedes getippte Zeichen wurde übernommen. Bitte "
+                                     "prüfen Sie den Wert.\n\n" +
+                                         std::string(kFormatMessage));
+        EXPECT_EQ(calls.back().caption, "Eingabe-Prüfung");
     }
+    EXPECT_EQ(services.Messages().Calls().size(), 2u);
 }
 
 struct RangeCase {

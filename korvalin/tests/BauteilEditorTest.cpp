@@ -363,36 +363,53 @@ TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
     EXPECT_FALSE(d.Geaendert);
 }
 
-// A number cell drops a character that would make no number, and says so:
-// "1,2,3" must not quietly become 1.23.
+// A number cell drops a character that would make no number without a word
+// while it is typed, and says so once when the entry ends: "1,2,3" must not
+// quietly become 1.23. Told, the user sees what the cell holds; Enter then
+// takes it.
 TEST_F(Editor, ZahlzelleMeldetVerworfeneZeichen) {
     auto& d = Oeffnen();
-    const std::string format = "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern "
-                               "\n Komma (optional) \n Nachkomma-Ziffern (optional)";
+    const std::string format =
+        "Nicht jedes getippte Zeichen wurde übernommen. Bitte prüfen Sie den Wert.\n\n"
+        "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern \n Komma (optional) "
+        "\n Nachkomma-Ziffern (optional)";
     struct Fall {
         const char* getippt;
         const char* imFeld;
-        size_t meldungen;
+        bool verworfen;
     };
     const Fall faelle[] = {
-        {"1,2,3", "1.23", 1}, {"1..5", "1.5", 1},  {"2a5", "25", 1},
-        {"x", "", 1},         {"17,5", "17.5", 0},
+        {"1,2,3", "1.23", true}, {"1..5", "1.5", true},   {"2a5", "25", true},
+        {"x", "", true},         {"17,5", "17.5", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.getippt);
         const size_t vorher = Meldungen().size();
         ASSERT_TRUE(d.ZelleBearbeiten(1, 1));
         Tabelle().SetEditorText("");
-        for (size_t i = 0; i < f.meldungen; ++i) services.Messages().Answer(IDOK);
         testsupport::TypeText(*Tabelle().GetEditor(), f.getippt);
         EXPECT_EQ(Tabelle().GetEditorText(), f.imFeld);
-        ASSERT_EQ(Meldungen().size(), vorher + f.meldungen);
-        if (f.meldungen) {
+        EXPECT_EQ(Meldungen().size(), vorher) << "no message while typing";
+        if (f.verworfen) {
+            services.Messages().Answer(IDOK);
+            testsupport::PressKey(*Tabelle().GetEditor(), VK_RETURN);
+            ASSERT_EQ(Meldungen().size(), vorher + 1);
             EXPECT_EQ(Meldungen().back().text, format);
             EXPECT_EQ(Meldungen().back().caption, "Eingabe-Prüfung");
+            ASSERT_TRUE(Tabelle().IsEditing());
+            EXPECT_EQ(Tabelle().GetEditorText(), f.imFeld);
         }
         testsupport::PressKey(*Tabelle().GetEditor(), VK_ESCAPE);
     }
+    // Told once, the entry as it stands is taken.
+    ASSERT_TRUE(d.ZelleBearbeiten(1, 1));
+    Tabelle().SetEditorText("");
+    testsupport::TypeText(*Tabelle().GetEditor(), "1,2,3");
+    services.Messages().Answer(IDOK);
+    testsupport::PressKey(*Tabelle().GetEditor(), VK_RETURN);
+    ASSERT_TRUE(Tabelle().IsEditing());
+    testsupport::PressKey(*Tabelle().GetEditor(), VK_RETURN);
+    EXPECT_FALSE(Tabelle().IsEditing());
     EXPECT_EQ(services.Messages().Pending(), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/window/ComboBox.h"
 #include "platform/window/ControlCodes.h"
 #include "stammwerk/modell/TProjekt.h"
+#include "testsupport/ControlInput.h"
 #include "testsupport/UserInput.h"
 
 namespace projekttest {
@@ -172,10 +173,17 @@ TEST_F(Beispiel, EingabeSchliesstNicht) {
 // Renaming where the names stand: the edit stops at what the name field
 // holds, so a long name is not cut unseen at Enter; an empty name is refused.
 TEST_F(Beispiel, UmbenennenImBaumEndetAmNamensfeld) {
+    ASSERT_TRUE(testsupport::Activate(*dialog));
+    // The north facade opened by its expand sign, so that its wall is seen.
+    const auto fassade = huelle()->GetCellRect(kFassadeNord, 0);
+    ASSERT_TRUE(fassade.has_value());
+    testsupport::LeftClick(*huelle(), {fassade->left + 5, (fassade->top + fassade->bottom) / 2});
+    ASSERT_TRUE(huelle()->IsExpanded(kFassadeNord));
     const auto zelleKlicken = [this](int zeile, int spalte) {
         const auto r = huelle()->GetCellRect(zeile, spalte);
         ASSERT_TRUE(r.has_value());
-        testsupport::LeftClick(*huelle(), {r->left + 5, (r->top + r->bottom) / 2});
+        // On the name, not on the expand sign left of it.
+        testsupport::LeftClick(*huelle(), {(r->left + r->right) / 2, (r->top + r->bottom) / 2});
         testsupport::ProcessEvents(testsupport::DoubleClickTime() + 50);
     };
     struct Fall {

@@ -15,6 +15,7 @@
 #include "platform/window/Edit.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TFensterDatei.h"
+#include "testsupport/ControlInput.h"
 #include "testsupport/UserInput.h"
 
 namespace projekttest {
@@ -187,7 +188,8 @@ TEST_F(HausTest, NeuerOderKopierterTypBrauchtEinenNamen) {
         referenz()->ClickCell(kWand, 0);
         const size_t vorher = services.Messages().Calls().size();
         services.Dialogs().Expect([&](TDialog& d) {
-            d.ShowWindow(SW_SHOW);
+            // Active as on the screen, so that the focus can be seen.
+            ASSERT_TRUE(testsupport::Activate(d));
             auto* edit = d.Item<TEdit>(f.edit);
             TWindow* ok = d.GetDlgItem(IDOK);
             const TRect k = ok->GetClientRect();

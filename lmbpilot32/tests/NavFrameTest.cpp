@@ -25,6 +25,7 @@
 #include "platform/window/ControlBar.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/Edit.h"
+#include "platform/window/FramePlacement.h"
 #include "platform/window/Menu.h"
 #include "platform/window/Picture.h"
 #include "platform/window/RadioButton.h"
@@ -637,9 +638,10 @@ TEST_F(Frame, TheAuthorOpensAndSavesNavigatorFilesAndIsAskedBeforeChangesAreLost
     EXPECT_EQ(doc.Path(), second);
     EXPECT_EQ(doc.Items.size(), 2u);
     EXPECT_FALSE(doc.Modified);
-    // The frame goes where the file kept it.
+    // The frame goes where the file kept it: the file holds the frame's
+    // placement, as the save above took it.
     testsupport::ProcessEvents();
-    EXPECT_EQ(frame->GetWindowRect().TopLeft(),
+    EXPECT_EQ(GetFramePlacement(*frame).TopLeft(),
               ToScreenRect(NavRect{100, 120, 500, 700}, GetScreenSize()).TopLeft());
 
     // A damaged file is refused and the open one stays.
@@ -658,6 +660,9 @@ TEST_F(Frame, TheAuthorOpensAndSavesNavigatorFilesAndIsAskedBeforeChangesAreLost
     frame->EvCommand(CM_NAV_FILESAVEAS, 0, 0);
     EXPECT_EQ(services.Files().Calls().back().fileName, "other.ltp");
     EXPECT_EQ(doc.Path(), hashed);
+    // Read and written the same way, the place does not creep from save to save.
+    EXPECT_NEAR(doc.Values.Left, 100, 1);
+    EXPECT_NEAR(doc.Values.Top, 120, 1);
     services.Files().Answer(std::nullopt);
     frame->EvCommand(CM_NAV_FILESAVEAS, 0, 0);
     EXPECT_EQ(services.Files().Calls().back().fileName, "Guide .ltp");

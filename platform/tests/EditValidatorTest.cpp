@@ -1,6 +1,7 @@
 // The edit's validator: every keystroke passes IsValidInput (which may correct
-// the text, and whose refusal keeps the text as it was); OK and leaving the
-// field check IsValid and show Error.
+// the text, and whose refusal keeps the text as it was, without a word); OK
+// and leaving the field check IsValid and show Error, or once tell of the
+// refused typing.
 #include "platform/services/MessageBox.h"
 #include "platform/window/Application.h"
 #include "platform/window/Dialog.h"
@@ -24,7 +25,13 @@ struct Numbers : TValidator {
     }
     bool IsValid(std::string_view text) override { return !text.empty(); }
     void Error(TWindow*) override { ++*errors; }
+    bool RefusedInputError(TWindow*) override {
+        ++refusals;
+        return tells;
+    }
     int* errors;
+    int refusals = 0;
+    bool tells = true; // false: a refusal is a plain limit
 };
 
 const TDialogResource kResource{
@@ -74,10 +81,51 @@ TEST_F(Fixture, OkWithAnInvalidEntryShowsTheErrorAndKeepsTheDialogOpen) {
     EXPECT_EQ(errors, 1);
 }
 
-TEST_F(Fixture, LeavingTheFieldChecksItUnlessTheFocusGoesToCancel) {
+// "1,2x" typed leaves "1.2": OK says so once and keeps the dialog open,
+// the next OK takes what the field shows. A text the program sets is no
+// typing; a validator whose refusal is a plain limit lets OK through.
+TEST_F(Fixture, RefusedTypingIsToldOnceWhenTheEntryEnds) {
+    for (const bool tells : {true, false}) {
+        SCOPED_TRACE(tells);
+        TDialog modal(nullptr, kResource);
+        auto* field = new TEdit(&modal, 101, 32);
+        auto* numbers = new Numbers(&errors);
+        numbers->tells = tells;
+        field->SetValidator(numbers);
+        services.Dialogs().Expect([&](TDialog& d) {
+            field->Type("1,2x");
+            field->SetText("5");
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            EXPECT_EQ(numbers->refusals, 0) << "set by the program";
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(modal.Execute(), IDOK);
+        services.Dialogs().Expect([&](TDialog& d) {
+            field->Type("1,2");
+            field->Type("1,2x");
+            EXPECT_EQ(numbers->refusals, 0) << "typing tells nothing";
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            EXPECT_EQ(numbers->refusals, 1);
+            EXPECT_EQ(d.Ended(), !tells);
+            if (d.Ended()) return;
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+            EXPECT_EQ(numbers->refusals, 1);
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(modal.Execute(), IDOK);
+        EXPECT_EQ(field->GetText(), "1.2");
+    }
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(Fixture, LeavingTheFieldChecksItUnlessTheFocusGoesToCancelOrItsParent) {
     edit->SendMessage(WM_KILLFOCUS, WPARAM(dlg.GetDlgItem(IDCANCEL)->GetHandle()), 0);
     EXPECT_EQ(errors, 0);
     edit->SendMessage(WM_KILLFOCUS, 0, 0); // to a message box or another program
+    EXPECT_EQ(errors, 0);
+    // To its own parent, as an editor laid over a list to the list: the
+    // parent takes or drops the entry itself.
+    edit->SendMessage(WM_KILLFOCUS, WPARAM(dlg.GetHandle()), 0);
     EXPECT_EQ(errors, 0);
     edit->SendMessage(WM_KILLFOCUS, WPARAM(other->GetHandle()), 0);
     EXPECT_EQ(errors, 1);

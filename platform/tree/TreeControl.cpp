@@ -130,6 +130,7 @@ public:
         return v_->IsValidInput(text, suppressFill);
     }
     bool IsValid(std::string_view text) override { return v_->IsValid(text); }
+    bool RefusedInputError(TWindow* owner) override { return v_->RefusedInputError(owner); }
 
 private:
     std::shared_ptr<TValidator> v_;

@@ -63,6 +63,7 @@ void TEdit::createSingleLine(QWidget* parent) {
         const int cursor = e->cursorPosition();
         if (!acceptTyped(typed, cursor == int(t.size()))) {
             // Refused: the field keeps what it held before the keystroke.
+            inputRefused_ = true;
             e->setText(Qs(text_));
             e->setCursorPosition(std::max(0, cursor - 1));
             return;
@@ -97,6 +98,7 @@ void TEdit::createMultiLine(QWidget* parent) {
         std::string checked = t;
         const bool accepted = acceptTyped(checked, true);
         if (!accepted || checked != t) {
+            inputRefused_ = inputRefused_ || !accepted;
             settingText_ = true;
             e->setPlainText(WidgetTextOf(accepted ? checked : text_));
             settingText_ = false;
@@ -121,6 +123,7 @@ std::string TEdit::GetText() const {
 void TEdit::SetText(std::string_view text) {
     const std::string plain = multiline_ ? NormalizeEditLines(text) : std::string(text);
     text_ = CutToBufferSize(plain, textLimit_);
+    inputRefused_ = false;
     settingText_ = true;
     if (auto* e = lineOf(*this)) e->setText(Qs(text_));
     if (auto* e = textOf(*this)) e->setPlainText(WidgetTextOf(text_));
@@ -148,8 +151,13 @@ std::string TEdit::GetLine(int lineNumber) const {
 void TEdit::Type(std::string_view text) {
     if (readOnly_ || !cp1252::Representable(text)) return;
     std::string typed(text);
-    if (!acceptTyped(typed, true)) return;
+    if (!acceptTyped(typed, true)) {
+        inputRefused_ = true;
+        return;
+    }
+    const bool refused = inputRefused_;
     SetText(typed);
+    inputRefused_ = refused;
     modified_ = true;
     notifyChanged();
 }
@@ -214,7 +222,14 @@ bool TEdit::acceptTyped(std::string& text, bool appending) {
 }
 
 bool TEdit::IsValid(bool reportError) {
-    if (!validator_ || validator_->IsValid(text_)) return true;
+    if (!validator_) return true;
+    // The field holds less than was typed: said once, when the entry ends,
+    // instead of at every refused keystroke.
+    if (inputRefused_ && reportError) {
+        inputRefused_ = false;
+        if (validator_->RefusedInputError(this)) return false;
+    }
+    if (validator_->IsValid(text_)) return true;
     if (reportError) validator_->Error(this);
     return false;
 }
@@ -230,8 +245,10 @@ void TEdit::EvKillFocus(HWND getFocus) {
     DefaultProcessing();
     NotifyParent(EN_KILLFOCUS);
     // Leaving for another window of the program (not for a message box, not
-    // for the Cancel button) checks the entry and brings the user back.
+    // for the Cancel button) checks the entry and brings the user back. An
+    // editor laid over a list leaves the entry to the list when the user
+    // turns to it: the list takes or drops it, and checks what it takes.
     auto* to = TWindow::FromHandle(getFocus);
-    if (!validator_ || !to || to == this || to->GetId() == IDCANCEL) return;
+    if (!validator_ || !to || to == this || to->GetId() == IDCANCEL || to == GetParent()) return;
     if (!IsValid(true)) Defer([this] { SetFocus(); });
 }

@@ -43,8 +43,9 @@ public:
     // with SB_LINEUP / SB_LINEDOWN to the edit itself. Before Create.
     void ShowSpinArrows() { spinArrows_ = true; }
     // The edit owns the validator. Typing is checked by its IsValidInput
-    // (refused input leaves the text as it was); leaving the field and
-    // closing the dialog check IsValid and show its Error.
+    // (refused input leaves the text as it was, without a word); leaving the
+    // field and closing the dialog check IsValid and show its Error, or once
+    // its RefusedInputError when typing was refused since the text was set.
     void SetValidator(TValidator* validator);
     TValidator* GetValidator() const { return validator_.get(); }
     // The validator's verdict on the text; reportError shows its Error.
@@ -88,6 +89,7 @@ private:
     bool readOnly_ = false;
     bool modified_ = false;
     bool settingText_ = false;
+    bool inputRefused_ = false; // typing refused since the text was last set
     std::string text_;
     std::unique_ptr<TValidator> validator_;
 };

@@ -9,3 +9,7 @@ bool TValidator::IsValidInput(std::string&, bool) {
 bool TValidator::IsValid(std::string_view) {
     return true;
 }
+
+bool TValidator::RefusedInputError(TWindow*) {
+    return false;
+}
