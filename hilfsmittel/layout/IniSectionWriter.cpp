@@ -1,5 +1,6 @@
 #include "hilfsmittel/layout/IniSectionWriter.h"
 
+#include "platform/base/FileIO.h"
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/Profile.h"
 #include "platform/services/MessageBox.h"
@@ -19,6 +20,11 @@ void IniSectionWriter::SetInt(std::string_view key, int32_t value) {
 
 bool IniSectionWriter::Commit() {
     error_.clear();
+    // Under the file's lock, as every settings write: another program's key
+    // written between the read and the write would be lost otherwise.
+    std::error_code ec;
+    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+    const FileUpdateLock lock(file_);
     IniDocument doc;
     if (LoadIniFileForUpdate(file_, doc, &error_)) {
         for (const auto& [key, value] : values_) doc.Set(section_, key, value);

@@ -87,6 +87,13 @@ bool AutoSicherung::Sichern() {
     return Korpus().AktuellesProjekt && nameHolen() && schreiben(fehler);
 }
 
+void AutoSicherung::Uebernehmen(const fs::path& kopie) {
+    if (datei_ == kopie) return;
+    Loeschen();
+    datei_ = kopie;
+    if (Korpus().ProjektUnbenannt) sperre_.Take(datei_);
+}
+
 void AutoSicherung::EvTimer() {
     auto& k = Korpus();
     ++takte_;

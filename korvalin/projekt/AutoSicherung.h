@@ -35,6 +35,9 @@ public:
     void Loeschen();
     // Writes the copy now, without a word (the program is about to end).
     bool Sichern();
+    // Takes `kopie` (a recovered copy of the project) as its own copy: it
+    // is written over from now on and removed on saving and closing.
+    void Uebernehmen(const std::filesystem::path& kopie);
 
     // The copy's name while one exists (empty otherwise).
     const std::filesystem::path& Datei() const { return datei_; }

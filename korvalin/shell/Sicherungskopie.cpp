@@ -12,7 +12,9 @@
 #include "stammwerk/modell/TGesamtProjekt.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
@@ -59,6 +61,14 @@ std::optional<fs::path> gespeicherterPfad(const fs::path& kopie) {
     return fs::path(std::string(r.bytes.begin(), r.bytes.end()));
 }
 
+// An error without the name it quotes: the message names the file once.
+std::string ohnePfad(std::string fehler, const fs::path& p) {
+    const std::string zitat = " \"" + p.string() + "\"";
+    if (const auto stelle = fehler.find(zitat); stelle != std::string::npos)
+        fehler.erase(stelle, zitat.size());
+    return fehler;
+}
+
 } // namespace
 
 fs::path PfadAufzeichnung(const fs::path& kopie) {
@@ -89,25 +99,37 @@ fs::path NeuerKopieName() {
     return muster;
 }
 
-void SicherungskopienUmziehen(const fs::path& alt, const fs::path& neu) {
+std::string SicherungskopienUmziehen(const fs::path& alt, const fs::path& neu) {
     std::error_code ec;
-    if (alt.empty() || normal(alt) == normal(neu) || !fs::is_directory(alt, ec)) return;
+    if (alt.empty() || normal(alt) == normal(neu) || !fs::is_directory(alt, ec)) return {};
     fs::create_directories(neu, ec);
+    std::string fehler;
     for (fs::directory_iterator it(alt, ec), ende; !ec && it != ende; it.increment(ec)) {
         const fs::path von = it->path();
         std::error_code e;
         if (!von.filename().string().starts_with(kPraefix) || !it->is_regular_file(e)) continue;
         const fs::path nach = neu / von.filename();
         if (fs::exists(nach, e)) continue; // the names are unique: moved before
-        fs::rename(von, nach, e);
-        if (!e) continue;
+        const int fehlerNr = filefaults::TakeError(filefaults::Step::Rename, EXDEV);
+        if (!fehlerNr && ::rename(von.c_str(), nach.c_str()) == 0) continue;
         // Another file system: copied, and the old one goes only once the copy stands.
-        const auto inhalt = ReadWholeFile(von);
-        if (inhalt.ok && WriteFileAtomically(nach, inhalt.bytes).ok) {
-            fs::last_write_time(nach, fs::last_write_time(von, e), e);
+        std::error_code zeitFehler;
+        const auto zeit = fs::last_write_time(von, zeitFehler);
+        auto inhalt = ReadWholeFile(von);
+        FileResult r = inhalt;
+        if (inhalt.ok) r = WriteFileAtomically(nach, inhalt.bytes);
+        if (r.ok) {
+            // The time tells the newest copy: set only when it was read.
+            if (!zeitFehler) fs::last_write_time(nach, zeit, e);
             loeschen(von);
+            continue;
         }
+        fehler += "\"" + von.string() + "\"\n" + ohnePfad(r.error, von) + "\n";
     }
+    if (fehler.empty()) return {};
+    return "Sicherungskopien konnten nicht in den Ordner \"" + neu.string() +
+           "\" übernommen werden:\n" + fehler +
+           "\nSie bleiben im temporären Ordner, den ein Neustart des Rechners leeren kann.";
 }
 
 KopieArt KopieArtBestimmen(std::span<const uint8_t> datei, const fs::path& projekt,
@@ -149,7 +171,8 @@ std::vector<Sicherungskopie> SicherungskopienSuchen(const fs::path& ordner, cons
         auto inhalt = ReadWholeFile(pfad);
         if (!inhalt.ok) {
             // Whose it is cannot be told without its record: the user is told.
-            if (!name || normal(*name) == normal(projekt)) melden(pfad, inhalt.error);
+            if (!name || normal(*name) == normal(projekt))
+                melden(pfad, ohnePfad(inhalt.error, pfad));
             continue;
         }
         // A name just taken by a running autosave, or one that died before it wrote.
@@ -266,7 +289,7 @@ std::string SicherungskopieZielWaehlen(const korpusMDIClient& client) {
 }
 
 bool SicherungskopieUebernehmen(const Sicherungskopie& kopie, const std::string& ziel,
-                                const std::string& begleitZiel) {
+                                const std::string& begleitZiel, bool kopieBehalten) {
     const std::string kopieBasis = BegleitBasis(kopie.datei);
     TGesamtProjekt ohne(kopie.datei.parent_path());
     if (!ziel.empty()) {
@@ -284,6 +307,7 @@ bool SicherungskopieUebernehmen(const Sicherungskopie& kopie, const std::string&
             MessageBox("Datenblatt-Dateien der Sicherungskopie konnten nicht kopiert werden",
                        "Info", MB_OK);
     }
+    if (kopieBehalten) return true;
     loeschen(kopie.datei);
     loeschen(PfadAufzeichnung(kopie.datei));
     // Sheets that did not arrive stay beside the copy's name for the user.

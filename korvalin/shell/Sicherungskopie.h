@@ -32,9 +32,12 @@ bool SicherungskopieSchreiben(TGesamtProjekt& g, const std::filesystem::path& ko
                               std::string& fehler);
 // A new, empty copy name in the autosave folder (made there); empty on failure.
 std::filesystem::path NeuerKopieName();
-// Moves the copies and their companions from an older autosave folder into
-// `neu` (the temporary folder, which a restart of the machine may empty).
-void SicherungskopienUmziehen(const std::filesystem::path& alt, const std::filesystem::path& neu);
+// Moves the copies and their companions from an older autosave folder (the
+// temporary folder, which a restart of the machine may empty) into `neu`.
+// Answers the message naming each file that could not be moved and why;
+// empty when all went.
+std::string SicherungskopienUmziehen(const std::filesystem::path& alt,
+                                     const std::filesystem::path& neu);
 
 struct Sicherungskopie {
     std::filesystem::path datei;
@@ -81,7 +84,8 @@ UnbenannteKopie UnbenannteSicherungskopiePruefen(korpusMDIClient& client);
 // Choice 2: where the copy goes as a new project; empty when cancelled.
 std::string SicherungskopieZielWaehlen(const korpusMDIClient& client);
 // Writes the checked bytes to `ziel` (unless empty) and the copy's data
-// sheets to the base `begleitZiel` (unless empty), then removes the copy.
-// False, with the message shown, when the file could not be written.
+// sheets to the base `begleitZiel` (unless empty), then removes the copy
+// unless it is kept. False, with the message shown, when the file could not
+// be written.
 bool SicherungskopieUebernehmen(const Sicherungskopie& kopie, const std::string& ziel,
-                                const std::string& begleitZiel);
+                                const std::string& begleitZiel, bool kopieBehalten = false);

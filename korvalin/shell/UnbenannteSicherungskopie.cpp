@@ -1,6 +1,7 @@
 // Recovery of the autosave copy of a project made by "Neu" and never saved:
 // no project file is ever opened for it, so it is offered at start and on
 // "Neu" instead.
+#include "korvalin/projekt/AutoSicherung.h"
 #include "korvalin/projekt/TSicherungskopieDialog.h"
 #include "korvalin/shell/Begleitdateien.h"
 #include "korvalin/shell/KorpusZustand.h"
@@ -43,9 +44,12 @@ UnbenannteKopie UnbenannteSicherungskopiePruefen(korpusMDIClient& client) {
         if (g->Oeffnen(kopie.bytes, g->Pfad()) != 0) return UnbenannteKopie::Abgebrochen;
         // The sheets left by the crashed session give way to the copy's.
         DatenblattDateienLoeschen(*g, UnbenanntBasis(), true);
-        if (!SicherungskopieUebernehmen(kopie, {}, UnbenanntBasis()))
+        // The rescued work lives nowhere else: the copy stays, as the open
+        // project's own, until it is saved or closed.
+        if (!SicherungskopieUebernehmen(kopie, {}, UnbenanntBasis(), true))
             return UnbenannteKopie::Abgebrochen;
         GerettetesProjektAnlegen(client, std::move(g));
+        if (k.Sicherung) k.Sicherung->Uebernehmen(kopie.datei);
         return UnbenannteKopie::Geoeffnet;
     }
     if (wahl[1]) {

@@ -16,6 +16,7 @@
 #include "platform/print/Printer.h"
 #include "platform/profile/Profile.h"
 #include "platform/profile/RegistryStore.h"
+#include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "platform/window/CommandIds.h"
 #include "platform/window/Control.h"
@@ -50,7 +51,9 @@ korpusApp::korpusApp(int cmdShow, std::string_view cmdLine)
     k.EnevHilfeDatei = k.Programmverzeichnis + "qtx_enev.hlp";
     k.ProjektOffen = false;
     // Copies of older programs lie in the temporary folder, which a restart may empty.
-    SicherungskopienUmziehen(CurrentDirectories().temp, CurrentDirectories().state);
+    const std::string umzug =
+        SicherungskopienUmziehen(CurrentDirectories().temp, CurrentDirectories().state);
+    if (!umzug.empty()) MessageBox(umzug, "Sicherungskopie", MB_OK | MB_ICONEXCLAMATION);
     DbAssertVorDemAbbruch(AutoSicherungVorDemAbbruch);
 
     auto& r = Responses();

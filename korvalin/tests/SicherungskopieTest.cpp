@@ -5,7 +5,9 @@
 #include "korvalin/projekt/AutoSicherung.h"
 #include "korvalin/projekt/TSicherungskopieDialog.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/Programmverzeichnisse.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/base/Directories.h"
 #include "platform/base/FileLock.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/ControlCodes.h"
@@ -14,6 +16,9 @@
 #include "testsupport/LockHolder.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -292,7 +297,11 @@ TEST_F(Wiederherstellen, EveryCopyOfTheProjectIsOfferedOrExplained) {
         if (f.meldung) {
             ASSERT_EQ(calls.size(), 1u);
             EXPECT_TRUE(calls[0].text.starts_with(f.meldung)) << calls[0].text;
-            EXPECT_NE(calls[0].text.find(k.string()), std::string::npos);
+            // Named once, with the reason.
+            const auto stelle = calls[0].text.find(k.string());
+            EXPECT_NE(stelle, std::string::npos);
+            EXPECT_EQ(calls[0].text.find(k.string(), stelle + 1), std::string::npos)
+                << calls[0].text;
             EXPECT_EQ(calls[0].caption, "Sicherungskopie");
         } else {
             EXPECT_TRUE(calls.empty()) << calls[0].text;
@@ -418,9 +427,33 @@ TEST_F(UnbenanntWiederherstellen, AtStartTheCopyOpensAsTheUnnamedChangedProject)
     EXPECT_TRUE(Korpus().ProjektGeaendert);
     EXPECT_NE(Korpus().ProjektWindow, nullptr);
     EXPECT_EQ(ReadText(programm() / "unbenannt.pb0"), "Blatt Gerettet");
+    EXPECT_TRUE(services.Messages().Calls().empty());
+    // The rescued work is nowhere else: the copy stays, as the project's own
+    // and held against other programs, so that another crash loses nothing.
+    const auto bytes = ReadWholeFile(k).bytes;
+    ASSERT_NE(Korpus().Sicherung, nullptr);
+    EXPECT_EQ(Korpus().Sicherung->Datei(), k);
+    EXPECT_EQ(ReadText(tmp() / "QZ4neu.pb0"), "Blatt Gerettet");
+    {
+        testsupport::LockHolder anderes(k);
+        EXPECT_FALSE(anderes.Took());
+    }
+    // Its autosave writes over it; saving on closing removes it.
+    Korpus().AutoSpeichern = true;
+    Korpus().AutoSpeichernIntervall = 1;
+    ASSERT_TRUE(Korpus().Sicherung->TimerStarten());
+    Korpus().AktuellesProjekt->AktuellesProjekt->FassadeNr(1)->Name = "Weiter";
+    Korpus().ProjektDialog->SendMessage(WM_TIMER, AutoSicherung::kTimer, 0);
+    EXPECT_EQ(Korpus().Sicherung->Datei(), k);
+    EXPECT_NE(ReadWholeFile(k).bytes, bytes);
+    services.Messages().Answer(IDYES); // "... wurde verändert.\n Projekt speichern?"
+    services.Files().Answer((dirs.Root() / "gerettet.pro").string());
+    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "S&chließen"));
+    Pump();
+    EXPECT_EQ(Korpus().AktuellesProjekt, nullptr);
+    EXPECT_TRUE(fs::exists(dirs.Root() / "gerettet.pro"));
     EXPECT_FALSE(fs::exists(k));
     EXPECT_FALSE(fs::exists(tmp() / "QZ4neu.pb0"));
-    EXPECT_TRUE(services.Messages().Calls().empty());
 }
 
 // Started to open a file, the program offers the lost work of a new project
@@ -434,7 +467,7 @@ TEST_F(UnbenanntWiederherstellen, WithAFileArgumentTheCopyIsOfferedToo) {
         const char* meldung;
     };
     const Fall faelle[] = {
-        {TSicherungskopieDialog::IDC_OEFFNEN, "Gerettet", false,
+        {TSicherungskopieDialog::IDC_OEFFNEN, "Gerettet", true,
          "Die Sicherungskopie ist geöffnet, deshalb wurde \""},
         {TSicherungskopieDialog::IDC_VERWERFEN, "Datei", false, nullptr},
         {0, "Datei", true, nullptr},
@@ -472,6 +505,7 @@ TEST_F(UnbenanntWiederherstellen, WithAFileArgumentTheCopyIsOfferedToo) {
         Korpus().ProjektGeaendert = false;
         app->Frame()->SendMessage(WM_COMMAND, CM_PROJEKT_SCHLIESSEN, 0);
         EXPECT_EQ(Korpus().AktuellesProjekt, nullptr);
+        EXPECT_EQ(fs::exists(k), f.wahl == 0);
         app.reset();
         fs::remove(k);
     }
@@ -570,7 +604,87 @@ TEST_F(UnbenanntWiederherstellen, ARunningProgramsCopyIsNotOfferedACrashedOnesIs
     sicherungskopieWaehlen(services, TSicherungskopieDialog::IDC_OEFFNEN);
     neu(false);
     EXPECT_EQ(offeneFassade(), "Gerettet");
-    EXPECT_FALSE(fs::exists(FileLock::LockPathOf(k)));
+    // Now it is this program's copy.
+    testsupport::LockHolder wieder(k);
+    EXPECT_FALSE(wieder.Took());
+}
+
+// Across file systems a copy is copied over, with its time; one that cannot
+// be copied stays where it was, and the user reads which and why.
+TEST_F(UnbenanntWiederherstellen, ACopyOnAnotherFileSystemIsCopiedOverOrReported) {
+    const fs::path alt = dirs.Dirs().temp / "QZ4alt.tmp";
+    for (const int schreibFehler : {0, ENOSPC}) {
+        SCOPED_TRACE(schreibFehler);
+        kopie("QZ4alt.tmp", "Gerettet");
+        fs::remove(tmp() / "QZ4alt.pb0");
+        fs::rename(tmp() / "QZ4alt.tmp", alt);
+        fs::last_write_time(alt, fs::file_time_type::clock::now() - std::chrono::hours(2));
+        const auto zeit = fs::last_write_time(alt);
+        filefaults::FailNext(filefaults::Step::Rename, EXDEV);
+        if (schreibFehler) {
+            filefaults::FailNext(filefaults::Step::Write, schreibFehler);
+            services.Messages().Answer(IDOK);
+        } else {
+            sicherungskopieWaehlen(services, 0); // offered from its new place, put off
+        }
+        const size_t vorher = services.Messages().Calls().size();
+        starten();
+        const auto& calls = services.Messages().Calls();
+        if (schreibFehler) {
+            ASSERT_EQ(calls.size(), vorher + 1);
+            const std::string& text = calls.back().text;
+            EXPECT_EQ(calls.back().caption, "Sicherungskopie");
+            const auto stelle = text.find(alt.string());
+            EXPECT_NE(stelle, std::string::npos) << text;
+            EXPECT_EQ(text.find(alt.string(), stelle + 1), std::string::npos) << text;
+            EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
+            EXPECT_TRUE(fs::exists(alt));
+            EXPECT_FALSE(fs::exists(tmp() / "QZ4alt.tmp"));
+        } else {
+            EXPECT_EQ(calls.size(), vorher);
+            EXPECT_FALSE(fs::exists(alt));
+            EXPECT_EQ(fs::last_write_time(tmp() / "QZ4alt.tmp"), zeit);
+        }
+        app.reset();
+        filefaults::Clear();
+        fs::remove(alt);
+        fs::remove(tmp() / "QZ4alt.tmp");
+        fs::remove(tmp() / "QZ4alt.pfad");
+    }
+}
+
+// Without its own folder for the copies the program starts all the same:
+// they go to the temporary folder, and the user reads which folder failed
+// and why. A folder it cannot do without is named as well.
+TEST_F(UnbenanntWiederherstellen, WithoutTheAutosaveFolderTheCopiesGoToTheTemporaryFolder) {
+    Directories d = dirs.Dirs();
+    const fs::path datei = dirs.Root() / "eine-datei";
+    WriteText(datei, "kein Ordner");
+    d.state = datei / "korvalin";
+    SetDirectories(d);
+    services.Messages().Answer(IDOK);
+    ASSERT_TRUE(ProgrammverzeichnisseAnlegen());
+    ASSERT_EQ(services.Messages().Calls().size(), 1u);
+    const auto& meldung = services.Messages().Calls()[0];
+    EXPECT_EQ(meldung.caption, "Sicherungskopie");
+    EXPECT_TRUE(meldung.text.starts_with("Der Ordner für die Sicherungskopien \"" +
+                                         d.state.string() + "\" kann nicht angelegt werden:\n" +
+                                         std::strerror(ENOTDIR)))
+        << meldung.text;
+    EXPECT_NE(meldung.text.find(d.temp.string()), std::string::npos);
+    EXPECT_EQ(CurrentDirectories().state, d.temp);
+    EXPECT_EQ(NeuerKopieName().parent_path(), d.temp);
+    starten();
+    EXPECT_EQ(services.Messages().Calls().size(), 1u);
+
+    d.config = datei / "config";
+    SetDirectories(d);
+    services.Messages().Answer(IDOK);
+    EXPECT_FALSE(ProgrammverzeichnisseAnlegen());
+    ASSERT_EQ(services.Messages().Calls().size(), 2u);
+    EXPECT_EQ(services.Messages().Calls()[1].text,
+              "Die Programmverzeichnisse können nicht angelegt werden.\n\"" + d.config.string() +
+                  "\": " + std::strerror(ENOTDIR));
 }
 
 } // namespace

@@ -50,7 +50,8 @@ void SetDirectories(const Directories& dirs) {
 
 bool PrepareDirectories(const Directories& dirs) {
     std::error_code ec;
-    for (const auto& p : {dirs.programData, dirs.config, dirs.temp, dirs.state}) {
+    // Not the state folder: the program runs without it (ProgrammverzeichnisseAnlegen).
+    for (const auto& p : {dirs.programData, dirs.config, dirs.temp}) {
         fs::create_directories(p, ec);
         if (ec) return false;
     }

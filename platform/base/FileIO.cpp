@@ -163,6 +163,9 @@ FileUpdateLock::FileUpdateLock(const std::filesystem::path& file) {
     const std::string path =
         (file.parent_path() / ("." + file.filename().string() + ".lock")).string();
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Another user's lock file (a shared folder) cannot be written, only read:
+    // flock takes a read-only descriptor all the same.
+    if (fd_ < 0 && errno == EACCES) fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0) return;
     for (int wait = 0; wait < 500; ++wait) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;

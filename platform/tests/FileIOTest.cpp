@@ -171,6 +171,56 @@ TEST(FileIO, SaveOnAReadOnlyFileSystemSaysSo) {
     EXPECT_NE(antwort.find(std::strerror(EROFS)), std::string::npos) << antwort;
 }
 
+// A settings file in a folder shared with another user, whose lock file
+// beside it this user may read but not write: the lock is taken all the same.
+TEST(FileIO, TheUpdateLockIsTakenOnAnotherUsersLockFile) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    fs::permissions(dir.Path(), fs::perms::all);
+    const auto ini = dir / "korpus.ini";
+    { const FileUpdateLock anlegen(ini); }
+    const auto sperrdatei = dir / ".korpus.ini.lock";
+    ASSERT_TRUE(fs::exists(sperrdatei));
+    fs::permissions(sperrdatei,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    int rohr[2], weiter[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    ASSERT_EQ(::pipe(weiter), 0);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        ::close(weiter[1]);
+        // As root every file is writable: the child becomes another user.
+        char antwort = 's';
+        if (::getuid() != 0 || ::setuid(65534) == 0) {
+            const FileUpdateLock sperre(ini);
+            antwort = sperre.Held() ? '1' : '0';
+            (void)!::write(rohr[1], &antwort, 1);
+            char c;
+            (void)!::read(weiter[0], &c, 1); // held until the parent has tried
+            ::_exit(0);
+        }
+        (void)!::write(rohr[1], &antwort, 1);
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    ::close(weiter[0]);
+    char antwort = 0;
+    (void)!::read(rohr[0], &antwort, 1);
+    bool andereGesperrt = false;
+    if (antwort == '1') {
+        const int fd = ::open(sperrdatei.c_str(), O_RDONLY | O_CLOEXEC);
+        andereGesperrt = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (fd >= 0) ::close(fd);
+    }
+    ::close(weiter[1]);
+    ::close(rohr[0]);
+    ::waitpid(kind, nullptr, 0);
+    if (antwort == 's') GTEST_SKIP() << "no other user to become";
+    EXPECT_EQ(antwort, '1');
+    EXPECT_TRUE(andereGesperrt);
+}
+
 TEST(FileIO, SaveThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
     namespace fs = std::filesystem;
     TempDir dir;

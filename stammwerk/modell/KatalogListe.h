@@ -11,10 +11,6 @@
 #include <tuple>
 #include <vector>
 
-// Puts t at its key's position: the entries of the same catalogue, group and
-// subgroup from that position on move one down, and t gets number ++letzte.
-// Then schreiben() runs; if it fails, positions, letzte and the list are as
-// before, t is handed back and the result is null.
 // Whether an entry with key u moves one down when one with key s comes in.
 template <class S>
 bool RuecktNachUnten(const S& u, const S& s) {
@@ -22,6 +18,10 @@ bool RuecktNachUnten(const S& u, const S& s) {
            int16_t(u.Position) >= int16_t(s.Position);
 }
 
+// Puts t at its key's position: the entries of the same catalogue, group and
+// subgroup from that position on move one down, and t gets number ++letzte.
+// Then schreiben() runs; if it fails, positions, letzte and the list are as
+// before, t is handed back and the result is null.
 template <class T, class Schreiben>
 T* AnSeinerStelleEinfuegen(TISListImp<T>& liste, std::unique_ptr<T>& t, int32_t& letzte,
                            Schreiben schreiben) {

@@ -1,5 +1,6 @@
 // Two programs on one file, each with its own model object: a save never
 // drops what the other one wrote since this one read the file.
+#include "hilfsmittel/layout/IniSectionWriter.h"
 #include "platform/base/FileFaultHooks.h"
 #include "platform/base/FileIO.h"
 #include "platform/profile/Profile.h"
@@ -246,10 +247,21 @@ TEST(ZweiProgramme, KeysWrittenByTwoProcessesAtOnceAreAllInTheIniFile) {
     const auto gemeldet = zweiProzesse([&](int nummer, const auto& erfolg) {
         for (int i = 0; i < kJeProzess; ++i) {
             const std::string key = "P" + std::to_string(nummer) + "-" + std::to_string(i);
-            if (TProfile("Liste", ini).WriteString(key, "1")) erfolg(key);
+            // Single keys and whole sections, mixed: both take the same lock.
+            if (i % 2 == 0) {
+                if (TProfile("Liste", ini).WriteString(key, "1")) erfolg(key);
+                continue;
+            }
+            IniSectionWriter abschnitt("Liste", ini);
+            abschnitt.Set(key, "1");
+            abschnitt.Set(key + "b", "1");
+            if (abschnitt.Commit()) {
+                erfolg(key);
+                erfolg(key + "b");
+            }
         }
     });
-    EXPECT_EQ(gemeldet.size(), size_t(2 * kJeProzess));
+    EXPECT_EQ(gemeldet.size(), size_t(2 * (kJeProzess + kJeProzess / 2)));
     const TProfile liste("Liste", ini);
     for (const auto& key : gemeldet) EXPECT_TRUE(liste.HasKey(key)) << key;
 }
