@@ -61,7 +61,7 @@ std::string dateiname(int art, const char* titel) {
             name += '_';
     }
     while (!name.empty() && name.back() == '_') name.pop_back();
-    char kopf[16];
+    char kopf[32];
     std::snprintf(kopf, sizeof kopf, "blatt%02d_", art);
     return kopf + name;
 }
