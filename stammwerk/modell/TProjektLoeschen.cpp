@@ -35,6 +35,23 @@ void TProjekt::nettoflaecheSetzen(TTypNummer traeger) {
     }
 }
 
+void TProjekt::nettoflaechenSetzen() {
+    // Each round settles one more level of nesting; a file may hold a cycle,
+    // so the rounds are bounded.
+    const size_t runden = PBauteile.GetItemsInContainer() + PFenster.GetItemsInContainer();
+    for (size_t i = 0; i <= runden; ++i) {
+        bool geaendert = false;
+        const auto setzen = [&](TTypNummer ref, const double& netto) {
+            const double vorher = netto;
+            nettoflaecheSetzen(ref);
+            if (netto != vorher) geaendert = true;
+        };
+        for (TPBauteil& b : PBauteile) setzen(Referenz(b), b.Nettoflaeche);
+        for (TPFenster& f : PFenster) setzen(Referenz(f), f.Nettoflaeche);
+        if (!geaendert) return;
+    }
+}
+
 void TProjekt::ausTraegerEntfernen(const TTypNummer& traeger, TTypNummer ref) {
     if (traeger.Nummer == -1) return;
     TTypNummerListe* einbauten = nullptr;
