@@ -36,10 +36,12 @@ void TProjekt::nettoflaecheSetzen(TTypNummer traeger) {
 }
 
 void TProjekt::nettoflaechenSetzen() {
-    // Each round settles one more level of nesting; a file may hold a cycle,
-    // so the rounds are bounded.
-    const size_t runden = PBauteile.GetItemsInContainer() + PFenster.GetItemsInContainer();
-    for (size_t i = 0; i <= runden; ++i) {
+    // Each round settles one more level of nesting. The program nests one
+    // level (an inserted item takes no items), so two rounds settle a file it
+    // wrote; a file with deeper chains or a cycle stops after a few more
+    // rather than taking rounds by the thousand.
+    constexpr int kRunden = 8;
+    for (int i = 0; i < kRunden; ++i) {
         bool geaendert = false;
         const auto setzen = [&](TTypNummer ref, const double& netto) {
             const double vorher = netto;
