@@ -90,6 +90,9 @@ Konvertierung ProjektKonvertieren(const std::filesystem::path& datei,
     // A damaged file can pass the old reader's counts and still give nonsense;
     // it must pass what the current reader demands before it is written.
     if (!KonvertierungPlausibel(ziel)) return nichtGeoeffnet(Konvertierung::NichtLesbar);
+    // The file holds what the current calculation gives for its inputs: the
+    // old version's stored results are not what opening it computes.
+    for (TProjekt& v : ziel.Projekte) v.AlleErgebnisseBerechnen();
     if (!ziel.SpeichernAls(datei)) return nichtGeoeffnet(Konvertierung::NichtGespeichert);
 
     // A result that the current reader refuses would leave a file that no

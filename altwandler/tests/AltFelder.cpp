@@ -187,20 +187,14 @@ std::vector<Zeile<TRBauteil>> Typ5() {
 
 std::vector<Zeile<TPBauteil>> Platziert() {
     using B = TPBauteil;
-    return {FEST(B, 0, Art::I16, Nummer, 7),
-            I32(B, 2, CADNummer),
-            TXT(B, 6, 30, Name),
-            TXT(B, 36, 11, Zusatztext),
-            FEST(B, 51, Art::I16, RBauteilNummer, 3),
-            FEST(B, 53, Art::I16, FassadenNummer, 2),
-            I16(B, 55, Traeger.Typ),
-            I16(B, 57, Traeger.Nummer),
-            I32(B, 59, Wert4),
-            I16(B, 63, Merker6),
+    return {FEST(B, 0, Art::I16, Nummer, 7), I32(B, 2, CADNummer), TXT(B, 6, 30, Name),
+            TXT(B, 36, 11, Zusatztext), FEST(B, 51, Art::I16, RBauteilNummer, 3),
+            FEST(B, 53, Art::I16, FassadenNummer, 2), I16(B, 55, Traeger.Typ),
+            I16(B, 57, Traeger.Nummer), I32(B, 59, Wert4), I16(B, 63, Merker6),
             F64(B, 69, Bruttoflaeche),
-            F64(B, 77, Nettoflaeche),
-            F64(B, 89, Reduktionsfaktor),
-            F64(B, 97, Waermeverlust)};
+            // Results: computed anew from the type and the areas.
+            berechnet(F64(B, 77, Nettoflaeche)), berechnet(F64(B, 89, Reduktionsfaktor)),
+            berechnet(F64(B, 97, Waermeverlust))};
 }
 
 std::vector<Zeile<TProjekt>> Variante4() {

@@ -14,6 +14,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/window/Menu.h"
 #include "platform/window/PopupMenu.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TRBauteil.h"
 
 #include <algorithm>
@@ -38,24 +39,21 @@ enum Spalte : int {
     WV
 };
 
-struct Bereich {
-    double min, max;
-};
 // The accepted range of each numeric column.
-Bereich spaltenBereich(int spalte) {
+Eingabebereich spaltenBereich(int spalte) {
     switch (spalte) {
     case Dicke:
-        return {0, 99999};
+        return eingabe::Schichtdicke;
     case Dichte:
-        return {0, 9999};
+        return eingabe::Rohdichte;
     case Lambda:
-        return {0, 99999};
+        return eingabe::Lambda;
     case Widerstand:
-        return {0, 9999};
+        return eingabe::Widerstand;
     case C:
-        return {0, 99999};
+        return eingabe::Waermekapazitaet;
     default:
-        return {0, 99999999};
+        return eingabe::Zelle;
     }
 }
 
@@ -312,7 +310,9 @@ bool TBauteilDialog::ZelleBearbeiten(int zeile, int spalte) {
     TTreeEditorStyle stil;
     // The name field of a layer's record; numbers get room for their digits.
     stil.textLimit = spalte == Name ? unsigned(TBaustoff::kNameWidth) : 81;
-    if (spalte != Name) stil.validator = std::make_shared<TDoubleValidator2>(0, 99999999);
+    if (spalte != Name)
+        stil.validator =
+            std::make_shared<TDoubleValidator2>(eingabe::Zelle.Von, eingabe::Zelle.Bis);
     return schichten_->OpenEditor(zeile, spalte, std::move(stil));
 }
 
@@ -356,10 +356,10 @@ bool TBauteilDialog::ZelleUebernehmen() {
             return zurueck();
         }
         wert = DezimalLesen(text);
-        const Bereich b = spaltenBereich(spalte);
-        if (wert < b.min || wert > b.max) {
-            MessageBox("Wert ist nicht im Bereich zwischen\n\n" + Zahl(0, b.min) + " und " +
-                           Zahl(0, b.max) + "!",
+        const Eingabebereich b = spaltenBereich(spalte);
+        if (wert < b.Von || wert > b.Bis) {
+            MessageBox("Wert ist nicht im Bereich zwischen\n\n" + Zahl(0, b.Von) + " und " +
+                           Zahl(0, b.Bis) + "!",
                        "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
             return zurueck();
         }
@@ -382,7 +382,7 @@ bool TBauteilDialog::ZelleUebernehmen() {
     auto festerWiderstand = [&] {
         const double R = b.Lambda <= 0.000001 ? 0.001 * b.Schichtdicke * 1000000
                                               : 0.001 * b.Schichtdicke / b.Lambda;
-        return std::max(R, 0.0001);
+        return std::max(R, eingabe::kKleinsterWiderstand);
     };
     switch (spalte) {
     case Name:
@@ -404,7 +404,7 @@ bool TBauteilDialog::ZelleUebernehmen() {
         b.Lambda = wert;
         break;
     case Widerstand:
-        b.Lambda = 0.001 * b.Schichtdicke / std::max(wert, 0.0001);
+        b.Lambda = 0.001 * b.Schichtdicke / std::max(wert, eingabe::kKleinsterWiderstand);
         break;
     case MuMin:
         b.Mu = wert;

@@ -6,6 +6,7 @@
 #include "platform/window/ControlCodes.h"
 #include "platform/window/Edit.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ TAnteilAendernDialog::TAnteilAendernDialog(TWindow* parent, TAnteilStruct& daten
     : TDialog(parent, ressource()) {
     (new TEdit(this, 101, 30))->EnableTransfer();
     auto* anteil = new TEdit(this, 102, 32);
-    anteil->SetValidator(new TDoubleValidator(0, 100));
+    anteil->SetValidator(
+        new TDoubleValidator(eingabe::Flaechenanteil.Von, eingabe::Flaechenanteil.Bis));
     anteil->EnableTransfer();
     puffer_.Text(daten.Name, 30).Text(daten.Anteil, 32);
     SetTransferBuffer(&puffer_);

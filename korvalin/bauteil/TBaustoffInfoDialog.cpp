@@ -7,6 +7,7 @@
 #include "platform/window/ControlCodes.h"
 #include "platform/window/Edit.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TBaustoff.h"
 
 namespace {
@@ -60,11 +61,13 @@ TDialogResource ressource() {
 
 struct Feld {
     int id;
-    double min, max;
+    Eingabebereich bereich;
 };
-constexpr Feld kFelder[] = {{108, 0, 9999},     {109, 0, 99999}, {110, 0, 99999999},
-                            {111, 0, 99999999}, {115, 0, 99999}, {112, 0, 99999},
-                            {113, 0, 99999999}};
+// Density, λ, µ (two), heat capacity, thickness, s_d: as the layer table takes them.
+constexpr Feld kFelder[] = {
+    {108, eingabe::Rohdichte}, {109, eingabe::Lambda},           {110, eingabe::Zelle},
+    {111, eingabe::Zelle},     {115, eingabe::Waermekapazitaet}, {112, eingabe::Schichtdicke},
+    {113, eingabe::Zelle}};
 
 std::string dicke(double d) {
     return Zahl(d < 10 ? 2 : d < 100 ? 1 : 0, d);
@@ -76,7 +79,8 @@ TBaustoffInfoDialog::TBaustoffInfoDialog(TWindow* parent, TBaustoff& baustoff, b
     : TBaustoffDialogBasis(parent, ressource(), baustoff, nurLesen, 121, 119, 117) {
     new TEdit(this, 104, TBaustoff::kNameWidth);
     for (const auto& f : kFelder)
-        (new TEdit(this, f.id, 10))->SetValidator(new TDoubleValidator(f.min, f.max));
+        (new TEdit(this, f.id, 10))
+            ->SetValidator(new TDoubleValidator(f.bereich.Von, f.bereich.Bis));
     new TCheckBox(this, 107);
     Responses().Command(107, [this] { SdUmschalten(); });
 }

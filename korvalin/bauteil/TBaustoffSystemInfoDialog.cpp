@@ -5,7 +5,10 @@
 #include "platform/services/MessageBox.h"
 #include "platform/window/ControlCodes.h"
 #include "platform/window/Edit.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TBaustoff.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -56,9 +59,10 @@ TBaustoffSystemInfoDialog::TBaustoffSystemInfoDialog(TWindow* parent, TBaustoff&
                                                      bool nurLesen)
     : TBaustoffDialogBasis(parent, ressource(), baustoff, nurLesen, 105, 107, 117) {
     new TEdit(this, 108, TBaustoff::kNameWidth);
-    (new TEdit(this, 109, 10))->SetValidator(new TDoubleValidator(0, 99));
-    (new TEdit(this, 112, 10))->SetValidator(new TDoubleValidator(0, 99999));
-    (new TEdit(this, 104, 10))->SetValidator(new TDoubleValidator(0, 9999));
+    for (auto [id, b] : {std::pair{109, eingabe::Systemwiderstand},
+                         {112, eingabe::Schichtdicke},
+                         {104, eingabe::Rohdichte}})
+        (new TEdit(this, id, 10))->SetValidator(new TDoubleValidator(b.Von, b.Bis));
 }
 
 void TBaustoffSystemInfoDialog::Fuellen() {
@@ -80,7 +84,8 @@ void TBaustoffSystemInfoDialog::Lesen() {
     if (r->IsModified() || d->IsModified()) {
         const double R = r->IsModified() ? DezimalLesen(r->GetText()) : widerstand(b);
         if (d->IsModified()) b.Schichtdicke = DezimalLesen(d->GetText());
-        b.Lambda = R > 0 ? 0.001 * b.Schichtdicke / R : 0.001 * b.Schichtdicke * 10000;
+        // R = 0 stands for the smallest resistance the layer table takes.
+        b.Lambda = 0.001 * b.Schichtdicke / std::max(R, eingabe::kKleinsterWiderstand);
     }
     if (rho->IsModified()) b.Rohdichte = DezimalLesen(rho->GetText());
     if (b.Schluessel.Gruppe == 9) {

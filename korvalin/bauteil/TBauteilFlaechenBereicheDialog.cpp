@@ -11,6 +11,7 @@
 #include "platform/window/Menu.h"
 #include "platform/window/PopupMenu.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 
 namespace {
@@ -57,7 +58,9 @@ TBauteilFlaechenBereicheDialog::TBauteilFlaechenBereicheDialog(TWindow* parent, 
         if (z < 0 || s < 0 || s > 1) return;
         TTreeEditorStyle stil;
         stil.textLimit = s == 0 ? unsigned(TEinfachBauteil::kNameWidth) : 80;
-        if (s == 1) stil.validator = std::make_shared<TDoubleValidator2>(0, 100);
+        if (s == 1)
+            stil.validator = std::make_shared<TDoubleValidator2>(eingabe::Flaechenanteil.Von,
+                                                                 eingabe::Flaechenanteil.Bis);
         baum_->EnsureVisible(z);
         baum_->OpenEditor(z, s, std::move(stil));
     });

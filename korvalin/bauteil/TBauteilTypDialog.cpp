@@ -10,6 +10,7 @@
 #include "platform/window/RadioButton.h"
 #include "platform/window/ResponseTable.h"
 #include "platform/window/Static.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TBaustoff.h"
 #include "stammwerk/modell/TProjekt.h"
 
@@ -123,7 +124,8 @@ TBauteilTypDialog::TBauteilTypDialog(TWindow* parent, TRBauteil* bauteil, TProje
     : TDialog(parent, ressource()), bauteil_(bauteil), projekt_(projekt) {
     for (int id : {103, 104}) {
         auto* e = new TEdit(this, id, 10);
-        e->SetValidator(new TDoubleValidator(0, 10));
+        e->SetValidator(new TDoubleValidator(eingabe::Uebergangswiderstand.Von,
+                                             eingabe::Uebergangswiderstand.Bis));
     }
     new TEdit(this, 209, 0, true);
     auto& r = Responses();

@@ -17,6 +17,7 @@
 #include "platform/window/Menu.h"
 #include "platform/window/PopupMenu.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TProjekt.h"
 
 namespace {
@@ -173,14 +174,18 @@ TFensterBearbeitenDialog::~TFensterBearbeitenDialog() = default;
 
 void TFensterBearbeitenDialog::steuerungenAnlegen() {
     (new TEdit(this, IDC_BEZEICHNUNG, 30));
-    const struct {
-        int id;
-        double max;
-    } zahlen[] = {{IDC_G, 1},      {IDC_A, 9},          {IDC_KF, 9},       {IDC_RAHMENANTEIL, 100},
-                  {IDC_KR, 9},     {IDC_KV, 9},         {IDC_NEIGUNG, 90}, {IDC_VERSCHATTUNG, 100},
-                  {IDC_Z_FEST, 1}, {IDC_Z_BEWEGLICH, 1}};
-    for (const auto& z : zahlen)
-        (new TEdit(this, z.id, 11))->SetValidator(new TDoubleValidator(0, z.max));
+    const std::pair<int, Eingabebereich> zahlen[] = {{IDC_G, eingabe::gWert},
+                                                     {IDC_A, eingabe::Fensterkennwert},
+                                                     {IDC_KF, eingabe::Fensterkennwert},
+                                                     {IDC_RAHMENANTEIL, eingabe::Rahmenanteil},
+                                                     {IDC_KR, eingabe::Fensterkennwert},
+                                                     {IDC_KV, eingabe::Fensterkennwert},
+                                                     {IDC_NEIGUNG, eingabe::Neigung},
+                                                     {IDC_VERSCHATTUNG, eingabe::Verschattung},
+                                                     {IDC_Z_FEST, eingabe::zFaktor},
+                                                     {IDC_Z_BEWEGLICH, eingabe::zFaktor}};
+    for (const auto& [id, b] : zahlen)
+        (new TEdit(this, id, 11))->SetValidator(new TDoubleValidator(b.Von, b.Bis));
     for (int id : {int(IDC_GLASRAHMEN), int(IDC_DIN), int(IDC_EINFACH), int(IDC_GROSSFLAECHIG),
                    int(IDC_HEIZKOERPER), int(IDC_ABDECKUNG)})
         new TCheckBox(this, id);

@@ -11,6 +11,7 @@
 #include "platform/window/Edit.h"
 #include "platform/window/RadioButton.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 namespace {
 
@@ -83,13 +84,13 @@ void fuellen(TComboBox* liste, const char* const (&texte)[N], int index) {
 TFensterInfoDialog::TFensterInfoDialog(TWindow* parent, const TRFenster& typ, bool nurAnzeigen)
     : TDialog(parent, ressource()), NurAnzeigen(nurAnzeigen), typ_(typ) {
     new TEdit(this, IDC_BEZEICHNUNG, 30);
-    for (auto [id, max] : {std::pair{int(IDC_G), 1.0},
-                           {int(IDC_A), 9.0},
-                           {int(IDC_KF), 9.0},
-                           {int(IDC_RAHMENANTEIL), 100.0},
-                           {int(IDC_KR), 9.0},
-                           {int(IDC_KV), 9.0}})
-        (new TEdit(this, id, 11))->SetValidator(new TDoubleValidator(0, max));
+    for (auto [id, b] : {std::pair{int(IDC_G), eingabe::gWert},
+                         {int(IDC_A), eingabe::Fensterkennwert},
+                         {int(IDC_KF), eingabe::Fensterkennwert},
+                         {int(IDC_RAHMENANTEIL), eingabe::Rahmenanteil},
+                         {int(IDC_KR), eingabe::Fensterkennwert},
+                         {int(IDC_KV), eingabe::Fensterkennwert}})
+        (new TEdit(this, id, 11))->SetValidator(new TDoubleValidator(b.Von, b.Bis));
     for (int id : kHersteller) new TEdit(this, id, TRFenster::kZeilenWidth);
     new TEdit(this, IDC_BESCHREIBUNG, 0, true);
     Responses().Command(9, [] { HilfeZeigen(1117); });

@@ -8,6 +8,7 @@
 #include "platform/window/RadioButton.h"
 #include "platform/window/ResponseTable.h"
 #include "platform/window/Static.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ TLambdaDialog::TLambdaDialog(TWindow* parent, TLambdaStruct& daten, double rsi, 
     new TRadioButton(this, 104, "1/Lambda");
     for (int id : {102, 101}) {
         auto* e = new TEdit(this, id, 32);
-        e->SetValidator(new TDoubleValidator(0, 999));
+        e->SetValidator(new TDoubleValidator(eingabe::kWert.Von, eingabe::kWert.Bis));
     }
     for (auto* w : Children()) static_cast<TControl*>(w)->EnableTransfer();
     SetTransferBuffer(&puffer_);

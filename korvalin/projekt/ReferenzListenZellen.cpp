@@ -1,6 +1,7 @@
 #include "korvalin/projekt/ReferenzListenZellen.h"
 
 #include "hilfsmittel/DoubleValidator2.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 #include <cstdio>
 
@@ -20,7 +21,7 @@ TTreeEditorStyle TextEditor() {
 
 TTreeEditorStyle ZahlEditor() {
     TTreeEditorStyle stil;
-    stil.validator = std::make_shared<TDoubleValidator2>(0, 99999999);
+    stil.validator = std::make_shared<TDoubleValidator2>(eingabe::Zelle.Von, eingabe::Zelle.Bis);
     return stil;
 }
 

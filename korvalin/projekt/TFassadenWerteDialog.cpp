@@ -8,6 +8,7 @@
 #include "platform/window/CommandIds.h"
 #include "platform/window/Edit.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TProjekt.h"
 
 #include <cstdlib>
@@ -47,9 +48,9 @@ TDialogResource ressource() {
              {K::Button, 105, "Für bestehende Fenster übernehmen", {12, 150, 188, 163}}}};
 }
 
-TEdit* zahlenfeld(TWindow* dialog, int id, double bis) {
+TEdit* zahlenfeld(TWindow* dialog, int id, Eingabebereich b) {
     auto* e = new TEdit(dialog, id, 32);
-    e->SetValidator(new TDoubleValidator(0, bis));
+    e->SetValidator(new TDoubleValidator(b.Von, b.Bis));
     return e;
 }
 } // namespace
@@ -58,10 +59,10 @@ TFassadenWerteDialog::TFassadenWerteDialog(TWindow* parent, TFassadenWerteStruct
                                            TFassade& fassade, TProjekt& projekt)
     : TDialog(parent, ressource()), fassade_(fassade), projekt_(projekt) {
     new TEdit(this, 112, 30);
-    zahlenfeld(this, 10193, 100);
-    zahlenfeld(this, 108, 90);
-    zahlenfeld(this, 111, 1);
-    zahlenfeld(this, 114, 1);
+    zahlenfeld(this, 10193, eingabe::Verschattung);
+    zahlenfeld(this, 108, eingabe::Neigung);
+    zahlenfeld(this, 111, eingabe::zFaktor);
+    zahlenfeld(this, 114, eingabe::zFaktor);
     puffer_.Text(daten.Name, 30)
         .Check(daten.Fassade)
         .Combo(daten.Orientierung)

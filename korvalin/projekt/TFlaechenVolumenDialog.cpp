@@ -17,13 +17,14 @@
 #include "platform/window/PopupMenu.h"
 #include "platform/window/ResponseTable.h"
 #include "platform/window/Static.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 #include <charconv>
 
 namespace {
 
 using K = TControlKind;
-constexpr double kWertGrenze = 999999.99; // m² or m³, either sign
+constexpr double kWertGrenze = eingabe::FlaecheVolumen.Bis; // m² or m³, either sign
 
 TDialogResource ressource() {
     TDialogResource r;

@@ -14,6 +14,7 @@
 #include "platform/window/ControlCodes.h"
 #include "platform/window/Edit.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "tauplot/property/SeitenHilfen.h"
 
 #include <algorithm>
@@ -118,12 +119,15 @@ THeizsystemDialog::THeizsystemDialog(TPropertyDialog* dialog, TOrt ort, THeizsys
 
 void THeizsystemDialog::SetupWindow() {
     TPropertyPage::SetupWindow();
-    const std::pair<int, std::pair<double, double>> bereiche[] = {
-        {110, {0, 100000}}, {104, {1, 200}}, {111, {0, 100}}, {118, {0, 100}}, {112, {0, 1000000}}};
+    const std::pair<int, Eingabebereich> bereiche[] = {{110, eingabe::Gradtagzahl},
+                                                       {104, eingabe::Wirkungsgrad},
+                                                       {111, eingabe::Wassertemperatur},
+                                                       {118, eingabe::Wassertemperatur},
+                                                       {112, eingabe::WarmwasserLiter}};
     for (const auto& [id, b] : bereiche)
         if (auto* e = Item<TEdit>(id)) {
             e->LimitText(kZahlBreite);
-            e->SetValidator(new TDoubleValidator(b.first, b.second));
+            e->SetValidator(new TDoubleValidator(b.Von, b.Bis));
         }
     // Names stop at their record's width as they are typed, not cut after OK.
     for (auto [id, breite] : {std::pair{102, TOrt::kNameWidth}, {105, THeizsystem::kNameWidth}})
@@ -232,7 +236,8 @@ void THeizsystemDialog::EditBeginnen() {
         stil.textLimit = unsigned(TBrennstoff::kNameWidth);
     } else {
         stil.textLimit = kZahlBreite;
-        stil.validator = std::make_shared<TDoubleValidator2>(0, 99999999);
+        stil.validator =
+            std::make_shared<TDoubleValidator2>(eingabe::Zelle.Von, eingabe::Zelle.Bis);
     }
     tabelle_->EnsureVisible(0);
     tabelle_->EnsureColumnVisible(spalte);

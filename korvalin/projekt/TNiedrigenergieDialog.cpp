@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "platform/window/Edit.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "tauplot/property/SeitenHilfen.h"
 
 namespace {
@@ -43,8 +44,8 @@ TNiedrigenergieDialog::TNiedrigenergieDialog(TPropertyDialog* dialog, TNiedrigen
 
 void TNiedrigenergieDialog::SetupWindow() {
     TPropertyPage::SetupWindow();
-    if (auto* e = Item<TEdit>(102)) e->SetValidator(new TDoubleValidator(0, 100));
-    if (auto* e = Item<TEdit>(106)) e->SetValidator(new TDoubleValidator(0, 999));
+    for (auto [id, b] : {std::pair{102, eingabe::Unterschreitung}, {106, eingabe::Zielwert}})
+        if (auto* e = Item<TEdit>(id)) e->SetValidator(new TDoubleValidator(b.Von, b.Bis));
     NiedrigenergieRegel();
     PassivhausRegel();
 }

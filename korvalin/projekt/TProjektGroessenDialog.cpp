@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/window/Edit.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "tauplot/property/SeitenHilfen.h"
 
 #include <cstdio>
@@ -66,7 +67,8 @@ TProjektGroessenDialog::TProjektGroessenDialog(TPropertyDialog* dialog, TProjekt
 
 void TProjektGroessenDialog::SetupWindow() {
     TPropertyPage::SetupWindow();
-    if (auto* e = Item<TEdit>(102)) e->SetValidator(new TDoubleValidator(0, 9999999));
+    if (auto* e = Item<TEdit>(102))
+        e->SetValidator(new TDoubleValidator(eingabe::Nutzflaeche.Von, eingabe::Nutzflaeche.Bis));
     if (auto* s = GetDlgItem(160)) s->SetWindowText(volumen(ve_));
     if (auto* s = GetDlgItem(611)) s->SetWindowText(volumen(0.8 * ve_));
     FlaechenartRegel(0);

@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/window/Edit.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "tauplot/property/SeitenHilfen.h"
 
 namespace {
@@ -118,8 +119,9 @@ TProjektVorgabenDialog::TProjektVorgabenDialog(TPropertyDialog* dialog, TProjekt
 
 void TProjektVorgabenDialog::SetupWindow() {
     TPropertyPage::SetupWindow();
-    if (auto* e = Item<TEdit>(124)) e->SetValidator(new TDoubleValidator(0, 100));
-    if (auto* e = Item<TEdit>(135)) e->SetValidator(new TDoubleValidator(0, 1000000));
+    for (auto [id, b] :
+         {std::pair{124, eingabe::Waermerueckgewinnungsgrad}, {135, eingabe::InterneGewinne}})
+        if (auto* e = Item<TEdit>(id)) e->SetValidator(new TDoubleValidator(b.Von, b.Bis));
     LueftungsRegel();
     GebaeudetypRegel();
     GewinneEingabeRegel();

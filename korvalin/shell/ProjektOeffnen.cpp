@@ -14,6 +14,7 @@
 #include "platform/base/FileLock.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/MDIChild.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/WertePruefung.h"
 
@@ -100,16 +101,21 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
     const int ergebnis = g->Oeffnen(datei);
     if (ergebnis == 0) {
         const std::vector<ErsetzterWert> ersetzt = g->ErsetzteWerte();
+        const std::vector<GeaendertesErgebnis> neuBerechnet = g->NeuBerechneteErgebnisse();
         ProjektSetzen(std::move(g));
         k.ProjektSperre = std::move(sperre);
         k.ProjektUnbenannt = false;
-        // Replaced values are a change the file does not hold yet: closing asks.
-        k.ProjektGeaendert = !ersetzt.empty();
+        // Replaced values and recomputed results are a change the file does
+        // not hold yet: closing asks.
+        k.ProjektGeaendert = !ersetzt.empty() || !neuBerechnet.empty();
         ProjektWindowAnlegen(client);
         StatusProjektAnzeigen();
         StatusZustand(k.ProjektGeaendert);
-        if (!ersetzt.empty())
-            MessageBox(ErsetzteWerteMeldung(ersetzt), kTitel, MB_OK | MB_ICONEXCLAMATION);
+        std::string meldung;
+        if (!ersetzt.empty()) meldung = ErsetzteWerteMeldung(ersetzt);
+        if (!neuBerechnet.empty())
+            meldung += (meldung.empty() ? "" : "\n\n") + GeaenderteErgebnisseMeldung(neuBerechnet);
+        if (!meldung.empty()) MessageBox(meldung, kTitel, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (ergebnis == 1 && g->NeuereVersion())

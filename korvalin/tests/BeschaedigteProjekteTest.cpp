@@ -2,7 +2,11 @@
 // opens with its bad values replaced and marked; then every sheet and the
 // certificate print without "nan", "inf" or a met proof beside a marked value.
 // Through the program's open command: one message naming the bad fields, a
-// refusal naming its cause, the file left as it was.
+// refusal naming its cause, the file left as it was. Stored results that the
+// inputs do not give are computed again, and the message names their places.
+#include "hilfsmittel/layout/BtGrafikGroessen.h"
+#include "hilfsmittel/layout/BtTextGroessen.h"
+#include "hilfsmittel/layout/UnterlegungsGroessen.h"
 #include "korvalin/ausweis/AusweisBloecke.h"
 #include "korvalin/ausweis/TWaermeBedarfsAusweisWindow.h"
 #include "korvalin/datenblatt/Blattfenster.h"
@@ -18,10 +22,12 @@
 #include "platform/print/Printer.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/MDIClient.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TDateiKopf.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "stammwerk/modell/WertePruefung.h"
+#include "tauplot/diagramm/TBauteilGlaser.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +100,15 @@ void jedeSchicht(TProjekt& p, const std::function<void(TSchicht&)>& aendern) {
             if (e.AnzahlSchichten() > 0) aendern(*e.Schichten.begin());
 }
 
+// The example with one field of the first layer of every area range set.
+std::function<std::vector<uint8_t>()> schichtfeld(const char* name, double TBaustoff::*feld,
+                                                  double wert) {
+    return [=] {
+        return mitWert(name,
+                       [=](TProjekt& p) { jedeSchicht(p, [=](TSchicht& s) { s.*feld = wert; }); });
+    };
+}
+
 std::vector<Fall> faelle() {
     return {
         {"KlimaInnen655360",
@@ -133,6 +148,19 @@ std::vector<Fall> faelle() {
              });
          },
          Erwartet::Ersetzt, "rel. Feuchte innen Tauperiode = 150 % (erlaubt 0 bis 100 %)"},
+        // The layer table takes 0 to 99999 mm, 0 to 9999 kg/m³: a rafter of
+        // 11.8 km and 92 million kg/m³ are no input of the program.
+        {"SchichtdickeElfKilometer", schichtfeld(kHaus, &TBaustoff::Schichtdicke, 11800000),
+         Erwartet::Ersetzt, "Dicke = 11800000 (erlaubt 0 bis 99999)"},
+        {"SchichtdickeUeberDerZelle", schichtfeld(kHolz, &TBaustoff::Schichtdicke, 100000),
+         Erwartet::Ersetzt, "Dicke = 100000 (erlaubt 0 bis 99999)"},
+        {"Rohdichte92Millionen", schichtfeld(kHaus, &TBaustoff::Rohdichte, 92e6), Erwartet::Ersetzt,
+         "Rohdichte = 92000000 (erlaubt 0 bis 9999)"},
+        {"WaermekapazitaetUeberDerZelle", schichtfeld(kHaus, &TBaustoff::Waermekapazitaet, 100000),
+         Erwartet::Ersetzt, "Wärmekapazität = 100000 (erlaubt 0 bis 99999)"},
+        {"WarmwasserUeberDemFeld",
+         [] { return mitWert(kHaus, [](TProjekt& p) { p.Warmwasser.LiterProTag = 2e6; }); },
+         Erwartet::Ersetzt, "Warmwasser Liter pro Tag = 2000000 (erlaubt 0 bis 1000000)", true},
         {"Lambda1e30",
          [] {
              return mitWert(
@@ -276,7 +304,8 @@ bool ueberDieVariante(const std::string& t) {
     return false;
 }
 
-struct BeschaedigtesProjekt : ::testing::TestWithParam<Fall> {
+template <class Param>
+struct MitProgrammordner : ::testing::TestWithParam<Param> {
     testsupport::TestDirectories dirs;
     void SetUp() override {
         ASSERT_TRUE(PrepareDirectories(dirs.Dirs()));
@@ -284,6 +313,7 @@ struct BeschaedigtesProjekt : ::testing::TestWithParam<Fall> {
     }
     void TearDown() override { ProjektSetzen(nullptr); }
 };
+using BeschaedigtesProjekt = MitProgrammordner<Fall>;
 
 TEST_P(BeschaedigtesProjekt, IsRefusedWithItsReasonOrPrintsNoNanAndNoMetProof) {
     const Fall& f = GetParam();
@@ -350,6 +380,15 @@ TEST(UnbeschaedigtesProjekt, ExtremeValuesTheDialogsAllowOpenWithNothingReplaced
              b.Bruttoflaeche = 2 * 999999.99;
          }},
         {"Kosten ohne Heizwert", [](TProjekt& p) { p.Jahresverbrauch.Kosten = 5e12; }},
+        {"Grenzen der Schichttabelle",
+         [](TProjekt& p) {
+             jedeSchicht(p, [](TSchicht& s) {
+                 s.Schichtdicke = 99999;
+                 s.Rohdichte = 9999;
+                 s.Waermekapazitaet = 99999;
+                 s.Lambda = 99999;
+             });
+         }},
         {"Temperatur A ohne Dialog", [](TProjekt& p) { p.Temperatur.TemperaturA = kNaN; }},
     };
     for (const auto& [name, aendern] : faelle) {
@@ -453,6 +492,298 @@ TEST_F(Projektbefehle, ACountThatLeavesBytesUnreadIsRefusedWithItsReason) {
               std::string::npos)
         << meldungen().Calls()[0].text;
     EXPECT_EQ(ReadWholeFile(datei).bytes, daten);
+}
+
+} // namespace
+
+// Stored results that the file's own inputs do not give: every result is
+// computed again on reading, the sheets print what the inputs give, and one
+// message names the places whose stored results were other.
+namespace {
+
+bool istMineralwolle(const TSchicht& s) {
+    return s.Name.find("Mineralwolle") != std::string::npos;
+}
+
+// The first type with a mineral-wool layer that is no timber frame: the
+// masonry wall whose k the editor shows.
+const TRBauteil* massivwandMitMineralwolle(const TProjekt& p) {
+    for (const TRBauteil& t : p.RBauteile)
+        if (t.Flaechenanteile.GetItemsInContainer() == 1)
+            for (const TSchicht& s : t.Flaechenanteile.begin()->Schichten)
+                if (istMineralwolle(s)) return &t;
+    return nullptr;
+}
+
+// The example saved with "Ja" while its damaged values were still marked:
+// the file holds the verdicts held back by the marks.
+std::vector<uint8_t> reparierteKopieGespeichert() {
+    TGesamtProjekt g("/tmp");
+    EXPECT_EQ(g.Oeffnen(mitWert(kHaus, [](TProjekt& p) { erstesBauteil(p).Klima.ThetaI = 655360; }),
+                        "/tmp/x.pro"),
+              0);
+    EXPECT_EQ(g.AktuellesProjekt->NachweisErfuellt, 0);
+    return g.Dateibild();
+}
+
+struct ErgebnisFall {
+    const char* name;
+    std::function<std::vector<uint8_t>()> datei;
+    const char* genannt; // in the message of recomputed results
+    // Only results were changed: the project is then the untouched
+    // example's, byte for byte; otherwise the variant's verdict after opening.
+    bool wieBeispiel;
+    uint16_t nachweis = 1;
+    const char* grundlage = kHaus;
+};
+
+std::vector<ErgebnisFall> ergebnisFaelle();
+
+std::vector<uint8_t> ergebnisDatei(std::string_view name) {
+    for (const ErgebnisFall& f : ergebnisFaelle())
+        if (f.name == name) return f.datei();
+    ADD_FAILURE() << name;
+    return {};
+}
+
+std::vector<ErgebnisFall> ergebnisFaelle() {
+    return {
+        {"MineralwolleEinMillimeter",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 for (TRBauteil& t : p.RBauteile)
+                     for (TEinfachBauteil& e : t.Flaechenanteile)
+                         for (TSchicht& s : e.Schichten)
+                             if (istMineralwolle(s)) s.Schichtdicke = 1;
+             });
+         },
+         "k-Wert gespeichert 0,", false, 0},
+        {"KWertGeschoent",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 TRBauteil& t = erstesBauteil(p);
+                 t.k_m = 0.1;
+                 for (TEinfachBauteil& e : t.Flaechenanteile) e.k_Wert = 0.1;
+             });
+         },
+         "k-Wert gespeichert 0,100, berechnet ", true},
+        {"NachweisUmgedreht",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.NachweisErfuellt = p.AVErfuellt = 0;
+                 p.Q2_H = 40;
+             });
+         },
+         ": Wärmeschutznachweis (gespeichert \"NICHT erfüllt\", berechnet \"erfüllt\")", true},
+        {"OberflaechentemperaturenAbsurd",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 jedesBauteil(p, [](TRBauteil& t) {
+                     for (TEinfachBauteil& e : t.Flaechenanteile) {
+                         e.ThetaSi = 1244815;
+                         e.phi_krit = 655360;
+                         for (TSchicht& s : e.Schichten) s.Temperatur[0] = -29062.3;
+                     }
+                 });
+             });
+         },
+         "Bauteil \"", true},
+        {"FeuchteWerteAbsurd",
+         [] {
+             return mitWert(kHolz, [](TProjekt& p) {
+                 jedesBauteil(p, [](TRBauteil& t) {
+                     for (TEinfachBauteil& e : t.Flaechenanteile) {
+                         e.sd_Summe = 1e-9;
+                         e.Diffusion.Tauwassermenge = 1e30;
+                         for (TSchicht& s : e.Schichten) {
+                             s.mu = -1e30;
+                             s.sdWert = s.sdBisAussen = 1e30;
+                             s.Dampfdruck = {-1e30, 1e30};
+                             s.Saettigungsdampfdruck = {1e30, -1e30};
+                         }
+                     }
+                 });
+             });
+         },
+         "Bauteil \"", true, 1, kHolz},
+        {"WaermeverlustVerzehnfacht",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) { p.PBauteile.begin()->Waermeverlust *= 10; });
+         },
+         "platziertes Bauteil \"", true},
+        // A net area leaves out what is inserted into it.
+        {"NettoflaechenFalsch",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 for (TPBauteil& b : p.PBauteile) b.Nettoflaeche = b.Bruttoflaeche + 10;
+             });
+         },
+         "platziertes Bauteil \"", true},
+        {"FensterGewinnFalsch",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) { p.PFenster.begin()->Q_S_angerechnet = 1e6; });
+         },
+         "Fenster \"", true},
+        {"ReparierteKopieMitJaGespeichert", reparierteKopieGespeichert,
+         ": Wärmeschutznachweis (gespeichert \"NICHT erfüllt\", berechnet \"erfüllt\")", false},
+    };
+}
+
+using GespeicherteErgebnisse = MitProgrammordner<ErgebnisFall>;
+
+// Numbers of a million and more ("1.244.815", "655360"): no sheet of the
+// examples prints one.
+bool riesenzahl(const std::string& t) {
+    static const std::regex zahl("[0-9]{6,}|[0-9]{1,3}(\\.[0-9]{3}){2,}");
+    return std::regex_search(t, zahl);
+}
+
+TEST_P(GespeicherteErgebnisse, TheVerdictsFollowTheInputsAndTheMessageNamesWhatChanged) {
+    const ErgebnisFall& f = GetParam();
+    auto g = std::make_unique<TGesamtProjekt>("/tmp");
+    ASSERT_EQ(g->Oeffnen(f.datei(), "/tmp/x.pro"), 0) << g->LetzterFehler();
+    ASSERT_TRUE(g->ErsetzteWerte().empty()) << ErsetzteWerteMeldung(g->ErsetzteWerte());
+    const std::string meldung = GeaenderteErgebnisseMeldung(g->NeuBerechneteErgebnisse());
+    EXPECT_NE(meldung.find(f.genannt), std::string::npos) << meldung;
+    TProjekt& p = *g->AktuellesProjekt;
+    if (f.wieBeispiel) {
+        TGesamtProjekt unberuehrt("/tmp");
+        ASSERT_EQ(unberuehrt.Oeffnen(beispiel(f.grundlage), "/tmp/x.pro"), 0);
+        EXPECT_EQ(g->Dateibild(), unberuehrt.Dateibild());
+    } else {
+        EXPECT_EQ(p.NachweisErfuellt, f.nachweis);
+    }
+    p.Massenermittlung();
+    ProjektSetzen(std::move(g));
+    bool nichtErfuellt = false, erfuellt = false;
+    for (const std::string& t : alleBlaetter(p)) {
+        EXPECT_FALSE(riesenzahl(t)) << t;
+        EXPECT_FALSE(keineZahl(t)) << t;
+        // The certificate's list of unmet requirements.
+        if (p.AVErfuellt) {
+            EXPECT_EQ(t.find(" > Q'H zul. = "), std::string::npos) << t;
+        }
+        if (!ueberDieVariante(t)) continue;
+        if (sagtErfuellt(t)) erfuellt = true;
+        if (t.find("NICHT erfüllt") != std::string::npos ||
+            t.find("nicht erfüllt") != std::string::npos)
+            nichtErfuellt = true;
+    }
+    EXPECT_EQ(erfuellt, p.NachweisErfuellt == 1);
+    if (p.NachweisErfuellt == 0) {
+        EXPECT_TRUE(nichtErfuellt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, GespeicherteErgebnisse, ::testing::ValuesIn(ergebnisFaelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The editor showed the 1 mm layer beside the old sum row and k 0,258.
+TEST(NeuBerechnung, AMineralWoolLayerOfOneMillimetreGivesTheWallItsOwnK) {
+    TGesamtProjekt g("/tmp");
+    ASSERT_EQ(g.Oeffnen(ergebnisDatei("MineralwolleEinMillimeter"), "/tmp/x.pro"), 0);
+    const TRBauteil* wand = massivwandMitMineralwolle(*g.AktuellesProjekt);
+    ASSERT_NE(wand, nullptr);
+    // R = 0.13 + 0.015/0.70 + 0.175/0.99 + 0.001/0.040 + 0.010/0.87 + 0.04 m²K/W
+    // for plaster, sand-lime brick, 1 mm mineral wool and render: k = 1/R.
+    EXPECT_NEAR(wand->k_m, 2.48, 0.01);
+    const TEinfachBauteil& e = *wand->Flaechenanteile.begin();
+    EXPECT_NEAR(e.Gesamtdicke, 15 + 175 + 1 + 10, 1e-9);
+    EXPECT_NE(GeaenderteErgebnisseMeldung(g.NeuBerechneteErgebnisse()).find(wand->Name),
+              std::string::npos);
+}
+
+// The examples hold the results their inputs give: nothing to report.
+TEST(NeuBerechnung, TheExamplesOpenWithoutRecomputedResults) {
+    for (const char* name : {kHaus, kHolz}) {
+        TGesamtProjekt g("/tmp");
+        ASSERT_EQ(g.Oeffnen(beispiel(name), "/tmp/x.pro"), 0) << name;
+        EXPECT_TRUE(g.NeuBerechneteErgebnisse().empty())
+            << name << GeaenderteErgebnisseMeldung(g.NeuBerechneteErgebnisse());
+    }
+}
+
+// The bytes as a file in the test's folder, opened through the open command,
+// which shows exactly one message; the text of that message.
+std::string mitEinerMeldungOeffnen(Projektbefehle& f, const char* name,
+                                   const std::vector<uint8_t>& daten) {
+    const fs::path datei = f.ordner() / name;
+    EXPECT_TRUE(WriteFileAtomically(datei, daten).ok);
+    const size_t vorher = f.meldungen().Calls().size();
+    f.meldungen().Answer(IDOK);
+    f.oeffnen(datei);
+    EXPECT_NE(f.projekt(), nullptr);
+    EXPECT_EQ(f.meldungen().Calls().size(), vorher + 1);
+    if (f.meldungen().Calls().size() <= vorher) return {};
+    EXPECT_EQ(f.meldungen().Calls().back().caption, "Projekt-Datei öffnen");
+    return f.meldungen().Calls().back().text;
+}
+
+// Damaged stored s_d values and vapour pressures once reached the Glaser
+// diagram and raised an assertion; computed again, every area of every
+// component draws without one.
+TEST_F(Projektbefehle, DamagedMoistureResultsNoLongerReachTheGlaserDiagram) {
+    mitEinerMeldungOeffnen(*this, "feucht.pro", ergebnisDatei("FeuchteWerteAbsurd"));
+    ASSERT_NE(projekt(), nullptr);
+    TBtGrafikGroessen grafik;
+    TBtTextGroessen text;
+    TUnterlegungsGroessen unterlegung;
+    for (TRBauteil& t : projekt()->AktuellesProjekt->RBauteile)
+        for (int bereich = 0; bereich < int(t.Flaechenanteile.GetItemsInContainer()); ++bereich) {
+            TBauteilGlaser glaser(&grafik, &text, &unterlegung);
+            TRecordingDC dc;
+            TRect r(0, 0, 1200, 900);
+            glaser.PaintGlaser(dc, r, &t, bereich, "Test", &grafik, &text, &unterlegung, 0, 1);
+        }
+    EXPECT_EQ(meldungen().Calls().size(), 1u) << meldungen().Calls().back().text;
+}
+
+// Through the open command: one message naming the wall and its two k values,
+// the file left as it was, closing asks to save the computed results.
+TEST_F(Projektbefehle, RecomputedResultsOpenWithOneMessageNamingTheChangedComponents) {
+    const auto daten = ergebnisDatei("MineralwolleEinMillimeter");
+    const std::string m = mitEinerMeldungOeffnen(*this, "mw1mm.pro", daten);
+    ASSERT_NE(projekt(), nullptr);
+    const TRBauteil* wand = massivwandMitMineralwolle(*projekt()->AktuellesProjekt);
+    ASSERT_NE(wand, nullptr);
+    EXPECT_NE(m.find("Die gespeicherten Ergebnisse der Projekt-Datei passen nicht zu ihren "
+                     "Eingaben:\n - Bauteil \""),
+              std::string::npos)
+        << m;
+    EXPECT_NE(m.find("Bauteil \"" + wand->Name + "\" (k-Wert gespeichert 0,"), std::string::npos)
+        << m;
+    EXPECT_NE(m.find(", berechnet 2,4"), std::string::npos) << m;
+    EXPECT_NE(m.find("(gespeichert \"erfüllt\", berechnet \"NICHT erfüllt\")"), std::string::npos)
+        << m;
+    EXPECT_EQ(projekt()->AktuellesProjekt->NachweisErfuellt, 0);
+    EXPECT_TRUE(Korpus().ProjektGeaendert);
+    EXPECT_EQ(ReadWholeFile(ordner() / "mw1mm.pro").bytes, daten);
+}
+
+// A repaired project saved with "Ja" and opened again shows the verdict of
+// its inputs, not the one held back while it was marked.
+TEST_F(Projektbefehle, ARepairedProjectSavedWithYesOpensWithTheVerdictOfItsInputs) {
+    mitEinerMeldungOeffnen(*this, "kaputt.pro", kaputtesHaus());
+    ASSERT_NE(projekt(), nullptr);
+    EXPECT_EQ(projekt()->AktuellesProjekt->NachweisErfuellt, 0);
+    meldungen().Answer(IDYES);
+    befehl(CM_PROJEKT_SPEICHERN);
+    ASSERT_FALSE(Korpus().ProjektGeaendert);
+    befehl(CM_PROJEKT_SCHLIESSEN);
+    ASSERT_EQ(projekt(), nullptr);
+
+    const std::string m =
+        mitEinerMeldungOeffnen(*this, "kaputt.pro", ReadWholeFile(ordner() / "kaputt.pro").bytes);
+    ASSERT_NE(projekt(), nullptr);
+    EXPECT_NE(
+        m.find(": Wärmeschutznachweis (gespeichert \"NICHT erfüllt\", berechnet \"erfüllt\")"),
+        std::string::npos)
+        << m;
+    TProjekt& p = *projekt()->AktuellesProjekt;
+    EXPECT_EQ(p.NachweisErfuellt, 1);
+    EXPECT_EQ(p.AVErfuellt, 1);
+    for (const std::string& t : alleBlaetter(p))
+        EXPECT_EQ(t.find("Q'H vorh. = "), std::string::npos) << t;
 }
 
 } // namespace

@@ -80,6 +80,9 @@ TEST_F(HausTest, SpeichernUndWiederOeffnenGibtDieselbenBaeume) {
     const auto huelleVorher = Huelle(), referenzVorher = Referenz();
 
     const auto datei = dirs.Root() / "haus.pro";
+    // The small house's types were built without their results; opening
+    // computes them, so the file is saved as opening leaves it.
+    p->AlleErgebnisseBerechnen();
     ASSERT_EQ(Korpus().AktuellesProjekt->SpeichernAls(datei), 1);
     const std::string gespeichert = testsupport::ReadText(datei);
     dialog.reset();

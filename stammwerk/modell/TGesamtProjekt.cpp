@@ -1,5 +1,6 @@
 #include "stammwerk/modell/TGesamtProjekt.h"
 
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/ListenGrenze.h"
 
 #include "platform/base/ByteStream.h"
@@ -69,6 +70,7 @@ int TGesamtProjekt::Oeffnen(std::span<const uint8_t> daten, const std::filesyste
     stand_.Vergessen();
     neuereVersion_ = false;
     ersetzt_.clear();
+    neuBerechnet_.clear();
     ByteReader in(daten);
     TDateiKopf kopf;
     const int art = kopf.Lesen(in, DateiTypProjekt, RegelV600);
@@ -120,9 +122,13 @@ int TGesamtProjekt::Oeffnen(std::span<const uint8_t> daten, const std::filesyste
         return beschaedigt(std::to_string(in.Remaining()) +
                            " Byte am Ende der Datei gehören zu keinem Eintrag; eine Anzahl in "
                            "der Datei ist zu klein");
+    // The stored results are noted before any value is replaced: the file's
+    // claim is what they are compared with.
+    const Ergebnisstand gespeichert = ErgebnisseMerken(*this);
     const WertePruefung pruefung = WertePruefen(*this);
     if (!pruefung.Unbrauchbar.empty()) return beschaedigt(pruefung.Unbrauchbar);
     ersetzt_ = pruefung.Ersetzt;
+    neuBerechnet_ = ErgebnisseNeuBerechnen(*this, gespeichert);
     Wert = image.U16(260);
     pfad_ = vollerPfad(pfad);
     return 0;

@@ -2,6 +2,7 @@
 // A project file (".pro") in memory: its path, its variants ordered by
 // number, the current variant, and the companion files beside it.
 #include "stammwerk/modell/DateiStand.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TISListImp.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "stammwerk/modell/WertePruefung.h"
@@ -89,6 +90,11 @@ public:
     // The values the last Oeffnen replaced because they were out of range;
     // their types and variants are marked (WertePruefung.h).
     const std::vector<ErsetzterWert>& ErsetzteWerte() const { return ersetzt_; }
+    // The places whose stored results the last Oeffnen found other than its
+    // inputs give; every result is computed again on reading (ErgebnisPruefung.h).
+    const std::vector<GeaendertesErgebnis>& NeuBerechneteErgebnisse() const {
+        return neuBerechnet_;
+    }
 
 private:
     ByteWriter bild() const;
@@ -98,4 +104,5 @@ private:
     DateiStand stand_; // of the file read or written last at pfad_
     bool neuereVersion_ = false;
     std::vector<ErsetzterWert> ersetzt_;
+    std::vector<GeaendertesErgebnis> neuBerechnet_;
 };

@@ -148,6 +148,11 @@ public:
     // Every type, element, window and facade, then the proof, after the
     // variant's settings changed (the settings sheet and the print tool).
     void EinstellungenNeuBerechnen();
+    // Every result from the inputs alone, as after reading a file: the
+    // types' cross-sections and verdicts, net areas, placements, windows,
+    // facades, the proof and the consumption. Gross areas and V stay as
+    // entered: old files hold them without the lists they came from.
+    void AlleErgebnisseBerechnen();
     void SetPjGroessen(PJStruct& pj) const;
     void JahresverbrauchBerechnen();
     void Massenermittlung();
@@ -264,6 +269,9 @@ private:
     // carrier's net area.
     void ausTraegerEntfernen(const TTypNummer& traeger, TTypNummer ref);
     void nettoflaecheSetzen(TTypNummer traeger);
+    // Every net area from the inside out: a carrier's needs those of its
+    // inserted items.
+    void nettoflaechenSetzen();
     // Net areas and facade sums from the item up its chain of carriers, then
     // the envelope areas and the proof.
     void flaecheAufwaerts(TTypNummer ref);

@@ -35,6 +35,25 @@ void TProjekt::nettoflaecheSetzen(TTypNummer traeger) {
     }
 }
 
+void TProjekt::nettoflaechenSetzen() {
+    // Each round settles one more level of nesting. The program nests one
+    // level (an inserted item takes no items), so two rounds settle a file it
+    // wrote; a file with deeper chains or a cycle stops after a few more
+    // rather than taking rounds by the thousand.
+    constexpr int kRunden = 8;
+    for (int i = 0; i < kRunden; ++i) {
+        bool geaendert = false;
+        const auto setzen = [&](TTypNummer ref, const double& netto) {
+            const double vorher = netto;
+            nettoflaecheSetzen(ref);
+            if (netto != vorher) geaendert = true;
+        };
+        for (TPBauteil& b : PBauteile) setzen(Referenz(b), b.Nettoflaeche);
+        for (TPFenster& f : PFenster) setzen(Referenz(f), f.Nettoflaeche);
+        if (!geaendert) return;
+    }
+}
+
 void TProjekt::ausTraegerEntfernen(const TTypNummer& traeger, TTypNummer ref) {
     if (traeger.Nummer == -1) return;
     TTypNummerListe* einbauten = nullptr;

@@ -50,6 +50,22 @@ void TProjekt::EinstellungenNeuBerechnen() {
     WSchVO();
 }
 
+void TProjekt::AlleErgebnisseBerechnen() {
+    for (TRBauteil& t : RBauteile) {
+        t.QuerschnitteBerechnen(NormaleInnentemperatur, 1);
+        t.WSchVO(Baumassnahme, NormaleInnentemperatur, KleinesWohngebaeude);
+    }
+    MaxFugenkoeffizientBerechnen();
+    nettoflaechenSetzen();
+    for (TPBauteil& b : PBauteile) b.WSchVO(NormaleInnentemperatur);
+    for (TPFenster& f : PFenster)
+        f.Berechnen(Baumassnahme, NormaleInnentemperatur, WestAnsatz, Zusatzpruefung,
+                    Fugenkoeffizient_max);
+    for (TFassade& f : Fassaden) fassadeRechnen(&f);
+    UmfassungsflaecheBerechnen();
+    WSchVO();
+}
+
 void TProjekt::UmfassungsflaecheBerechnen() {
     A_Bauteile = 0;
     A_Fenster = 0;

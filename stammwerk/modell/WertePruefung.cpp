@@ -1,5 +1,6 @@
 #include "stammwerk/modell/WertePruefung.h"
 
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
 
@@ -13,10 +14,7 @@ namespace {
 // Results the program computes itself have no dialog and no limit (a fuel
 // with no heating value costs billions); they only have to be numbers.
 constexpr double kErgebnis = std::numeric_limits<double>::infinity();
-// Values typed into the sheets' cells (layers, heating costs): 0..99999999.
-constexpr double kZelle = 99999999;
-// Areas and volumes of the area and volume calculator: ±999999.99 m² or m³.
-constexpr double kFlaeche = 999999.99;
+constexpr double kFlaeche = eingabe::FlaecheVolumen.Bis;
 
 class Pruefer {
 public:
@@ -30,9 +28,14 @@ public:
         wert = vorgabe;
         return true;
     }
+    bool operator()(const std::string& stelle, const char* feld, double& wert, double vorgabe,
+                    Eingabebereich b) {
+        return (*this)(stelle, feld, wert, vorgabe, b.Von, b.Bis);
+    }
     // A fraction that its dialog shows in percent: named so in the message.
-    bool prozent(const std::string& stelle, const char* feld, double& wert, double vorgabe) {
-        if (!(*this)(stelle, feld, wert, vorgabe, 0, 1)) return false;
+    bool prozent(const std::string& stelle, const char* feld, double& wert, double vorgabe,
+                 Eingabebereich b) {
+        if (!(*this)(stelle, feld, wert, vorgabe, b.Von / 100, b.Bis / 100)) return false;
         ersetzt_.back().Prozent = true;
         return true;
     }
@@ -41,41 +44,42 @@ private:
     std::vector<ErsetzterWert>& ersetzt_;
 };
 
-// Climate dialog: temperatures -40..100 °C, humidities 0..100 % (stored as
-// fractions), periods 0..8768 h.
 bool klima(Pruefer& p, const std::string& s, TKlima& k) {
     const TKlima d;
     bool e = false;
-    e |= p(s, "Innentemperatur Tauperiode", k.ThetaI, d.ThetaI, -40, 100);
-    e |= p(s, "Außentemperatur Tauperiode", k.ThetaE, d.ThetaE, -40, 100);
-    e |= p(s, "Innentemperatur Verdunstungsperiode", k.ThetaI_V, d.ThetaI_V, -40, 100);
-    e |= p(s, "Außentemperatur Verdunstungsperiode", k.ThetaE_V, d.ThetaE_V, -40, 100);
+    e |= p(s, "Innentemperatur Tauperiode", k.ThetaI, d.ThetaI, eingabe::KlimaTemperatur);
+    e |= p(s, "Außentemperatur Tauperiode", k.ThetaE, d.ThetaE, eingabe::KlimaTemperatur);
+    e |= p(s, "Innentemperatur Verdunstungsperiode", k.ThetaI_V, d.ThetaI_V,
+           eingabe::KlimaTemperatur);
+    e |= p(s, "Außentemperatur Verdunstungsperiode", k.ThetaE_V, d.ThetaE_V,
+           eingabe::KlimaTemperatur);
     e |= p(s, "Oberflächentemperatur Verdunstungsperiode", k.ThetaOberflaeche_V,
-           d.ThetaOberflaeche_V, -40, 100);
-    e |= p(s, "Temperatur unbeheizter Räume", k.KlimaWert1, d.KlimaWert1, -40, 100);
-    e |= p(s, "Temperatur Erdreich", k.KlimaWert2, d.KlimaWert2, -40, 100);
-    e |= p.prozent(s, "rel. Feuchte innen Tauperiode", k.PhiI, d.PhiI);
-    e |= p.prozent(s, "rel. Feuchte außen Tauperiode", k.PhiE, d.PhiE);
-    e |= p.prozent(s, "rel. Feuchte innen Verdunstungsperiode", k.PhiI_V, d.PhiI_V);
-    e |= p.prozent(s, "rel. Feuchte außen Verdunstungsperiode", k.PhiE_V, d.PhiE_V);
-    e |= p(s, "Dauer der Tauperiode", k.Tauperiode, d.Tauperiode, 0, 8768);
-    e |= p(s, "Dauer der Verdunstungsperiode", k.Verdunstungsperiode, d.Verdunstungsperiode, 0,
-           8768);
+           d.ThetaOberflaeche_V, eingabe::KlimaTemperatur);
+    e |= p(s, "Temperatur unbeheizter Räume", k.KlimaWert1, d.KlimaWert1, eingabe::KlimaTemperatur);
+    e |= p(s, "Temperatur Erdreich", k.KlimaWert2, d.KlimaWert2, eingabe::KlimaTemperatur);
+    e |= p.prozent(s, "rel. Feuchte innen Tauperiode", k.PhiI, d.PhiI, eingabe::Feuchte);
+    e |= p.prozent(s, "rel. Feuchte außen Tauperiode", k.PhiE, d.PhiE, eingabe::Feuchte);
+    e |= p.prozent(s, "rel. Feuchte innen Verdunstungsperiode", k.PhiI_V, d.PhiI_V,
+                   eingabe::Feuchte);
+    e |= p.prozent(s, "rel. Feuchte außen Verdunstungsperiode", k.PhiE_V, d.PhiE_V,
+                   eingabe::Feuchte);
+    e |= p(s, "Dauer der Tauperiode", k.Tauperiode, d.Tauperiode, eingabe::Periode);
+    e |= p(s, "Dauer der Verdunstungsperiode", k.Verdunstungsperiode, d.Verdunstungsperiode,
+           eingabe::Periode);
     return e;
 }
 
-// Temperature dialog: -50..100 °C. Temperatur A and B have no dialog and
-// no reader: whatever they hold changes no result.
+// Temperatur A and B have no dialog and no reader: whatever they hold changes no result.
 bool temperatur(Pruefer& p, const std::string& s, TTemperatur& t) {
     const TTemperatur d;
     bool e = false;
     e |= p(s, "Oberflächentemperatur Sommer hell", t.OberflaecheSommerHell, d.OberflaecheSommerHell,
-           -50, 100);
+           eingabe::Temperatur);
     e |= p(s, "Oberflächentemperatur Sommer dunkel", t.OberflaecheSommerDunkel,
-           d.OberflaecheSommerDunkel, -50, 100);
-    e |= p(s, "Außentemperatur Winter", t.AussenWinter, d.AussenWinter, -50, 100);
-    e |= p(s, "Innentemperatur Winter", t.InnenWinter, d.InnenWinter, -50, 100);
-    e |= p(s, "Innentemperatur Sommer", t.InnenSommer, d.InnenSommer, -50, 100);
+           d.OberflaecheSommerDunkel, eingabe::Temperatur);
+    e |= p(s, "Außentemperatur Winter", t.AussenWinter, d.AussenWinter, eingabe::Temperatur);
+    e |= p(s, "Innentemperatur Winter", t.InnenWinter, d.InnenWinter, eingabe::Temperatur);
+    e |= p(s, "Innentemperatur Sommer", t.InnenSommer, d.InnenSommer, eingabe::Temperatur);
     return e;
 }
 
@@ -88,13 +92,14 @@ bool ergebnisse(Pruefer& p, const std::string& s, std::initializer_list<double*>
 bool schicht(Pruefer& p, const std::string& s, TSchicht& l) {
     const TSchicht d;
     bool e = false;
-    e |= p(s, "Rohdichte", l.Rohdichte, d.Rohdichte, 0, kZelle);
-    e |= p(s, "lambda", l.Lambda, d.Lambda, 0, kZelle);
-    e |= p(s, "µ", l.Mu, d.Mu, 0, kZelle);
-    e |= p(s, "µ (zweiter Wert)", l.Zusatzwert1, d.Zusatzwert1, 0, kZelle);
-    e |= p(s, "Dicke", l.Schichtdicke, d.Schichtdicke, 0, kZelle);
-    e |= p(s, "Wärmekapazität", l.Waermekapazitaet, d.Waermekapazitaet, 0, kZelle);
-    e |= p(s, "s_d-Wert", l.Zusatzwert2, d.Zusatzwert2, 0, kZelle);
+    e |= p(s, "Rohdichte", l.Rohdichte, d.Rohdichte, eingabe::Rohdichte);
+    e |= p(s, "lambda", l.Lambda, d.Lambda,
+           l.Schluessel.IsSystemBaustoff() ? eingabe::SystemLambda : eingabe::Lambda);
+    e |= p(s, "µ", l.Mu, d.Mu, eingabe::Zelle);
+    e |= p(s, "µ (zweiter Wert)", l.Zusatzwert1, d.Zusatzwert1, eingabe::Zelle);
+    e |= p(s, "Dicke", l.Schichtdicke, d.Schichtdicke, eingabe::Schichtdicke);
+    e |= p(s, "Wärmekapazität", l.Waermekapazitaet, d.Waermekapazitaet, eingabe::Waermekapazitaet);
+    e |= p(s, "s_d-Wert", l.Zusatzwert2, d.Zusatzwert2, eingabe::Zelle);
     for (auto* a : {&l.Temperatur, &l.Saettigungsdampfdruck, &l.Dampfdruck, &l.Tauwassermenge})
         for (double& w : *a) e |= ergebnisse(p, s, {&w});
     for (double& w : l.ThetaVerlauf) e |= ergebnisse(p, s, {&w});
@@ -109,9 +114,12 @@ bool schicht(Pruefer& p, const std::string& s, TSchicht& l) {
 bool querschnitt(Pruefer& p, const std::string& s, TEinfachBauteil& q) {
     const TEinfachBauteil d;
     bool e = false;
-    e |= p(s, "Flächenanteil", q.Flaechenanteil, d.Flaechenanteil, 0, 100);
-    // Given in its dialog up to 999; computed as 100000 without any resistance.
-    e |= p(s, "k-Wert", q.k_Wert, d.k_Wert, 0, 100000);
+    e |= p(s, "Flächenanteil", q.Flaechenanteil, d.Flaechenanteil, eingabe::Flaechenanteil);
+    // Typed only where it is given; otherwise computed from the layers.
+    if (q.kWertVorgegeben)
+        e |= p(s, "k-Wert", q.k_Wert, d.k_Wert, eingabe::kWert);
+    else
+        e |= ergebnisse(p, s, {&q.k_Wert});
     e |= ergebnisse(p, s,
                     {&q.k_Heizung,
                      &q.k_Wert_vorBegrenzung,
@@ -156,9 +164,9 @@ void bauteiltyp(Pruefer& p, TRBauteil& t, WertePruefung& ergebnis) {
     }
     const TRBauteil d;
     bool e = klima(p, s, t.Klima) | temperatur(p, s, t.Temperatur);
-    // The type's dialog allows 0..10, the layer table's "Widerstand" row 0..9999.
-    e |= p(s, "Rsi", t.Rsi, d.Rsi, 0, 9999);
-    e |= p(s, "Rse", t.Rse, d.Rse, 0, 9999);
+    // The type's dialog allows less than the layer table's "Widerstand" row.
+    e |= p(s, "Rsi", t.Rsi, d.Rsi, eingabe::Widerstand);
+    e |= p(s, "Rse", t.Rse, d.Rse, eingabe::Widerstand);
     e |= ergebnisse(p, s,
                     {&t.k_m, &t.k_max_Anl1Z7, &t.k_max_Anl3, &t.k_max_DIN_Mittel,
                      &t.k_max_DIN_Stelle, &t.Reduktionsfaktor, &t.Dicke_max, &t.Flaechenmasse_m,
@@ -172,13 +180,12 @@ void fenstertyp(Pruefer& p, TRFenster& t) {
     const std::string s = genannt("Fenster", t.Name);
     const TRFenster d;
     bool e = false;
-    // Window dialog: g, z 0..1; a, k_F, k_R, k_V 0..9; frame share 0..100 %.
-    e |= p(s, "g-Wert", t.g, d.g, 0, 1);
-    e |= p(s, "a-Wert", t.a, d.a, 0, 9);
-    e |= p(s, "Rahmenanteil", t.Rahmenanteil, d.Rahmenanteil, 0, 100);
-    e |= p(s, "k_F-Wert", t.k_F, d.k_F, 0, 9);
-    e |= p(s, "k_R-Wert", t.Wert6, d.Wert6, 0, 9);
-    e |= p(s, "k_V-Wert", t.Wert7, d.Wert7, 0, 9);
+    e |= p(s, "g-Wert", t.g, d.g, eingabe::gWert);
+    e |= p(s, "a-Wert", t.a, d.a, eingabe::Fensterkennwert);
+    e |= p(s, "Rahmenanteil", t.Rahmenanteil, d.Rahmenanteil, eingabe::Rahmenanteil);
+    e |= p(s, "k_F-Wert", t.k_F, d.k_F, eingabe::Fensterkennwert);
+    e |= p(s, "k_R-Wert", t.Wert6, d.Wert6, eingabe::Fensterkennwert);
+    e |= p(s, "k_V-Wert", t.Wert7, d.Wert7, eingabe::Fensterkennwert);
     e |= ergebnisse(p, s, {&t.Wert8});
     if (e) t.WerteErsetzt = true;
 }
@@ -186,7 +193,7 @@ void fenstertyp(Pruefer& p, TRFenster& t) {
 bool flaechen(Pruefer& p, const std::string& s, TDimVolumenListe& liste) {
     bool e = false;
     for (TDimVolumen& v : liste)
-        e |= p(s + ", " + genannt("Eintrag", v.Name), "Wert", v.Wert, 0, -kFlaeche, kFlaeche);
+        e |= p(s + ", " + genannt("Eintrag", v.Name), "Wert", v.Wert, 0, eingabe::FlaecheVolumen);
     return e;
 }
 
@@ -212,10 +219,10 @@ bool platzierungen(Pruefer& p, TProjekt& v) {
         const std::string s = genannt("platziertes Fenster", f.Name);
         const TPFenster d;
         e |= flaeche(p, s, f);
-        e |= p(s, "z fest", f.z_fest, d.z_fest, 0, 1);
-        e |= p(s, "z beweglich", f.z_bew, d.z_bew, 0, 1);
-        e |= p(s, "Neigung", f.Neigung, d.Neigung, 0, 90);
-        e |= p.prozent(s, "Verschattung", f.Verschattung, d.Verschattung);
+        e |= p(s, "z fest", f.z_fest, d.z_fest, eingabe::zFaktor);
+        e |= p(s, "z beweglich", f.z_bew, d.z_bew, eingabe::zFaktor);
+        e |= p(s, "Neigung", f.Neigung, d.Neigung, eingabe::Neigung);
+        e |= p.prozent(s, "Verschattung", f.Verschattung, d.Verschattung, eingabe::Verschattung);
         e |= p(s, "Glasvorbaufaktor", f.Glasvorbaufaktor, d.Glasvorbaufaktor, 0, kErgebnis);
         e |= ergebnisse(
             p, s, {&f.Flaeche_angerechnet, &f.k_eq_F, &f.Q_S_angerechnet, &f.Q_S_voll, &f.Q_T});
@@ -224,10 +231,11 @@ bool platzierungen(Pruefer& p, TProjekt& v) {
     for (TFassade& f : v.Fassaden) {
         const std::string s = genannt("Fassade", f.Name);
         const TFassade d;
-        e |= p.prozent(s, "Verschattung", f.Verschattung_Vorgabe, d.Verschattung_Vorgabe);
-        e |= p(s, "Neigung", f.Neigung_Vorgabe, d.Neigung_Vorgabe, 0, 90);
-        e |= p(s, "z fest", f.z_fest_Vorgabe, d.z_fest_Vorgabe, 0, 1);
-        e |= p(s, "z beweglich", f.z_bew_Vorgabe, d.z_bew_Vorgabe, 0, 1);
+        e |= p.prozent(s, "Verschattung", f.Verschattung_Vorgabe, d.Verschattung_Vorgabe,
+                       eingabe::Verschattung);
+        e |= p(s, "Neigung", f.Neigung_Vorgabe, d.Neigung_Vorgabe, eingabe::Neigung);
+        e |= p(s, "z fest", f.z_fest_Vorgabe, d.z_fest_Vorgabe, eingabe::zFaktor);
+        e |= p(s, "z beweglich", f.z_bew_Vorgabe, d.z_bew_Vorgabe, eingabe::zFaktor);
         e |= ergebnisse(p, s,
                         {&f.f_Sommer, &f.f_Fenster, &f.A_gesamt, &f.A_Fenster,
                          &f.A_Fenster_angerechnet, &f.A_Sommer, &f.g_Sommer, &f.g_F_Sommer,
@@ -248,26 +256,29 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
     const std::string s = genannt("Variante", v.Name);
     const TProjekt d;
     bool e = klima(p, s, v.Klima) | temperatur(p, s, v.Temperatur);
-    e |= p(s, "Wärmerückgewinnungsgrad", v.Waermerueckgewinnungsgrad, 0, 0, 100);
-    e |= p(s, "Vorgabe interne Gewinne", v.Q_I_Vorgabe, 0, 0, 1000000);
-    e |= p(s, "Vorgabe Nutzfläche A_N", v.A_N_Vorgabe, 0, 0, 9999999);
+    e |= p(s, "Wärmerückgewinnungsgrad", v.Waermerueckgewinnungsgrad, 0,
+           eingabe::Waermerueckgewinnungsgrad);
+    e |= p(s, "Vorgabe interne Gewinne", v.Q_I_Vorgabe, 0, eingabe::InterneGewinne);
+    e |= p(s, "Vorgabe Nutzfläche A_N", v.A_N_Vorgabe, 0, eingabe::Nutzflaeche);
     // The climate dialog's roof surface temperature.
-    e |= p(s, "Oberflächentemperatur Dach", v.Wert20, d.Wert20, -40, 100);
-    e |= p(s, "Zielwert", v.Zielwert, d.Zielwert, 0, 999);
-    e |= p(s, "Unterschreitung", v.Unterschreitung, 0, 0, 100);
-    e |= p(s, "Gradtagzahl", v.Ort.Gradtagzahl, TOrt().Gradtagzahl, 0, 100000);
-    e |= p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad, 1,
-           200);
-    e |= p(s, "Heizwert", v.Heizsystem.Brennstoff.Heizwert, TBrennstoff().Heizwert, 0, kZelle);
-    e |= p(s, "Brennwert", v.Heizsystem.Brennstoff.Brennwert, TBrennstoff().Brennwert, 0, kZelle);
-    e |= p(s, "Brennstoffpreis", v.Heizsystem.Brennstoff.Preis, 0, 0, kZelle);
-    e |= p(s, "CO2-Faktor", v.Heizsystem.Brennstoff.CO2, TBrennstoff().CO2, 0, kZelle);
+    e |= p(s, "Oberflächentemperatur Dach", v.Wert20, d.Wert20, eingabe::KlimaTemperatur);
+    e |= p(s, "Zielwert", v.Zielwert, d.Zielwert, eingabe::Zielwert);
+    e |= p(s, "Unterschreitung", v.Unterschreitung, 0, eingabe::Unterschreitung);
+    e |= p(s, "Gradtagzahl", v.Ort.Gradtagzahl, TOrt().Gradtagzahl, eingabe::Gradtagzahl);
+    e |= p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad,
+           eingabe::Wirkungsgrad);
+    // The fuel table's cells.
+    e |= p(s, "Heizwert", v.Heizsystem.Brennstoff.Heizwert, TBrennstoff().Heizwert, eingabe::Zelle);
+    e |= p(s, "Brennwert", v.Heizsystem.Brennstoff.Brennwert, TBrennstoff().Brennwert,
+           eingabe::Zelle);
+    e |= p(s, "Brennstoffpreis", v.Heizsystem.Brennstoff.Preis, 0, eingabe::Zelle);
+    e |= p(s, "CO2-Faktor", v.Heizsystem.Brennstoff.CO2, TBrennstoff().CO2, eingabe::Zelle);
     const TWarmwasserbedarf w;
-    e |= p(s, "Warmwassertemperatur", v.Warmwasser.Warmwassertemperatur, w.Warmwassertemperatur, 0,
-           100);
-    e |= p(s, "Kaltwassertemperatur", v.Warmwasser.Kaltwassertemperatur, w.Kaltwassertemperatur, 0,
-           100);
-    e |= p(s, "Warmwasser Liter pro Tag", v.Warmwasser.LiterProTag, 0, 0, kZelle);
+    e |= p(s, "Warmwassertemperatur", v.Warmwasser.Warmwassertemperatur, w.Warmwassertemperatur,
+           eingabe::Wassertemperatur);
+    e |= p(s, "Kaltwassertemperatur", v.Warmwasser.Kaltwassertemperatur, w.Kaltwassertemperatur,
+           eingabe::Wassertemperatur);
+    e |= p(s, "Warmwasser Liter pro Tag", v.Warmwasser.LiterProTag, 0, eingabe::WarmwasserLiter);
     e |= ergebnisse(p, s,
                     {&v.Fugenkoeffizient_max,
                      &v.Q_H,
@@ -306,27 +317,6 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
     if (e) v.WerteErsetzt = true;
 }
 
-// A marked type and everything that depends on it computed with the
-// replaced values, so that no result of the bad ones is left standing.
-void neuBerechnen(TProjekt& v) {
-    bool geaendert = v.WerteErsetzt;
-    for (TRBauteil& t : v.RBauteile) {
-        if (!t.WerteErsetzt) continue;
-        geaendert = true;
-        t.WSchVO(v.Baumassnahme, v.NormaleInnentemperatur, v.KleinesWohngebaeude);
-        t.FeuchteBerechnen(1);
-        v.PBauteileNeuBerechnen(&t);
-    }
-    for (TRFenster& t : v.RFenster) {
-        if (!t.WerteErsetzt) continue;
-        geaendert = true;
-        v.PFensterNeuBerechnen(&t, 1, 1);
-    }
-    if (!geaendert) return;
-    v.UmfassungsflaecheBerechnen();
-    v.WSchVO();
-}
-
 std::string zahl(double x) {
     if (std::isnan(x)) return "keine Zahl";
     if (std::isinf(x)) return x > 0 ? "unendlich" : "minus unendlich";
@@ -351,7 +341,6 @@ WertePruefung WertePruefen(TGesamtProjekt& g) {
         variante(p, v, ergebnis);
         if (!ergebnis.Unbrauchbar.empty()) return ergebnis;
     }
-    for (TProjekt& v : g.Projekte) neuBerechnen(v);
     return ergebnis;
 }
 

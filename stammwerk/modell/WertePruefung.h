@@ -22,7 +22,8 @@ struct WertePruefung {
     std::string Unbrauchbar; // why the file cannot be used; empty when it can
 };
 
-// Checks every variant; replaces, marks and computes the marked items again.
+// Checks every variant; replaces and marks. The results are computed again
+// afterwards, with every other result of the file (ErgebnisPruefung.h).
 WertePruefung WertePruefen(TGesamtProjekt& g);
 
 // The German message naming each replaced value (at most `hoechstens`

@@ -34,6 +34,9 @@ TEST(ProjektDatei, TwoVariantsSaveOpenAndSaveAgainByteIdentical) {
     TempDir dir;
     TGesamtProjekt g(dir.Path());
     zweiVarianten(g);
+    // Opening computes every result from the inputs: a project whose results
+    // are those of its inputs reads back byte for byte.
+    for (TProjekt& p : g.Projekte) p.AlleErgebnisseBerechnen();
     ASSERT_EQ(g.SpeichernAls(dir / "haus.pro"), 1);
     modelltest::AlsFuzzSaatAblegen(dir / "haus.pro", "projekt_fuzz");
 
@@ -77,8 +80,9 @@ TEST(ProjektDatei, TwoVariantsSaveOpenAndSaveAgainByteIdentical) {
     EXPECT_EQ(b.F64(f + 1031 + 52), 90.0);
     EXPECT_EQ(b.Text(f + 1031 + 60, 40), "Heizöl EL");
     EXPECT_EQ(b.F64(f + 1188 + 2), 60.0);
-    EXPECT_EQ(b.F64(f + 1214), -1.0);
-    EXPECT_EQ(b.F64(f + 1214 + 112), -1.0);
+    const TJahresverbrauch& j = g.Projekte[0].Jahresverbrauch;
+    EXPECT_EQ(b.F64(f + 1214), j.Q_T_Ort);
+    EXPECT_EQ(b.F64(f + 1214 + 112), j.Bezugsflaeche);
     EXPECT_EQ(b.Text(f + 1334, 64), "geprüft");
     // The first component type follows the 1398 bytes: three counts, its image.
     const size_t t = f + 1398;
@@ -118,6 +122,7 @@ TEST(ProjektDatei, NewVariantRoundTripsWithEightZeroCounts) {
     TGesamtProjekt g(dir.Path());
     EXPECT_EQ(g.Pfad(), dir / "unbenannt.pro");
     g.ProjektHinzufuegen(std::make_unique<TProjekt>());
+    g.Projekte[0].AlleErgebnisseBerechnen(); // as opening leaves it
     ASSERT_EQ(g.Speichern(), 1);
     modelltest::AlsFuzzSaatAblegen(dir / "unbenannt.pro", "projekt_fuzz");
     const std::string datei = ReadText(dir / "unbenannt.pro");

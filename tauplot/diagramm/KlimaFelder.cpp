@@ -1,4 +1,5 @@
 #include "tauplot/diagramm/KlimaFelder.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 #include "hilfsmittel/DoubleValidator.h"
 #include "platform/window/Dialog.h"
@@ -7,14 +8,14 @@
 namespace klima {
 
 void FelderPruefen(TDialog& d, std::initializer_list<int> weitereTemperaturen) {
-    const auto pruefen = [&d](std::initializer_list<int> ids, double von, double bis) {
+    const auto pruefen = [&d](std::initializer_list<int> ids, Eingabebereich b) {
         for (int id : ids)
-            if (auto* e = d.Item<TEdit>(id)) e->SetValidator(new TDoubleValidator(von, bis));
+            if (auto* e = d.Item<TEdit>(id)) e->SetValidator(new TDoubleValidator(b.Von, b.Bis));
     };
-    pruefen({105, 106, 114, 115}, -40, 100);
-    pruefen(weitereTemperaturen, -40, 100);
-    pruefen({107, 108, 116, 109}, 0, 100);
-    pruefen({113, 110}, 0, 8768);
+    pruefen({105, 106, 114, 115}, eingabe::KlimaTemperatur);
+    pruefen(weitereTemperaturen, eingabe::KlimaTemperatur);
+    pruefen({107, 108, 116, 109}, eingabe::Feuchte);
+    pruefen({113, 110}, eingabe::Periode);
     if (auto* e = d.Item<TEdit>(130)) e->LimitText(50);
 }
 

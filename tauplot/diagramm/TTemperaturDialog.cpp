@@ -1,4 +1,5 @@
 #include "tauplot/diagramm/TTemperaturDialog.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 #include "hilfsmittel/DoubleValidator.h"
 #include "platform/services/MessageBox.h"
@@ -60,7 +61,8 @@ TTemperaturDialog::TTemperaturDialog(TPropertyDialog* dialog, std::string hilfeD
 void TTemperaturDialog::SetupWindow() {
     TPropertyPage::SetupWindow();
     for (int id : {105, 106, 114, 115, 109, 110})
-        if (auto* e = Item<TEdit>(id)) e->SetValidator(new TDoubleValidator(-50, 100));
+        if (auto* e = Item<TEdit>(id))
+            e->SetValidator(new TDoubleValidator(eingabe::Temperatur.Von, eingabe::Temperatur.Bis));
     seite::Freigeben(*this, {IDC_UEBERNEHMEN}, uebernehmenErlaubt_);
 }
 

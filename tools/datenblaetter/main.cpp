@@ -25,6 +25,7 @@
 #include "platform/services/StderrMessages.h"
 #include "platform/window/MDIClient.h"
 #include "platform/window/QtRuntime.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "stammwerk/modell/WertePruefung.h"
@@ -149,6 +150,11 @@ int main(int argc, char** argv) {
                      ErsetzteWerteMeldung(g->ErsetzteWerte(), size_t(-1)).c_str());
         return 1;
     }
+    // The sheets print what the inputs give; where the file claimed other
+    // results, the tool says so and prints on.
+    if (!g->NeuBerechneteErgebnisse().empty())
+        std::fprintf(stderr, "%s: %s\n", datei.c_str(),
+                     GeaenderteErgebnisseMeldung(g->NeuBerechneteErgebnisse(), size_t(-1)).c_str());
     g->AktuellesProjekt->Massenermittlung();
     ProjektSetzen(std::move(g));
     TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;

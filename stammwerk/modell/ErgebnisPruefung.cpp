@@ -1,0 +1,349 @@
+#include "stammwerk/modell/ErgebnisPruefung.h"
+
+#include "stammwerk/modell/TGesamtProjekt.h"
+#include "stammwerk/modell/TProjekt.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+using Werte = std::vector<double>;
+
+enum class Art { Bauteil, PBauteil, PFenster, Fassade, Variante };
+
+// One place with its results and what the message needs to know of it.
+struct Ort {
+    Ort(Art a, std::string n) : art(a), name(std::move(n)) {}
+    Art art;
+    std::string name;
+    Werte werte;
+    double kennwert = 0; // k_m of a type, the verdict of a variant
+    // Marked for replaced values, or nothing to compute it from: a facade
+    // without elements, a variant without placements keep the initial values
+    // of their records until something is placed, and claim nothing.
+    bool auslassen = false;
+    const TRBauteil* typ = nullptr; // the type itself, or that of a placed component
+};
+
+template <class Array>
+void anhaengen(Werte& w, const Array& a) {
+    for (auto x : a) w.push_back(double(x));
+}
+
+void anhaengen(Werte& w, std::initializer_list<double> a) {
+    w.insert(w.end(), a.begin(), a.end());
+}
+
+// The temperatures and moisture results of a layer boundary. The periodic
+// heat transfer is not among them: its sheet computes it before printing.
+void schicht(Werte& w, const TSchicht& s) {
+    anhaengen(w, s.Temperatur);
+    anhaengen(w, s.ThetaVerlauf);
+    anhaengen(w, s.Saettigungsdampfdruck);
+    anhaengen(w, s.Dampfdruck);
+    anhaengen(w, s.DiffusionsstromEin);
+    anhaengen(w, s.DiffusionsstromAus);
+    anhaengen(w, s.Tauwassermenge);
+    anhaengen(w, s.TaupunktMarke);
+    anhaengen(w, {s.mu, double(s.muZweiterWert), s.sdWert, s.sdBisAussen, s.sdTaupunkt,
+                  s.Verdunstungsmenge, s.VerdunstungsdauerInnen, s.VerdunstungsdauerAussen,
+                  s.Flaechenmasse, s.R});
+}
+
+void querschnitt(Werte& w, const TEinfachBauteil& e) {
+    const TDiffusion& d = e.Diffusion;
+    const TTaupunkt& t = e.Taupunkt;
+    anhaengen(w, {double(e.FeuchteErfuellt),
+                  double(e.FlaechenheizungStatus),
+                  double(e.RolladenkastenStatus),
+                  e.k_Wert,
+                  e.k_Heizung,
+                  e.k_Wert_vorBegrenzung,
+                  e.sd_Summe,
+                  e.Gesamtdicke,
+                  double(e.Tabelle2Markierung),
+                  e.Flaechenmasse,
+                  double(e.Abbruchschicht),
+                  e.k_max_Tab2,
+                  e.k_reduziert,
+                  double(e.Tabelle2Erfuellt),
+                  double(e.TauwasserInVerdunstungsperiode),
+                  e.Delta_k,
+                  e.ThetaSi,
+                  e.ThetaSiMin,
+                  e.phi_krit,
+                  e.phi_krit_belastet,
+                  e.Oberflaechentauwasser_belastet,
+                  d.k_max_Oberflaeche,
+                  d.Verdunstungsmenge,
+                  d.Tauwassermenge,
+                  double(t.Fall),
+                  t.Z_zwischen,
+                  double(t.ZuerstTrocken)});
+    for (const auto* a : {&d.AnzahlTaupunkte, &d.ErsterTaupunkt, &d.LetzterTaupunkt})
+        anhaengen(w, *a);
+    anhaengen(w, d.Nachweisfehler);
+    for (const auto* a : {&t.Anfang, &t.Ende, &t.Art}) anhaengen(w, *a);
+    for (const auto* a :
+         {&t.Z_innen, &t.Z_aussen, &t.Z_innen_Ebene, &t.Z_aussen_Ebene, &t.g_ein_T, &t.g_aus_T,
+          &t.p_s_V, &t.g_ein_V, &t.g_aus_V, &t.DauerInnen, &t.DauerAussen, &t.W_T_Stelle})
+        anhaengen(w, *a);
+    for (const TSchicht& s : e.Schichten) schicht(w, s);
+    schicht(w, e.Aussenoberflaeche);
+}
+
+std::string genannt(const char* was, const std::string& name) {
+    return std::string(was) + " \"" + name + "\"";
+}
+
+Ort bauteil(const TRBauteil& t) {
+    Ort o(Art::Bauteil, genannt("Bauteil", t.Name));
+    o.kennwert = t.k_m;
+    o.auslassen = t.WerteErsetzt;
+    o.typ = &t;
+    anhaengen(o.werte, {double(t.RolladenkastenStatus), double(t.FlaechenheizungStatus),
+                        double(t.ZusatzanforderungenErfuellt), double(t.BauteilverfahrenErfuellt),
+                        double(t.DINErfuellt), double(t.Tabelle2Status), double(t.FeuchteErfuellt),
+                        t.k_m, t.k_max_Anl1Z7, t.k_max_Anl3, t.k_max_DIN_Mittel, t.k_max_DIN_Stelle,
+                        t.Reduktionsfaktor, t.Dicke_max, t.Flaechenmasse_m,
+                        double(t.DINTab2Anwendbar), t.k_max_DIN_Tab2});
+    for (const TEinfachBauteil& e : t.Flaechenanteile) querschnitt(o.werte, e);
+    return o;
+}
+
+// A placement, window or facade of a variant with replaced values is named
+// by the message of those values.
+std::vector<Ort> orte(const TProjekt& v) {
+    std::vector<Ort> o;
+    for (const TRBauteil& t : v.RBauteile) o.push_back(bauteil(t));
+    for (const TPBauteil& b : v.PBauteile) {
+        Ort p(Art::PBauteil, genannt("platziertes Bauteil", b.Name));
+        p.typ = b.RBauteil;
+        p.auslassen = v.WerteErsetzt || (b.RBauteil && b.RBauteil->WerteErsetzt);
+        anhaengen(p.werte, {b.Nettoflaeche, b.Reduktionsfaktor, b.Waermeverlust});
+        o.push_back(std::move(p));
+    }
+    for (const TPFenster& f : v.PFenster) {
+        Ort p(Art::PFenster, genannt("Fenster", f.Name));
+        p.auslassen = v.WerteErsetzt || (f.RFenster && f.RFenster->WerteErsetzt);
+        anhaengen(p.werte, {f.Nettoflaeche, f.Flaeche_angerechnet, f.k_eq_F, f.Q_S_angerechnet,
+                            f.Q_S_voll, f.Q_T, f.Glasvorbaufaktor, double(f.HeizkoerperStatus),
+                            double(f.FugendurchlassErfuellt), double(f.EinfachverglasungErfuellt)});
+        o.push_back(std::move(p));
+    }
+    for (const TFassade& f : v.Fassaden) {
+        Ort p(Art::Fassade, genannt("Fassade", f.Name));
+        p.auslassen = v.WerteErsetzt || f.Elemente.IsEmpty();
+        anhaengen(p.werte, {f.f_Sommer,
+                            f.f_Fenster,
+                            f.A_gesamt,
+                            f.A_Fenster,
+                            f.A_Fenster_angerechnet,
+                            f.A_Sommer,
+                            f.g_Sommer,
+                            f.g_F_Sommer,
+                            f.z_fest_Sommer,
+                            f.z_bew_Sommer,
+                            f.Q_T,
+                            f.Q_T_Fenster,
+                            f.Q_S,
+                            f.k_m_WF,
+                            f.k_eq_F_m,
+                            double(f.FugendurchlassErfuellt),
+                            double(f.EinfachverglasungErfuellt),
+                            double(f.SommerStatus),
+                            double(f.SonnenschutzStatus),
+                            double(f.TrennwaendeStatus)});
+        o.push_back(std::move(p));
+    }
+    Ort p(Art::Variante, genannt("Variante", v.Name) + ": Wärmeschutznachweis");
+    p.kennwert = v.NachweisErfuellt;
+    p.auslassen = v.WerteUnsicher() || (v.PBauteile.IsEmpty() && v.PFenster.IsEmpty());
+    anhaengen(p.werte, {v.Fugenkoeffizient_max,
+                        double(v.ZielwertStatus),
+                        double(v.UnterschreitungStatus),
+                        double(v.NachweisRolladenkasten),
+                        double(v.NachweisFlaechenheizung),
+                        double(v.NachweisHeizkoerper),
+                        double(v.NachweisTrennwaende),
+                        double(v.NachweisFugen),
+                        double(v.NachweisSommer),
+                        double(v.NachweisEinfachverglasung),
+                        double(v.ZusatzErfuellt),
+                        double(v.FensterTab2Erfuellt),
+                        double(v.ProjektBauteilverfahren),
+                        double(v.ProjektDINErfuellt),
+                        double(v.NachweisErfuellt),
+                        double(v.AVErfuellt),
+                        double(v.LueftungsabzugArt),
+                        v.Q_H,
+                        v.Q2_H,
+                        v.Q1_H,
+                        v.Q_H_Nutzflaeche,
+                        v.Q2_H_max,
+                        v.Q1_H_max,
+                        v.Q_T,
+                        v.Q_T_Wand,
+                        v.Q_T_Fenster,
+                        v.Q_T_Dach,
+                        v.Q_T_Boden,
+                        v.Q_T_Art6,
+                        v.Q_T_Art5,
+                        v.Q2_T,
+                        v.Q2_T_max,
+                        v.Q_L,
+                        v.Q_I,
+                        v.Q_S,
+                        v.k_eq_F_m,
+                        v.A_Fenster,
+                        v.A_Bauteile,
+                        v.V,
+                        v.k_m_AW,
+                        v.A_AW});
+    const TJahresverbrauch& j = v.Jahresverbrauch;
+    anhaengen(p.werte, {j.Q_T_Ort, j.Q_H_Ort, j.Q_Heizung, j.Q_Heizung_A, j.Brennstoffmenge,
+                        j.Brennstoffmenge_A, j.Kosten, j.Kosten_A, j.CO2, j.CO2_A, j.Q_Warmwasser,
+                        j.Brennstoffmenge_WW, j.Kosten_WW, j.CO2_WW, j.Bezugsflaeche});
+    o.push_back(std::move(p));
+    return o;
+}
+
+// Stored results are the program's own doubles, but a file of another
+// version may hold them computed in another order: what does not show in
+// the printed digits is no difference.
+bool gleich(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    if (!std::isfinite(a) || !std::isfinite(b)) return a == b;
+    return std::abs(a - b) <= 5e-4 + 1e-4 * std::max(std::abs(a), std::abs(b));
+}
+
+bool gleich(const Werte& a, const Werte& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](double x, double y) { return gleich(x, y); });
+}
+
+std::string zahl(double x, int stellen) {
+    if (std::isnan(x)) return "keine Zahl";
+    if (std::isinf(x)) return x > 0 ? "unendlich" : "minus unendlich";
+    char puffer[64];
+    const auto r =
+        std::abs(x) < 1e12
+            ? std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, stellen)
+            : std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 6);
+    std::string t(puffer, r.ptr);
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
+std::string hinweis(Art art, double vorher, double nachher) {
+    if (gleich(vorher, nachher)) return {};
+    if (art == Art::Bauteil)
+        return "k-Wert gespeichert " + zahl(vorher, 3) + ", berechnet " + zahl(nachher, 3);
+    if (art == Art::Variante) {
+        const auto urteil = [](double x) { return x == 1 ? "\"erfüllt\"" : "\"NICHT erfüllt\""; };
+        return std::string("gespeichert ") + urteil(vorher) + ", berechnet " + urteil(nachher);
+    }
+    return {};
+}
+
+// Layer results that a calculation path does not reach (behind a ventilated
+// layer, in a cross-section without moisture proof) are cleared, so that no
+// damaged value of the file stays behind them.
+void schichtergebnisseLeeren(TSchicht& s) {
+    const TSchicht d;
+    s.Temperatur = d.Temperatur;
+    s.ThetaVerlauf = d.ThetaVerlauf;
+    s.Saettigungsdampfdruck = d.Saettigungsdampfdruck;
+    s.Dampfdruck = d.Dampfdruck;
+    s.mu = d.mu;
+    s.muZweiterWert = d.muZweiterWert;
+    s.sdWert = d.sdWert;
+    s.sdBisAussen = d.sdBisAussen;
+    s.sdTaupunkt = d.sdTaupunkt;
+    s.DiffusionsstromEin = d.DiffusionsstromEin;
+    s.DiffusionsstromAus = d.DiffusionsstromAus;
+    s.Tauwassermenge = d.Tauwassermenge;
+    s.Verdunstungsmenge = d.Verdunstungsmenge;
+    s.VerdunstungsdauerInnen = d.VerdunstungsdauerInnen;
+    s.VerdunstungsdauerAussen = d.VerdunstungsdauerAussen;
+    s.TaupunktMarke = d.TaupunktMarke;
+}
+
+void restLeeren(TProjekt& v) {
+    for (TRBauteil& t : v.RBauteile)
+        for (TEinfachBauteil& e : t.Flaechenanteile) {
+            for (TSchicht& s : e.Schichten) schichtergebnisseLeeren(s);
+            schichtergebnisseLeeren(e.Aussenoberflaeche);
+        }
+}
+
+} // namespace
+
+Ergebnisstand ErgebnisseMerken(const TGesamtProjekt& g) {
+    Ergebnisstand stand;
+    for (const TProjekt& v : g.Projekte) {
+        auto& liste = stand.Varianten.emplace_back();
+        for (Ort& o : orte(v)) liste.push_back({std::move(o.name), std::move(o.werte), o.kennwert});
+    }
+    return stand;
+}
+
+std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
+                                                        const Ergebnisstand& gespeichert) {
+    std::vector<GeaendertesErgebnis> geaendert;
+    size_t nr = 0;
+    for (TProjekt& v : g.Projekte) {
+        v.AlleErgebnisseBerechnen();
+        const std::vector<Ort> nachher = orte(v);
+        // Compared before the paths that no calculation reaches are cleared:
+        // a value nothing writes is no claim of the file.
+        restLeeren(v);
+        v.AlleErgebnisseBerechnen();
+        if (nr >= gespeichert.Varianten.size()) continue;
+        const auto& stand = gespeichert.Varianten[nr++];
+
+        std::vector<GeaendertesErgebnis> elemente, fassaden, variante;
+        std::vector<const TRBauteil*> geaenderteTypen;
+        for (size_t i = 0; i < nachher.size(); ++i) {
+            const Ort& neu = nachher[i];
+            const Ergebnisstand::Stelle* alt = i < stand.size() ? &stand[i] : nullptr;
+            if (neu.auslassen || (alt && gleich(alt->Werte, neu.werte))) continue;
+            // A placement follows its type: the type names the change.
+            if (neu.art == Art::PBauteil &&
+                std::find(geaenderteTypen.begin(), geaenderteTypen.end(), neu.typ) !=
+                    geaenderteTypen.end())
+                continue;
+            if (neu.art == Art::Bauteil) geaenderteTypen.push_back(neu.typ);
+            GeaendertesErgebnis e{neu.name, alt ? hinweis(neu.art, alt->Kennwert, neu.kennwert)
+                                                : std::string()};
+            (neu.art == Art::Fassade    ? fassaden
+             : neu.art == Art::Variante ? variante
+                                        : elemente)
+                .push_back(std::move(e));
+        }
+        // Facades sum up their elements: named only where no element explains them.
+        if (elemente.empty()) elemente = std::move(fassaden);
+        for (auto* liste : {&elemente, &variante})
+            geaendert.insert(geaendert.end(), liste->begin(), liste->end());
+    }
+    return geaendert;
+}
+
+std::string GeaenderteErgebnisseMeldung(const std::vector<GeaendertesErgebnis>& stellen,
+                                        size_t hoechstens) {
+    std::string t = "Die gespeicherten Ergebnisse der Projekt-Datei passen nicht zu ihren "
+                    "Eingaben:\n";
+    for (size_t i = 0; i < stellen.size() && i < hoechstens; ++i) {
+        t += " - " + stellen[i].Stelle;
+        if (!stellen[i].Hinweis.empty()) t += " (" + stellen[i].Hinweis + ")";
+        t += "\n";
+    }
+    if (stellen.size() > hoechstens)
+        t += " - und " + std::to_string(stellen.size() - hoechstens) + " weitere\n";
+    t += "\nAlle Ergebnisse wurden aus den Eingaben neu berechnet; angezeigt und gedruckt "
+         "werden nur diese. Die Datei bleibt unverändert, bis Sie speichern.";
+    return t;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The results a project file holds (U-values, temperatures, moisture,
+// verdicts, sums, the proof) are computed again from its inputs on reading:
+// nothing printed is taken on the file's word. The places whose stored
+// results differed are named, so that the user knows the file claimed
+// something its own inputs do not give.
+#include <string>
+#include <vector>
+
+class TGesamtProjekt;
+
+// The stored results of every variant, in the order they are walked.
+struct Ergebnisstand {
+    struct Stelle {
+        std::string Name; // "Bauteil "Außenwand"", "Variante "Standardprojekt""
+        std::vector<double> Werte;
+        double Kennwert = 0; // k_m of a type, the verdict of a variant
+    };
+    std::vector<std::vector<Stelle>> Varianten;
+};
+
+struct GeaendertesErgebnis {
+    std::string Stelle;
+    std::string Hinweis; // "k-Wert gespeichert 0,258, berechnet 2,480"; may be empty
+};
+
+Ergebnisstand ErgebnisseMerken(const TGesamtProjekt& g);
+
+// Computes every result of every variant from its inputs and names the
+// places whose results differ from `gespeichert` beyond rounding. Types,
+// windows and variants marked for replaced values are left out: their
+// message names them already.
+std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
+                                                        const Ergebnisstand& gespeichert);
+
+// The German message naming each changed place (at most `hoechstens`
+// lines, then how many more).
+std::string GeaenderteErgebnisseMeldung(const std::vector<GeaendertesErgebnis>& stellen,
+                                        size_t hoechstens = 20);
