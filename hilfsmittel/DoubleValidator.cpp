@@ -44,6 +44,11 @@ void formatMelden() {
 
 } // namespace
 
+void LeereEingabeMelden(uint32_t symbol) {
+    MessageBox("Bitte geben Sie einen Wert ein!", "Eingabe-Prüfung",
+               MB_OK | symbol | MB_TASKMODAL);
+}
+
 TDoubleValidator::TDoubleValidator(double min, double max) : minimum_(min), maximum_(max) {}
 
 TDoubleValidator::~TDoubleValidator() = default;
@@ -100,8 +105,9 @@ bool TDoubleValidator::RefusedInputError(TWindow*) {
 }
 
 bool TDoubleValidator::IsValid(std::string_view text) {
-    rangeError_ = 0;
+    fehler_ = Fehler::Leer;
     if (text.empty()) return false;
+    fehler_ = Fehler::Format;
     // A lone sign or point, or a sign followed by the point, is no number yet.
     if (!isDigit(text[0]) && !(text.size() > 1 && isDigit(text[1]))) return false;
     // A text like "x5" passes the look at its start but holds no number: the
@@ -109,12 +115,13 @@ bool TDoubleValidator::IsValid(std::string_view text) {
     const auto value = leadingNumber(text);
     if (!value) return false;
     if (minimum_ <= *value && *value <= maximum_) return true;
-    rangeError_ = 1; // not a number lies outside every range
+    fehler_ = Fehler::Bereich; // not a number lies outside every range
     return false;
 }
 
 void TDoubleValidator::Error(TWindow*) {
-    if (!rangeError_) return formatMelden();
+    if (fehler_ == Fehler::Leer) return LeereEingabeMelden(MB_ICONEXCLAMATION);
+    if (fehler_ == Fehler::Format) return formatMelden();
     MessageBox("Wert ist nicht im Bereich zwischen\n\n " + fixed2(minimum_) + " und " +
                    fixed2(maximum_),
                "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);

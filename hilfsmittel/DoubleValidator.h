@@ -5,12 +5,18 @@
 // [minimum, maximum].
 #include "platform/window/Validator.h"
 
+#include <cstdint>
+
+// The one message for a number field or cell left empty; `symbol` is the
+// message box icon (MB_ICON...).
+void LeereEingabeMelden(uint32_t symbol);
+
 class TDoubleValidator : public TValidator {
 public:
     TDoubleValidator(double min, double max);
     ~TDoubleValidator() override;
 
-    // Tells the user what is wrong: the range, or the input format.
+    // Tells the user what is wrong: an empty field, the range, or the input format.
     void Error(TWindow* owner) override;
     bool IsValidInput(std::string& text, bool suppressFill) override;
     bool IsValid(std::string_view text) override;
@@ -23,5 +29,6 @@ public:
 private:
     double minimum_;
     double maximum_;
-    int rangeError_ = 0; // 1 when the last IsValid failed on the range
+    enum class Fehler { Format, Leer, Bereich };
+    Fehler fehler_ = Fehler::Format; // why the last IsValid failed
 };

@@ -1,5 +1,6 @@
 // The component editor's layer commands: new, insert, change, delete, drag
 // and drop, in-place editing, the context menu and the buttons' states.
+#include "hilfsmittel/DoubleValidator.h"
 #include "hilfsmittel/DoubleValidator2.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TBaustoffGruppeDialog.h"
@@ -351,8 +352,7 @@ bool TBauteilDialog::ZelleUebernehmen() {
     } else {
         // An empty cell is asked for, not called out of range.
         if (text.empty()) {
-            MessageBox("Bitte geben Sie einen Wert ein!", "Eingabe-Prüfung",
-                       MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            LeereEingabeMelden(MB_ICONEXCLAMATION);
             return zurueck();
         }
         wert = DezimalLesen(text);

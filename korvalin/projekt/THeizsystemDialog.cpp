@@ -258,8 +258,7 @@ bool THeizsystemDialog::EditBeenden() {
     const int spalte = tabelle_->EditColumn();
     const std::string text = tabelle_->GetEditorText();
     if (text.empty()) {
-        MessageBox("Bitte geben Sie einen Wert ein!", "Eingabe-Prüfung",
-                   MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+        LeereEingabeMelden(MB_ICONSTOP);
         if (auto* e = tabelle_->GetEditor()) e->SetFocus();
         return false;
     }

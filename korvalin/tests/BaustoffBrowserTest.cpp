@@ -354,12 +354,6 @@ TEST_F(Baustoffbrowser, SchliessenSchliesstDasFensterUndEinfuegenOeffnetEsNeu) {
     auto b = shelltest::PutzWand();
     auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
     ProcessEvents();
-    const auto klick = [](TWindow* w) {
-        ASSERT_NE(w, nullptr);
-        const TRect r = w->GetClientRect();
-        testsupport::LeftClick(*w, {r.Width() / 2, r.Height() / 2});
-        ProcessEvents();
-    };
     for (int runde = 0; runde < 2; ++runde) {
         klick(editor.GetDlgItem(TBauteilDialog::IDC_EINFUEGEN));
         auto* fenster = dynamic_cast<TDateiWindow*>(app->Client()->BaustoffWahlFenster);

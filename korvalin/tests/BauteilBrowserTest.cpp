@@ -10,6 +10,7 @@
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"
+#include "korvalin/tests/PutzWand.h"
 #include "platform/base/FileIO.h"
 #include "platform/profile/Profile.h"
 #include "platform/services/MessageBox.h"
@@ -17,6 +18,8 @@
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/TempDir.h"
+
+#include <functional>
 
 namespace {
 
@@ -372,6 +375,79 @@ TEST_F(Katalogfenster, OeffnenUndSpeichernNieUnterDerMindestgroesse) {
         EXPECT_GE(gespeichert.Height(), innen.Height());
         EXPECT_GT(gespeichert.Width(), 580);
         EXPECT_GT(gespeichert.Height(), 340);
+    }
+}
+
+
+// A browser closed with "Schließen" comes back at the size it was left,
+// however often: what is stored is what opens. Each case starts from a
+// size the user dragged to and from one written into the file by hand.
+TEST_F(Katalogfenster, GroesseBleibtBeimSchliessenUndOeffnen) {
+    auto wand = shelltest::PutzWand();
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), wand.get(), 0, nullptr, false);
+    ProcessEvents();
+    struct Fall {
+        const char* name;
+        const char* schluessel;
+        TWindow*& fenster;
+        std::function<void()> oeffnen;
+    };
+    const auto menue = [this](const char* eintrag) {
+        return [this, eintrag] {
+            ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Dateien", eintrag));
+            ProcessEvents();
+        };
+    };
+    const Fall faelle[] = {
+        {"Baustoffe auswählen", "BaustoffWahlWindow", app->Client()->BaustoffWahlFenster,
+         [&] { klick(editor.GetDlgItem(TBauteilDialog::IDC_EINFUEGEN)); }},
+        {"Bauteil-Datei", "BauteilWahlWindow", app->Client()->BauteilDateiFenster,
+         menue("Bau&teil-Datei bearbeiten...")},
+        {"Baustoff-Datei", "BaustoffWahlWindow", app->Client()->BaustoffDateiFenster,
+         menue("Bau&stoff-Datei bearbeiten...")},
+    };
+    for (const Fall& f : faelle) {
+        for (bool vonHand : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (vonHand ? ", von Hand" : ", gezogen"));
+            Einstellung("korpus.ini", std::string("[Einstellungen]\n") +
+                                          (vonHand ? f.schluessel + std::string("=0,0,800,600\n")
+                                                   : ""));
+            f.oeffnen();
+            auto* w = dynamic_cast<TDateiWindow*>(f.fenster);
+            ASSERT_NE(w, nullptr);
+            if (!vonHand) {
+                // As dragged by the frame: wider and taller than it opened.
+                const TRect r = w->GetWindowRect();
+                const TPoint oben = app->Client()->ScreenToClient({r.left, r.top});
+                w->MoveWindow({oben.x, oben.y, oben.x + 954, oben.y + 638});
+                ProcessEvents();
+            }
+            const TRect vorher = w->GetWindowRect();
+            const TRect innen = w->Dialog->GetClientRect();
+            if (vonHand) {
+                EXPECT_EQ(innen.Width(), 800);
+                EXPECT_EQ(innen.Height(), 600);
+            }
+            for (int runde = 0; runde < 3; ++runde) {
+                SCOPED_TRACE(runde);
+                klick(w->Dialog->GetDlgItem(IDOK)); // "Schließen"
+                ASSERT_EQ(f.fenster, nullptr);
+                TRect gespeichert;
+                ProfileParseRectangle(
+                    TProfile("Einstellungen", "korpus.ini").GetString(f.schluessel, "", 30),
+                    gespeichert);
+                EXPECT_EQ(gespeichert.Width(), innen.Width());
+                EXPECT_EQ(gespeichert.Height(), innen.Height());
+                f.oeffnen();
+                w = dynamic_cast<TDateiWindow*>(f.fenster);
+                ASSERT_NE(w, nullptr);
+                EXPECT_EQ(w->GetWindowRect().Width(), vorher.Width());
+                EXPECT_EQ(w->GetWindowRect().Height(), vorher.Height());
+                EXPECT_EQ(w->Dialog->GetClientRect().Width(), innen.Width());
+                EXPECT_EQ(w->Dialog->GetClientRect().Height(), innen.Height());
+            }
+            klick(w->Dialog->GetDlgItem(IDOK));
+        }
     }
 }
 

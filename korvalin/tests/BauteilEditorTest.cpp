@@ -24,6 +24,7 @@
 #include "platform/window/Button.h"
 #include "platform/window/CheckBox.h"
 #include "platform/window/ComboBox.h"
+#include "platform/window/ControlCodes.h"
 #include "platform/window/Edit.h"
 #include "platform/window/RadioButton.h"
 #include "platform/window/Scroller.h"
@@ -711,6 +712,61 @@ TEST_F(Editor, LambdaNullImAendernDialogErreichtDasBauteilNicht) {
     EXPECT_EQ(Meldungen().back().text, "Sie haben einen Baustoff mit lambda-Wert = 0 "
                                        "ausgewählt.\nSetzen Sie den korrekten lambda-Werte ein!");
     EXPECT_EQ(d.AktuellerBereich()->SchichtNr(0)->Lambda, vorher.Lambda);
+    EXPECT_FALSE(d.Geaendert);
+}
+
+// An emptied number field in the "Ändern" dialog asks for a value, as the
+// layer table does; a text that is no number still gets the input format.
+TEST_F(Editor, LeeresZahlfeldImAendernDialogFragtNachEinemWert) {
+    auto& d = Oeffnen();
+    d.AktuellerBereich()->Schichten[0].Schluessel.Gruppe = 1;
+    d.SchichtTabelleFuellen();
+    const TBaustoff vorher = *d.AktuellerBereich()->SchichtNr(0);
+    d.ZeileWaehlen(1);
+    struct Fall {
+        const char* getippt;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"", "Bitte geben Sie einen Wert ein!"},
+        {"-", "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern \n Komma "
+              "(optional) \n Nachkomma-Ziffern (optional)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        services.Dialogs().Expect([&](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            TApplication::PumpWaitingMessages();
+            auto* sd = dynamic_cast<TCheckBox*>(dlg.GetDlgItem(107));
+            ASSERT_NE(sd, nullptr);
+            if (sd->GetCheck() == BF_CHECKED) KlickAuf(dlg, 107);
+            auto* dicke = dynamic_cast<TEdit*>(dlg.GetDlgItem(112)); // "Dicke"
+            ASSERT_NE(dicke, nullptr);
+            ASSERT_TRUE(dicke->IsWindowEnabled());
+            dicke->SetFocus();
+            testsupport::PressKey(*dicke, VK_END);
+            for (size_t i = dicke->GetText().size(); i > 0; --i)
+                testsupport::PressKey(*dicke, VK_BACK);
+            ASSERT_EQ(dicke->GetText(), "");
+            testsupport::TypeText(*dicke, f.getippt);
+            // The click leaves the field (its check speaks) and presses OK
+            // (which checks again): both must say the same.
+            services.Messages().Answer(IDOK);
+            services.Messages().Answer(IDOK);
+            KlickAuf(dlg, IDOK);
+            EXPECT_TRUE(dlg.IsWindowVisible()); // the dialog stays open
+            KlickAuf(dlg, IDCANCEL);
+        });
+        const size_t meldungen = Meldungen().size();
+        KlickAuf(d, 516); // "Ändern"
+        Pump();
+        ASSERT_EQ(Meldungen().size(), meldungen + 2);
+        for (size_t i = meldungen; i < Meldungen().size(); ++i) {
+            EXPECT_EQ(Meldungen()[i].text, f.meldung);
+            EXPECT_EQ(Meldungen()[i].caption, "Eingabe-Prüfung");
+        }
+        EXPECT_EQ(d.AktuellerBereich()->SchichtNr(0)->Schichtdicke, vorher.Schichtdicke);
+    }
     EXPECT_FALSE(d.Geaendert);
 }
 

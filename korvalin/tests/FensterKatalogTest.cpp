@@ -423,9 +423,10 @@ TEST_F(FensterKatalog, SchliessenWartetAufDenEditor) {
 
 namespace {
 
-// The choice keeps its size limit, and its column widths come back.
+// The choice keeps its size limit, and its size and column widths come back.
 TEST_F(FensterKatalog, AuswahlMindestgroesseUndSpaltenbreiten) {
     TFensterSchluessel s;
+    TRect verlassen;
     services.Dialogs().Expect([&](TDialog& dlg) {
         auto& w = dynamic_cast<TFensterWahlDialog&>(dlg);
         // The default "0,0,0,0" keeps the built-in widths.
@@ -438,11 +439,17 @@ TEST_F(FensterKatalog, AuswahlMindestgroesseUndSpaltenbreiten) {
         spalten[0].width = 211;
         w.Liste()->SetColumns(spalten);
         Waehlen(w, {0});
+        const TRect r = w.GetWindowRect();
+        w.MoveWindow({r.left, r.top, r.left + 731, r.top + 517});
+        ProcessEvents();
+        verlassen = w.GetWindowRect();
         w.SendMessage(WM_COMMAND, WPARAM(IDOK), 0);
     });
     EXPECT_TRUE(Editoren().FensterAuswaehlen(s));
     services.Dialogs().Expect([&](TDialog& dlg) {
         auto& w = dynamic_cast<TFensterWahlDialog&>(dlg);
+        EXPECT_EQ(w.GetWindowRect().Width(), verlassen.Width());
+        EXPECT_EQ(w.GetWindowRect().Height(), verlassen.Height());
         EXPECT_EQ(w.Liste()->GetColumns()[0].width, 211);
         w.SendMessage(WM_COMMAND, WPARAM(IDCANCEL), 0);
     });

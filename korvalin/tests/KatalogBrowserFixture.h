@@ -58,6 +58,13 @@ struct Browser : shelltest::Programm {
         auto* c = d.Item<TCheckBox>(id);
         c->Click();
     }
+    // A click in the middle of a button or editor window.
+    static void klick(TWindow* w) {
+        ASSERT_NE(w, nullptr);
+        const TRect r = w->GetClientRect();
+        testsupport::LeftClick(*w, {r.Width() / 2, r.Height() / 2});
+        testsupport::ProcessEvents();
+    }
     static void gruppe(TDialog& d, int g) {
         d.Item<TListBox>(110)->SetSelIndex(g);
         d.Item<TListBox>(110)->NotifyParent(LBN_SELCHANGE);

@@ -125,6 +125,11 @@ void TMDIChild::CreateNativeWidget() {
     if (area) area->addSubWindow(sub);
     GetImpl().Adopt(sub, inner);
     if (area) placeNewChild(*area, *sub, Attr());
+    // The client area gets its size inside the frame now, not first when the
+    // frame is shown: a window made into it may size the frame by its own
+    // size and needs the true frame for that (the unlaid client still has a
+    // new widget's default size, larger than the frame).
+    if (auto* layout = sub->layout()) layout->activate();
 }
 
 void TMDIChild::SetupWindow() {
