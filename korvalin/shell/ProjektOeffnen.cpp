@@ -51,6 +51,7 @@ void unzugaenglich(const fs::path& datei, const std::error_code& ec) {
 void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileLock> sperre = {}) {
     auto& k = Korpus();
     std::error_code ec;
+    std::vector<GespeicherteMarkierung> marken; // of an autosave copy taken
     if (durchgang == Durchgang::Erster && fs::exists(client.Dateidaten.fileName, ec)) {
         const fs::path name = client.Dateidaten.fileName;
         sperre = std::make_shared<FileLock>();
@@ -71,7 +72,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         // An autosave copy left by a program that did not end normally; the
         // other program's copy is its own.
         std::string neuerName = name.string();
-        if (!anderesProgramm && SicherungskopiePruefen(client, neuerName) != 0) return;
+        if (!anderesProgramm && SicherungskopiePruefen(client, neuerName, &marken) != 0) return;
         if (neuerName != name.string()) {
             sperre.reset();
             sperre = std::make_shared<FileLock>();
@@ -100,16 +101,18 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
     const int ergebnis = g->Oeffnen(datei);
     if (ergebnis == 0) {
         const std::vector<ErsetzterWert> ersetzt = g->ErsetzteWerte();
+        const bool gerettet = GeretteteMarkierungenSetzen(*g, marken);
         ProjektSetzen(std::move(g));
         k.ProjektSperre = std::move(sperre);
         k.ProjektUnbenannt = false;
         // Replaced values are a change the file does not hold yet: closing asks.
-        k.ProjektGeaendert = !ersetzt.empty();
+        k.ProjektGeaendert = !ersetzt.empty() || gerettet;
         ProjektWindowAnlegen(client);
         StatusProjektAnzeigen();
         StatusZustand(k.ProjektGeaendert);
         if (!ersetzt.empty())
             MessageBox(ErsetzteWerteMeldung(ersetzt), kTitel, MB_OK | MB_ICONEXCLAMATION);
+        if (gerettet && k.AktuellesProjekt) GeretteteMarkierungenMelden(*k.AktuellesProjekt);
         return;
     }
     if (ergebnis == 1 && g->NeuereVersion())

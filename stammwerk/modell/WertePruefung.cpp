@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 
 namespace {
@@ -22,12 +23,26 @@ class Pruefer {
 public:
     explicit Pruefer(std::vector<ErsetzterWert>& ersetzt) : ersetzt_(ersetzt) {}
 
+    // The item whose values follow: its marks and its name as the places
+    // of its values begin.
+    void Eintrag(Markierungen& marken, const std::string& name) {
+        marken_ = &marken;
+        name_ = name;
+    }
+    // The page that shows the values that follow.
+    Eingabeseite seite = Eingabeseite::Variante;
+    // The items that had a value replaced, marked or not: computed anew.
+    std::set<const Markierungen*> Geaendert;
+
     // True when the value was replaced.
     bool operator()(const std::string& stelle, const char* feld, double& wert, double vorgabe,
                     double von, double bis) {
         if (std::isfinite(wert) && wert >= von && wert <= bis) return false;
         ersetzt_.push_back({stelle, feld, wert, von, bis});
         wert = vorgabe;
+        // A result is computed anew from the inputs: nothing to confirm.
+        if (marken_ && (!std::isinf(von) || !std::isinf(bis)))
+            marken_->push_back({markenFeld(stelle, feld), seite});
         return true;
     }
     // A fraction that its dialog shows in percent: named so in the message.
@@ -38,7 +53,15 @@ public:
     }
 
 private:
+    // The field as its item's marks name it: the place within the item first.
+    std::string markenFeld(const std::string& stelle, const char* name) const {
+        if (stelle.size() > name_.size() + 2 && stelle.starts_with(name_ + ", "))
+            return stelle.substr(name_.size() + 2) + ": " + name;
+        return name;
+    }
     std::vector<ErsetzterWert>& ersetzt_;
+    Markierungen* marken_ = nullptr;
+    std::string name_;
 };
 
 // Climate dialog: temperatures -40..100 °C, humidities 0..100 % (stored as
@@ -77,6 +100,15 @@ bool temperatur(Pruefer& p, const std::string& s, TTemperatur& t) {
     e |= p(s, "Innentemperatur Winter", t.InnenWinter, d.InnenWinter, -50, 100);
     e |= p(s, "Innentemperatur Sommer", t.InnenSommer, d.InnenSommer, -50, 100);
     return e;
+}
+
+// A climate and its temperatures, each shown on a page of its own.
+bool klimaUndTemperatur(Pruefer& p, const std::string& s, TKlima& k, Eingabeseite klimaSeite,
+                        TTemperatur& t, Eingabeseite temperaturSeite) {
+    p.seite = klimaSeite;
+    const bool e = klima(p, s, k);
+    p.seite = temperaturSeite;
+    return temperatur(p, s, t) | e;
 }
 
 bool ergebnisse(Pruefer& p, const std::string& s, std::initializer_list<double*> werte) {
@@ -155,22 +187,28 @@ void bauteiltyp(Pruefer& p, TRBauteil& t, WertePruefung& ergebnis) {
         return;
     }
     const TRBauteil d;
-    bool e = klima(p, s, t.Klima) | temperatur(p, s, t.Temperatur);
+    p.Eintrag(t.Unbestaetigt, s);
+    bool e = klimaUndTemperatur(p, s, t.Klima, Eingabeseite::BauteilKlima, t.Temperatur,
+                                Eingabeseite::BauteilTemperatur);
+    p.seite = Eingabeseite::BauteilTyp;
     // The type's dialog allows 0..10, the layer table's "Widerstand" row 0..9999.
     e |= p(s, "Rsi", t.Rsi, d.Rsi, 0, 9999);
     e |= p(s, "Rse", t.Rse, d.Rse, 0, 9999);
+    p.seite = Eingabeseite::Bauteil;
     e |= ergebnisse(p, s,
                     {&t.k_m, &t.k_max_Anl1Z7, &t.k_max_Anl3, &t.k_max_DIN_Mittel,
                      &t.k_max_DIN_Stelle, &t.Reduktionsfaktor, &t.Dicke_max, &t.Flaechenmasse_m,
                      &t.Wert1, &t.k_max_DIN_Tab2});
     for (TEinfachBauteil& q : t.Flaechenanteile)
         e |= querschnitt(p, s + ", Bereich \"" + q.Name + "\"", q);
-    if (e) t.WerteErsetzt = true;
+    if (e) p.Geaendert.insert(&t.Unbestaetigt);
 }
 
 void fenstertyp(Pruefer& p, TRFenster& t) {
     const std::string s = genannt("Fenster", t.Name);
     const TRFenster d;
+    p.Eintrag(t.Unbestaetigt, s);
+    p.seite = Eingabeseite::Fenster;
     bool e = false;
     // Window dialog: g, z 0..1; a, k_F, k_R, k_V 0..9; frame share 0..100 %.
     e |= p(s, "g-Wert", t.g, d.g, 0, 1);
@@ -180,7 +218,7 @@ void fenstertyp(Pruefer& p, TRFenster& t) {
     e |= p(s, "k_R-Wert", t.Wert6, d.Wert6, 0, 9);
     e |= p(s, "k_V-Wert", t.Wert7, d.Wert7, 0, 9);
     e |= ergebnisse(p, s, {&t.Wert8});
-    if (e) t.WerteErsetzt = true;
+    if (e) p.Geaendert.insert(&t.Unbestaetigt);
 }
 
 bool flaechen(Pruefer& p, const std::string& s, TDimVolumenListe& liste) {
@@ -247,17 +285,27 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
 
     const std::string s = genannt("Variante", v.Name);
     const TProjekt d;
-    bool e = klima(p, s, v.Klima) | temperatur(p, s, v.Temperatur);
+    p.Eintrag(v.Unbestaetigt, s);
+    bool e = klimaUndTemperatur(p, s, v.Klima, Eingabeseite::ProjektKlima, v.Temperatur,
+                                Eingabeseite::ProjektTemperatur);
+    p.seite = Eingabeseite::ProjektGebaeudeTyp;
     e |= p(s, "Wärmerückgewinnungsgrad", v.Waermerueckgewinnungsgrad, 0, 0, 100);
     e |= p(s, "Vorgabe interne Gewinne", v.Q_I_Vorgabe, 0, 0, 1000000);
+    p.seite = Eingabeseite::ProjektWohnflaeche;
     e |= p(s, "Vorgabe Nutzfläche A_N", v.A_N_Vorgabe, 0, 0, 9999999);
+    p.seite = Eingabeseite::ProjektKlima;
     // The climate dialog's roof surface temperature.
     e |= p(s, "Oberflächentemperatur Dach", v.Wert20, d.Wert20, -40, 100);
+    p.seite = Eingabeseite::ProjektNiedrigenergie;
     e |= p(s, "Zielwert", v.Zielwert, d.Zielwert, 0, 999);
     e |= p(s, "Unterschreitung", v.Unterschreitung, 0, 0, 100);
+    p.seite = Eingabeseite::Heizsystem;
     e |= p(s, "Gradtagzahl", v.Ort.Gradtagzahl, TOrt().Gradtagzahl, 0, 100000);
-    e |= p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad, 1,
-           200);
+    // 0 is "unknown": files converted from versions without a heating
+    // system hold it, and the consumption shows " -- " for it.
+    if (v.Heizsystem.Wirkungsgrad != 0)
+        e |= p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad,
+               1, 200);
     e |= p(s, "Heizwert", v.Heizsystem.Brennstoff.Heizwert, TBrennstoff().Heizwert, 0, kZelle);
     e |= p(s, "Brennwert", v.Heizsystem.Brennstoff.Brennwert, TBrennstoff().Brennwert, 0, kZelle);
     e |= p(s, "Brennstoffpreis", v.Heizsystem.Brennstoff.Preis, 0, 0, kZelle);
@@ -268,6 +316,7 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
     e |= p(s, "Kaltwassertemperatur", v.Warmwasser.Kaltwassertemperatur, w.Kaltwassertemperatur, 0,
            100);
     e |= p(s, "Warmwasser Liter pro Tag", v.Warmwasser.LiterProTag, 0, 0, kZelle);
+    p.seite = Eingabeseite::Variante;
     e |= ergebnisse(p, s,
                     {&v.Fugenkoeffizient_max,
                      &v.Q_H,
@@ -303,22 +352,22 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
                     &j.Brennstoffmenge_A, &j.Kosten, &j.Kosten_A, &j.CO2, &j.CO2_A, &j.Q_Warmwasser,
                     &j.Brennstoffmenge_WW, &j.Kosten_WW, &j.CO2_WW, &j.Bezugsflaeche});
     e |= platzierungen(p, v);
-    if (e) v.WerteErsetzt = true;
+    if (e) p.Geaendert.insert(&v.Unbestaetigt);
 }
 
 // A marked type and everything that depends on it computed with the
 // replaced values, so that no result of the bad ones is left standing.
-void neuBerechnen(TProjekt& v) {
-    bool geaendert = v.WerteErsetzt;
+void neuBerechnen(TProjekt& v, const std::set<const Markierungen*>& ersetzt) {
+    bool geaendert = ersetzt.contains(&v.Unbestaetigt);
     for (TRBauteil& t : v.RBauteile) {
-        if (!t.WerteErsetzt) continue;
+        if (!ersetzt.contains(&t.Unbestaetigt)) continue;
         geaendert = true;
         t.WSchVO(v.Baumassnahme, v.NormaleInnentemperatur, v.KleinesWohngebaeude);
         t.FeuchteBerechnen(1);
         v.PBauteileNeuBerechnen(&t);
     }
     for (TRFenster& t : v.RFenster) {
-        if (!t.WerteErsetzt) continue;
+        if (!ersetzt.contains(&t.Unbestaetigt)) continue;
         geaendert = true;
         v.PFensterNeuBerechnen(&t, 1, 1);
     }
@@ -351,7 +400,7 @@ WertePruefung WertePruefen(TGesamtProjekt& g) {
         variante(p, v, ergebnis);
         if (!ergebnis.Unbrauchbar.empty()) return ergebnis;
     }
-    for (TProjekt& v : g.Projekte) neuBerechnen(v);
+    for (TProjekt& v : g.Projekte) neuBerechnen(v, p.Geaendert);
     return ergebnis;
 }
 
@@ -381,10 +430,12 @@ std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t
     for (size_t i = 0; i < zeilen.size() && i < hoechstens; ++i) t += " - " + zeilen[i] + "\n";
     if (zeilen.size() > hoechstens)
         t += " - und " + std::to_string(zeilen.size() - hoechstens) + " weitere\n";
-    t += "\nDiese Werte wurden durch Vorgabewerte ersetzt. Kein Nachweis gilt mit ihnen als "
-         "erfüllt: bei Bauteilen und Fenstern, bis sie in ihrem Dialog geprüft und mit OK "
-         "bestätigt sind, bei Werten der Variante (Projektdaten, Flächen, Fassaden, Volumina), "
-         "solange das Projekt geöffnet ist. Die Datei bleibt unverändert, bis Sie speichern. "
+    t += "\nDiese Werte wurden durch Vorgabewerte ersetzt. Kein Nachweis, der sie verwendet, "
+         "gilt mit ihnen als erfüllt, bis die Seite, die sie zeigt, geprüft und mit OK "
+         "bestätigt ist (beim Bauteil \"Typ\", \"Klima\" oder das Bauteil selbst, in den "
+         "Projekt-Einstellungen ihre Seite); Werte der Flächen, Fassaden und Volumina, solange "
+         "das Projekt geöffnet ist. Werte der Seite \"Heizsystem\" betreffen nur den "
+         "Energieverbrauch. Die Datei bleibt unverändert, bis Sie speichern. "
          "Speichern Sie, bevor alle Werte bestätigt sind, werden Sie gefragt: gespeicherte "
          "Vorgabewerte gelten nach dem nächsten Öffnen als Ihre Eingaben.";
     return t;
@@ -394,10 +445,10 @@ std::vector<std::string> UnbestaetigteStellen(const TGesamtProjekt& g) {
     std::vector<std::string> stellen;
     for (const TProjekt& v : g.Projekte) {
         for (const TRBauteil& t : v.RBauteile)
-            if (t.WerteErsetzt) stellen.push_back(genannt("Bauteil", t.Name));
+            if (!t.Unbestaetigt.empty()) stellen.push_back(genannt("Bauteil", t.Name));
         for (const TRFenster& t : v.RFenster)
-            if (t.WerteErsetzt) stellen.push_back(genannt("Fenster", t.Name));
-        if (v.WerteErsetzt)
+            if (!t.Unbestaetigt.empty()) stellen.push_back(genannt("Fenster", t.Name));
+        if (!v.Unbestaetigt.empty())
             stellen.push_back(genannt("Variante", v.Name) +
                               " (Projektdaten, Flächen, Fassaden oder Volumina)");
     }
