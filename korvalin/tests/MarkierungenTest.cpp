@@ -170,6 +170,10 @@ struct Fall {
     std::vector<std::string> wandBleibt, varianteBleibt;
 };
 
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
 const char* const kKlima = "Innentemperatur Tauperiode";
 
 std::vector<Fall> faelle() {
