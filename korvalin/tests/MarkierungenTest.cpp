@@ -5,6 +5,8 @@
 // user clicks, on the example house opened through the open command.
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
+#include "korvalin/bauteil/TFensterBearbeitenDialog.h"
+#include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/projekt/TSicherungskopieDialog.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/Sicherungskopie.h"
@@ -41,6 +43,13 @@ TRBauteil* wand(TProjekt& p) {
         if (!t.PBauteilListe.IsEmpty() && !t.Flaechenanteile.IsEmpty() &&
             t.Flaechenanteile[0].AnzahlSchichten() > 0 && !t.Flaechenanteile[0].kWertVorgegeben)
             return &t;
+    return nullptr;
+}
+
+// The first placed window type.
+TRFenster* fenster(TProjekt& p) {
+    for (TRFenster& t : p.RFenster)
+        if (!t.PFensterListe.IsEmpty()) return &t;
     return nullptr;
 }
 
@@ -162,12 +171,15 @@ void dicke(TProjekt& p) {
 void wirkungsgrad(TProjekt& p) {
     p.Heizsystem.Wirkungsgrad = 500;
 }
+void gWert(TProjekt& p) {
+    fenster(p)->g = 7;
+}
 
 struct Fall {
     const char* name;
     std::vector<void (*)(TProjekt&)> schaeden;
     std::function<void(Marken&, TProjekt&)> klicken;
-    std::vector<std::string> wandBleibt, varianteBleibt;
+    std::vector<std::string> wandBleibt, varianteBleibt, fensterBleibt = {};
 };
 
 void PrintTo(const Fall& f, std::ostream* os) {
@@ -224,6 +236,29 @@ std::vector<Fall> faelle() {
          [](Marken& m, TProjekt& p) { knopf(m.Editor(*wand(p)), IDOK); },
          {kKlima},
          {}},
+        {"WindowEditorOkClearsTheWindow",
+         {gWert},
+         [](Marken& m, TProjekt& p) {
+             TFensterBearbeitenDialog* d =
+                 FensterEditorOeffnen(*m.app->Client(), fenster(p), nullptr, true);
+             ASSERT_NE(d, nullptr);
+             ProcessEvents();
+             knopf(*d, IDOK);
+         },
+         {},
+         {}},
+        {"WindowEditorCancelUnchangedClearsNothing",
+         {gWert},
+         [](Marken& m, TProjekt& p) {
+             TFensterBearbeitenDialog* d =
+                 FensterEditorOeffnen(*m.app->Client(), fenster(p), nullptr, true);
+             ASSERT_NE(d, nullptr);
+             ProcessEvents();
+             knopf(*d, IDCANCEL);
+         },
+         {},
+         {},
+         {"g-Wert"}},
         {"HeatingPageOkClearsTheEfficiency",
          {wirkungsgrad},
          [](Marken& m, TProjekt&) { m.Einstellungen({kHeizsystem}); },
@@ -257,8 +292,9 @@ TEST_P(Bestaetigung, MarksClearOnlyOnOkOfThePageThatShowsTheValue) {
     TProjekt& jetzt = *projekt()->AktuellesProjekt;
     EXPECT_EQ(felder(wand(jetzt)->Unbestaetigt), f.wandBleibt);
     EXPECT_EQ(felder(jetzt.Unbestaetigt), f.varianteBleibt);
+    EXPECT_EQ(felder(fenster(jetzt)->Unbestaetigt), f.fensterBleibt);
     // The verdicts follow at once.
-    EXPECT_EQ(jetzt.WerteUnsicher(), !f.wandBleibt.empty());
+    EXPECT_EQ(jetzt.WerteUnsicher(), !f.wandBleibt.empty() || !f.fensterBleibt.empty());
     if (!jetzt.WerteUnsicher()) {
         EXPECT_EQ(jetzt.NachweisErfuellt, erfuelltOhneSchaden());
     } else {
