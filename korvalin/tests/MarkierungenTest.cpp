@@ -114,6 +114,14 @@ struct Marken : shelltest::Projektbefehle {
         ProcessEvents();
         return *d;
     }
+    // The window editor of the placed window type, left by its button `id`.
+    void Fenster(TProjekt& p, int id) {
+        TFensterBearbeitenDialog* d =
+            FensterEditorOeffnen(*app->Client(), fenster(p), nullptr, true);
+        ASSERT_NE(d, nullptr);
+        ProcessEvents();
+        knopf(*d, id);
+    }
     // A sheet run by the click on `ausloeser`: the tabs `zeigen` clicked in
     // turn, then OK.
     void Blatt(std::function<void()> ausloeser, std::vector<int> zeigen) {
@@ -238,24 +246,12 @@ std::vector<Fall> faelle() {
          {}},
         {"WindowEditorOkClearsTheWindow",
          {gWert},
-         [](Marken& m, TProjekt& p) {
-             TFensterBearbeitenDialog* d =
-                 FensterEditorOeffnen(*m.app->Client(), fenster(p), nullptr, true);
-             ASSERT_NE(d, nullptr);
-             ProcessEvents();
-             knopf(*d, IDOK);
-         },
+         [](Marken& m, TProjekt& p) { m.Fenster(p, IDOK); },
          {},
          {}},
         {"WindowEditorCancelUnchangedClearsNothing",
          {gWert},
-         [](Marken& m, TProjekt& p) {
-             TFensterBearbeitenDialog* d =
-                 FensterEditorOeffnen(*m.app->Client(), fenster(p), nullptr, true);
-             ASSERT_NE(d, nullptr);
-             ProcessEvents();
-             knopf(*d, IDCANCEL);
-         },
+         [](Marken& m, TProjekt& p) { m.Fenster(p, IDCANCEL); },
          {},
          {},
          {"g-Wert"}},
