@@ -266,7 +266,9 @@ void TConvert_InV3::ConvertFenster(TFensterVersion3* neu, TFensterVersion1_2* al
     if (a.I16(339) == 4) b.SetF64(417, 0.0); // a roof light lies flat
     if (a.I16(339) == 5) {
         b.SetI16(415, 0);
-        b.SetF64(425, 100.0); // fully shaded
+        // Fully shaded: the field is a fraction, which every rule reads as
+        // shaded above 0.5 and the window dialog shows in per cent.
+        b.SetF64(425, 1.0);
     }
     const double flaeche = a.F64(307), seite = a.F64(331);
     if (flaeche > 0) {

@@ -83,6 +83,8 @@ std::vector<Zeile<TSchicht>> Schicht3() {
 
 std::vector<Zeile<TRFenster>> Fenster3Typ() {
     using R = TRFenster;
+    // The values of the window dialog lie within its ranges, so that the
+    // converted file opens as it is; distinct, they still show their places.
     std::vector<Zeile<R>> t = {I16(R, 0, Schluessel.Katalog),
                                I16(R, 2, Schluessel.Gruppe),
                                I16(R, 4, Schluessel.Untergruppe),
@@ -90,19 +92,19 @@ std::vector<Zeile<TRFenster>> Fenster3Typ() {
                                I32(R, 8, Schluessel.Nummer),
                                TXT(R, 12, 30, Name),
                                TXT(R, 42, 30, Zusatzname),
-                               F64(R, 84, g),
-                               F64(R, 92, a),
+                               FEST(R, 84, Art::F64, g, 0.61),
+                               FEST(R, 92, Art::F64, a, 2.25),
                                I16(R, 100, Einfachverglasung),
                                I16(R, 102, EinfachverglasungAusnahme),
                                I16(R, 106, Merker9),
-                               F64(R, 108, Rahmenanteil),
-                               F64(R, 116, Wert6),
+                               FEST(R, 108, Art::F64, Rahmenanteil, 30.5),
+                               FEST(R, 116, Art::F64, Wert6, 1.85),
                                I16(R, 132, Merker10),
                                F64(R, 134, Wert8),
                                I16(R, 369, Merker12),
                                I16(R, 371, Merker13),
                                I16(R, 373, Merker14),
-                               F64(R, 453, k_F)};
+                               FEST(R, 453, Art::F64, k_F, 1.65)};
     for (size_t j = 0; j < 5; ++j)
         t.push_back({"Textzeilen", 144 + 45 * j, Art::Text,
                      [j](const R& r) { return Wert(r.Textzeilen[j]); }, 45});
@@ -114,11 +116,12 @@ std::vector<Zeile<TPFenster>> Fenster3Platziert() {
     return ohneBerechnete<P>(
         {I32(P, 74, Wert9), FEST(P, 383, Art::F64, Bruttoflaeche, 2.5),
          FEST(P, 383, Art::F64, Nettoflaeche, 2.5), F64(P, 391, Flaeche_angerechnet),
-         F64(P, 399, z_fest), F64(P, 407, z_bew), FEST(P, 415, Art::I16, Orientierung, 1),
-         FEST(P, 417, Art::F64, Neigung, 90), F64(P, 425, Verschattung),
-         FEST(P, 433, Art::F64, FassadenNummer, 1), I16(P, 449, Heizkoerper),
-         FEST(P, 451, Art::I16, Glasvorbau, 1), F64(P, 461, k_eq_F), F64(P, 469, Q_S_angerechnet),
-         F64(P, 477, Q_S_voll), F64(P, 485, Q_T), F64(P, 493, Glasvorbaufaktor)},
+         FEST(P, 399, Art::F64, z_fest, 0.75), FEST(P, 407, Art::F64, z_bew, 0.55),
+         FEST(P, 415, Art::I16, Orientierung, 1), FEST(P, 417, Art::F64, Neigung, 90),
+         FEST(P, 425, Art::F64, Verschattung, 0.35), FEST(P, 433, Art::F64, FassadenNummer, 1),
+         I16(P, 449, Heizkoerper), FEST(P, 451, Art::I16, Glasvorbau, 1), F64(P, 461, k_eq_F),
+         F64(P, 469, Q_S_angerechnet), F64(P, 477, Q_S_voll), F64(P, 485, Q_T),
+         F64(P, 493, Glasvorbaufaktor)},
         {391, 461, 469, 477, 485, 493});
 }
 

@@ -178,7 +178,7 @@ TEST(Katalog, WindowsGetTheJointPermeabilityOfVersion6InTheDinAndMakersFiles) {
                     if (z.off == 0 || z.off == 92) z.berechnet = true; // owner, repaired below
                 FelderPruefen(f, tabelle, kSaatFenster);
                 if (besitzer == 2) {
-                    EXPECT_EQ(f.a, 6008.25);
+                    EXPECT_EQ(f.a, 2.25);
                 }
             } else {
                 EXPECT_EQ(f.Name, "Fenster links");

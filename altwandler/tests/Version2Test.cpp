@@ -100,7 +100,7 @@ void version3Pruefen(TProjektVersion3& p, bool mitSeiten) {
     const ByteImage& w0 = p.FensterNr(0)->Bild;
     const ByteImage& w1 = p.FensterNr(1)->Bild;
     EXPECT_EQ(w0.Text(42, 30), "Fenster links");
-    EXPECT_EQ(w0.F64(425), 100.0);
+    EXPECT_EQ(w0.F64(425), 1.0);
     EXPECT_EQ(w1.F64(417), 0.0);
     EXPECT_EQ(w0.I16(100), 1);    // single glazing
     EXPECT_EQ(w0.F64(108), 15.0); // frame share of glazing kind 1
@@ -151,7 +151,7 @@ TEST(Version2, WindowKindsFiveAndFourBecomeShadedNorthAndFlat) {
     TFensterVersion1_2 alt;
     TConvert_InV3 schritt("/prog/");
     for (auto [art, neu, neigung, verschattung] :
-         {std::tuple{5, 0, 90.0, 100.0}, std::tuple{4, 4, 0.0, 0.0}, std::tuple{1, 1, 90.0, 0.0}}) {
+         {std::tuple{5, 0, 90.0, 1.0}, std::tuple{4, 4, 0.0, 0.0}, std::tuple{1, 1, 90.0, 0.0}}) {
         SCOPED_TRACE(art);
         alt.Bild.SetI16(339, int16_t(art));
         TFensterVersion3 f;

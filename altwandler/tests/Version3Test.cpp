@@ -165,11 +165,11 @@ TEST(Version3, ConvertedProjectIsSavedAndReadsBackByMeaning) {
     EXPECT_NE(services.Messages().Calls()[0].text.find("in der Version 3.0 vor."),
               std::string::npos);
     EXPECT_EQ(Lesen(dir / "drei.BAK"), original);
-    // The seeded values lie outside every dialog's range: opening replaces
-    // them, so the file's own variants are read without that check.
+    // Opening replaces nothing; the seeded results are compared as the file
+    // holds them, before they are computed anew.
     TGesamtProjekt g(dir.Path());
     ASSERT_EQ(g.Oeffnen(datei), 0);
-    EXPECT_FALSE(g.ErsetzteWerte().empty());
+    EXPECT_TRUE(g.ErsetzteWerte().empty());
     const auto bytes = ReadWholeFile(datei).bytes;
     ByteReader in(bytes);
     in.Skip(TDateiKopf::kImageSize);

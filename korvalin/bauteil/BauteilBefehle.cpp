@@ -33,6 +33,8 @@ void TBauteilDialog::BauteilTypBearbeiten() {
     TRBauteil kopie(*bauteil_);
     TBauteilTypDialog dlg(this, &kopie, Projektmodus ? projekt() : nullptr);
     if (dlg.Execute() != IDOK) return;
+    // OK here confirms what this dialog shows, nothing of the other pages.
+    Bestaetigen(kopie.Unbestaetigt, Eingabeseite::BauteilTyp);
     TProjekt* p = projekt();
     if (Projektmodus && p)
         p->BauteilUebernehmen(kopie);

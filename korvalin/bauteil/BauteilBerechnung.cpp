@@ -92,7 +92,14 @@ bool TBauteilDialog::katalogSchreiben(const char* titel) {
     return false;
 }
 
+void TBauteilDialog::bauteilBestaetigen() {
+    // The layers, area ranges and direct U-values are this window's own page;
+    // before the checks, which a replaced value alone would fail.
+    if (Bestaetigen(bauteil_->Unbestaetigt, Eingabeseite::Bauteil)) BauteilBerechnen(1, 0, 2);
+}
+
 bool TBauteilDialog::uebernehmen() {
+    bauteilBestaetigen();
     if (!AnforderungenPruefen()) return false;
     if (Projektmodus) {
         ProjektGeaendertSetzen(true);
@@ -194,6 +201,7 @@ void TBauteilDialog::BauteilSpeichern() {
         schichten_->SetFocus();
         return;
     }
+    bauteilBestaetigen();
     if (!AnforderungenPruefen()) return;
     if (Projektmodus) {
         if (Geaendert) ProjektGeaendertSetzen(true);

@@ -146,6 +146,7 @@ bool TFensterBearbeitenDialog::CanClose() {
         if (!TDialog::CanClose()) return false;
         if (!AnforderungenPruefen()) return false;
         EingabenUebernehmen();
+        fensterBestaetigen();
         if (Projektmodus) {
             ProjektGeaendertSetzen(true);
         } else if (!dateiSchreiben()) {
@@ -158,10 +159,16 @@ bool TFensterBearbeitenDialog::CanClose() {
     return true;
 }
 
+void TFensterBearbeitenDialog::fensterBestaetigen() {
+    // The editor shows every value of the type: keeping it confirms them.
+    if (Bestaetigen(bearbeitet_->Unbestaetigt, Eingabeseite::Fenster)) FensterNeuBerechnen(2, 1);
+}
+
 void TFensterBearbeitenDialog::CmOk() {
     if (!TDialog::CanClose()) return;
     EingabenUebernehmen();
     if (!AnforderungenPruefen()) return;
+    fensterBestaetigen();
     if (Projektmodus) {
         if (Korpus().ProjektOffen && Geaendert) ProjektGeaendertSetzen(true);
     } else if (!dateiSchreiben()) {

@@ -106,11 +106,15 @@ void TBauteilDialog::KlimaBearbeiten() {
     TemperaturZeigen(temp, t.Temperatur);
 
     TPropertyDialog sheet(this, klimaSheet(), Tab::SingleHeight);
+    auto* klimaSeite = new TBauteilKlimaDatenDialog(&sheet, hilfe, d, int(t.Bauteilart));
+    auto* temperaturSeite = new TTemperaturDialog(&sheet, hilfe, temp, false, nullptr);
     sheet.Add("Diffusionsnachweis führen", new TKlimaNachweisDialog(&sheet, hilfe, nachweis), 1);
-    sheet.Add("Klimabedingungen", new TBauteilKlimaDatenDialog(&sheet, hilfe, d, int(t.Bauteilart)),
-              1);
-    sheet.Add("Temperaturverlauf", new TTemperaturDialog(&sheet, hilfe, temp, false, nullptr), 1);
+    sheet.Add("Klimabedingungen", klimaSeite, 1);
+    sheet.Add("Temperaturverlauf", temperaturSeite, 1);
     if (sheet.Execute() != IDOK) return;
+    // OK confirms the replaced values of the tabs the user has seen.
+    if (klimaSeite->Shown) Bestaetigen(t.Unbestaetigt, Eingabeseite::BauteilKlima);
+    if (temperaturSeite->Shown) Bestaetigen(t.Unbestaetigt, Eingabeseite::BauteilTemperatur);
 
     Korpus().BauteilDatenGeaendert = true;
     k.KlimaMerker1 = nachweis.Erfuellt ? 1 : nachweis.NichtFuehren ? 2 : 0;

@@ -177,6 +177,7 @@ private:
     void projektbauteilAktiviert(bool klick);
     bool verwerfen();
     bool uebernehmen();
+    void bauteilBestaetigen();
     bool katalogSchreiben(const char* titel);
     void entwurfMerken();
     void layout(int breite, int hoehe);

@@ -122,6 +122,7 @@ private:
     bool bereichSichtbar() const;
     void unterenBereichZeigen(bool zeigen);
     void verwerfen();
+    void fensterBestaetigen();
     bool dateiSchreiben();
     // After a change of the type or a placed window: modified, recalculated,
     // and the list refilled while a placed window is current.

@@ -25,6 +25,13 @@ double heizwert(const TProjekt& p) {
     return p.Heizsystem.Heizwertbezug == 1 ? b.Heizwert : b.Brennwert;
 }
 
+// Consumption needs an efficiency: 0 is unknown (files converted from old
+// versions have none), and a replaced value of the heating page that the
+// user has not confirmed is none of theirs.
+bool verbrauchBekannt(const TProjekt& p) {
+    return p.Heizsystem.Wirkungsgrad > 0 && !p.VerbrauchUnsicher();
+}
+
 // Rules of a table from a local grid of row tops and column edges.
 struct Raster {
     TDatenblattBasis& b;
@@ -101,7 +108,7 @@ void TDatenblattBasis::HeizsystemTabelle(TDC& dc, int pass) {
     zeile(7, " CO2 - Produktion ", wert("%s%3.2lf%s", b.CO2), "   kg / kWh ");
     zeile(8, " Einkaufspreis ", wert("%s%4.3lf%s", b.Preis), "   DM / " + b.Einheit + " ");
     // Without a heating value or an efficiency there is no price per kWh.
-    const bool preis = heizwert(p) > 0 && h.Wirkungsgrad > 0;
+    const bool preis = heizwert(p) > 0 && verbrauchBekannt(p);
     zeile(9, " Preis pro erzeugter kWh ", preis ? wert("%s%4.3lf%s", h.Waermepreis) : kStrich,
           "   DM / kWh ");
     zelle(0, 4, 10, 1, 0, 0, " ");
@@ -286,9 +293,11 @@ void TDatenblattBasis::EnergieverbrauchTabelle(TDC& dc, int pass) {
     };
     // The model marks a value it could not compute with a negative number;
     // without a heating value there is no fuel quantity and no cost.
+    const bool bekannt = verbrauchBekannt(p);
     const bool brennstoff = heizwert(p) > 0;
     auto wert = [&](double w, bool gilt = true) {
-        return gilt && w >= 0 ? QTX_format("%s%3.2lf%s", " ", w, " ") : std::string(kStrich);
+        return bekannt && gilt && w >= 0 ? QTX_format("%s%3.2lf%s", " ", w, " ")
+                                         : std::string(kStrich);
     };
     auto zeile = [&](int r, int n, const std::string& label, const std::string& a,
                      const std::string& b, const std::string& c, const std::string& einheit) {

@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "stammwerk/feuchte/GlaserKonstanten.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
+#include "stammwerk/modell/TRBauteil.h"
 
 #include <cstdio>
 
@@ -16,7 +17,10 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     const bool tauwasser = fehler[1] != 0;
     const bool oberflaeche = fehler[4] != 0;
     const bool abgebrochen = fehler[2] != 0;
-    if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen) return;
+    // Replaced values not confirmed yet fail the proof whatever the amounts.
+    const Markierungen* marken = Block.Bauteil ? &Block.Bauteil->Unbestaetigt : nullptr;
+    const bool markiert = marken && !marken->empty();
+    if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen && !markiert) return;
 
     std::string text = "\n";
     if (verdunstung)
@@ -49,6 +53,8 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
         text += zeile;
     }
     if (abgebrochen) text += std::string(glaser::kVerdunstungAbgebrochen) + " \n";
+    if (markiert)
+        for (const Markierung& m : *marken) text += UnbestaetigtText(m.Feld) + " \n";
     dc.SetTextColor(Texte().Farbe(Textstil::Warnung));
     KommentarZeichnen(dc, text, pass);
     dc.SetTextColor(TColor::Black);

@@ -1,6 +1,7 @@
 #include "korvalin/projekt/ErgebnisTexte.h"
 
 #include "hilfsmittel/Formatter.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TProjekt.h"
 
 const char* const MassnahmeTexte[3] = {"Zu errichtendes Gebäude",
@@ -184,6 +185,16 @@ ErgebnisTexte ErgebnisTexteBilden(const TProjekt& p) {
         t.ListenTitel = "Nicht erfüllte Zusatzanforderungen:";
         t.ListeSichtbar = true;
         zusatzanforderungen(p, l);
+    }
+    // A verdict that replaced values hold back says which: the list shows
+    // them after what it names anyway.
+    if (p.NachweisErfuellt == 0) {
+        const std::vector<std::string> werte = NachweisMarkierungen(p);
+        if (!werte.empty() && !t.ListeSichtbar) {
+            t.ListenTitel = "Nicht erfüllte Anforderungen:";
+            t.ListeSichtbar = true;
+        }
+        for (const std::string& w : werte) l.zeile(UnbestaetigtText(w));
     }
     return t;
 }

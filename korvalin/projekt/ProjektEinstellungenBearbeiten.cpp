@@ -44,14 +44,29 @@ void TProjektDialog::EinstellungenBearbeiten() {
     klima->AenderungGemeldet = melden;
     temp->AenderungGemeldet = melden;
     auto* heizung = new THeizsystemDialog(&sheet, p->Ort, p->Heizsystem, p->Warmwasser);
+    auto* vorgaben = new TProjektVorgabenDialog(&sheet, &daten.Vorgaben);
+    auto* groessen = new TProjektGroessenDialog(&sheet, &daten.Groessen, p->V);
+    auto* niedrig = new TNiedrigenergieDialog(&sheet, &daten.Niedrigenergie);
     sheet.Add("Beschreibung", beschreibung, 1);
-    sheet.Add("Gebäude-Typ", new TProjektVorgabenDialog(&sheet, &daten.Vorgaben), 1);
+    sheet.Add("Gebäude-Typ", vorgaben, 1);
     sheet.Add("Klima", klima, 1);
     sheet.Add("Temperatur", temp, 1);
-    sheet.Add("Wohnfläche", new TProjektGroessenDialog(&sheet, &daten.Groessen, p->V), 1);
-    sheet.Add("Niedrigenergiehaus", new TNiedrigenergieDialog(&sheet, &daten.Niedrigenergie), 1);
+    sheet.Add("Wohnfläche", groessen, 1);
+    sheet.Add("Niedrigenergiehaus", niedrig, 1);
     sheet.Add("Heizsystem", heizung, 1);
     if (sheet.Execute() != IDOK) return;
+
+    // OK confirms the replaced values of the pages the user has seen; the
+    // recalculation below then counts them.
+    const std::pair<const TPropertyPage*, Eingabeseite> seiten[] = {
+        {vorgaben, Eingabeseite::ProjektGebaeudeTyp},
+        {klima, Eingabeseite::ProjektKlima},
+        {temp, Eingabeseite::ProjektTemperatur},
+        {groessen, Eingabeseite::ProjektWohnflaeche},
+        {niedrig, Eingabeseite::ProjektNiedrigenergie},
+        {heizung, Eingabeseite::Heizsystem}};
+    for (const auto& [seite, ort] : seiten)
+        if (seite->Shown) Bestaetigen(p->Unbestaetigt, ort);
 
     beschreibung->Zurueckschreiben(*p);
     p->Ort = heizung->Ort;

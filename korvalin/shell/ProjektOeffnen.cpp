@@ -52,6 +52,7 @@ void unzugaenglich(const fs::path& datei, const std::error_code& ec) {
 void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileLock> sperre = {}) {
     auto& k = Korpus();
     std::error_code ec;
+    std::vector<GespeicherteMarkierung> marken; // of an autosave copy taken
     if (durchgang == Durchgang::Erster && fs::exists(client.Dateidaten.fileName, ec)) {
         const fs::path name = client.Dateidaten.fileName;
         sperre = std::make_shared<FileLock>();
@@ -72,7 +73,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         // An autosave copy left by a program that did not end normally; the
         // other program's copy is its own.
         std::string neuerName = name.string();
-        if (!anderesProgramm && SicherungskopiePruefen(client, neuerName) != 0) return;
+        if (!anderesProgramm && SicherungskopiePruefen(client, neuerName, &marken) != 0) return;
         if (neuerName != name.string()) {
             sperre.reset();
             sperre = std::make_shared<FileLock>();
@@ -102,20 +103,24 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
     if (ergebnis == 0) {
         const std::vector<ErsetzterWert> ersetzt = g->ErsetzteWerte();
         const std::vector<GeaendertesErgebnis> neuBerechnet = g->NeuBerechneteErgebnisse();
+        const bool gerettet = GeretteteMarkierungenSetzen(*g, marken);
         ProjektSetzen(std::move(g));
         k.ProjektSperre = std::move(sperre);
         k.ProjektUnbenannt = false;
-        // Replaced values and recomputed results are a change the file does
-        // not hold yet: closing asks.
-        k.ProjektGeaendert = !ersetzt.empty() || !neuBerechnet.empty();
+        // Replaced values, recomputed results and rescued marks are a change
+        // the file does not hold yet: closing asks.
+        k.ProjektGeaendert = !ersetzt.empty() || !neuBerechnet.empty() || gerettet;
         ProjektWindowAnlegen(client);
         StatusProjektAnzeigen();
         StatusZustand(k.ProjektGeaendert);
         std::string meldung;
         if (!ersetzt.empty()) meldung = ErsetzteWerteMeldung(ersetzt);
-        if (!neuBerechnet.empty())
+        // A rescued copy's results were held back by its marks, which the
+        // file itself does not carry: that difference is no news.
+        if (!neuBerechnet.empty() && !gerettet)
             meldung += (meldung.empty() ? "" : "\n\n") + GeaenderteErgebnisseMeldung(neuBerechnet);
         if (!meldung.empty()) MessageBox(meldung, kTitel, MB_OK | MB_ICONEXCLAMATION);
+        if (gerettet && k.AktuellesProjekt) GeretteteMarkierungenMelden(*k.AktuellesProjekt);
         return;
     }
     if (ergebnis == 1 && g->NeuereVersion())

@@ -8,8 +8,10 @@
 #include "platform/base/Directories.h"
 #include "platform/base/FileIO.h"
 #include "platform/services/MessageBox.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TDateiKopf.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
+#include "stammwerk/modell/WertePruefung.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,6 +28,7 @@ namespace {
 constexpr const char* kPraefix = "QZ4";
 constexpr const char* kEndung = ".tmp";
 constexpr const char* kPfadEndung = ".pfad";
+constexpr const char* kMarkenEndung = ".marken";
 
 // Names are the same file only when they are the same path: case matters here.
 fs::path normal(const fs::path& p) {
@@ -69,10 +72,27 @@ std::string ohnePfad(std::string fehler, const fs::path& p) {
     return fehler;
 }
 
+std::vector<GespeicherteMarkierung> gespeicherteMarken(const fs::path& kopie) {
+    std::error_code ec;
+    if (!fs::exists(MarkenAufzeichnung(kopie), ec)) return {};
+    const auto r = ReadWholeFile(MarkenAufzeichnung(kopie), 4 * 1024 * 1024);
+    if (!r.ok) return {};
+    return MarkierungenLesen(std::string(r.bytes.begin(), r.bytes.end()));
+}
+
+void aufzeichnungenLoeschen(const fs::path& kopie) {
+    loeschen(PfadAufzeichnung(kopie));
+    loeschen(MarkenAufzeichnung(kopie));
+}
+
 } // namespace
 
 fs::path PfadAufzeichnung(const fs::path& kopie) {
     return fs::path(kopie).replace_extension(kPfadEndung);
+}
+
+fs::path MarkenAufzeichnung(const fs::path& kopie) {
+    return fs::path(kopie).replace_extension(kMarkenEndung);
 }
 
 bool SicherungskopieSchreiben(TGesamtProjekt& g, const fs::path& kopie, std::string& fehler) {
@@ -81,6 +101,15 @@ bool SicherungskopieSchreiben(TGesamtProjekt& g, const fs::path& kopie, std::str
     const auto r = WriteFileAtomically(PfadAufzeichnung(kopie), g.Pfad().string());
     if (!r.ok) {
         fehler = r.error;
+        return false;
+    }
+    // The marks go first as well: a copy read without them would count
+    // replaced defaults as the user's values.
+    const std::string marken = MarkierungenText(MarkierungenSammeln(g));
+    if (marken.empty()) {
+        loeschen(MarkenAufzeichnung(kopie));
+    } else if (const auto m = WriteFileAtomically(MarkenAufzeichnung(kopie), marken); !m.ok) {
+        fehler = m.error;
         return false;
     }
     if (g.Speichern(kopie)) return true;
@@ -187,7 +216,8 @@ std::vector<Sicherungskopie> SicherungskopienSuchen(const fs::path& ordner, cons
             melden(pfad, zeitFehler.message());
             continue;
         }
-        kopien.push_back(Sicherungskopie{pfad, std::move(inhalt.bytes), zeit});
+        kopien.push_back(
+            Sicherungskopie{pfad, std::move(inhalt.bytes), zeit, gespeicherteMarken(pfad)});
     }
     // The names are random: only the copy's own time says which is the newest.
     // Equal times fall back to the name, the same on every file system.
@@ -218,7 +248,7 @@ std::optional<Sicherungskopie> SicherungskopieSuchen(const fs::path& ordner,
 
 void SicherungskopieEntfernen(const fs::path& kopie) {
     loeschen(kopie);
-    loeschen(PfadAufzeichnung(kopie));
+    aufzeichnungenLoeschen(kopie);
     TGesamtProjekt ohne(kopie.parent_path());
     DatenblattDateienLoeschen(ohne, BegleitBasis(kopie), true);
 }
@@ -234,12 +264,13 @@ void LeereKopienEntfernen(const fs::path& ordner, fs::file_time_type vor) {
         // since was made by a program that died before it wrote.
         if (fs::last_write_time(it->path(), e) < vor && !e) {
             loeschen(it->path());
-            loeschen(PfadAufzeichnung(it->path()));
+            aufzeichnungenLoeschen(it->path());
         }
     }
 }
 
-int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei) {
+int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei,
+                           std::vector<GespeicherteMarkierung>* marken) {
     const fs::path ordner = CurrentDirectories().state;
     LeereKopienEntfernen(ordner, fs::file_time_type::clock::now() - std::chrono::minutes(10));
     std::vector<UnlesbareKopie> unlesbar;
@@ -271,7 +302,10 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei) {
     }
     if (!SicherungskopieUebernehmen(kopie, ziel, ziel.empty() ? std::string() : BegleitBasis(ziel)))
         return -1;
-    if (!ziel.empty()) datei = ziel;
+    if (!ziel.empty()) {
+        datei = ziel;
+        if (marken) *marken = kopie.marken;
+    }
     // The older copies were answered with the newest one.
     for (size_t i = 1; i < kopien.size(); ++i) SicherungskopieEntfernen(kopien[i].datei);
     return 0;
@@ -309,8 +343,25 @@ bool SicherungskopieUebernehmen(const Sicherungskopie& kopie, const std::string&
     }
     if (kopieBehalten) return true;
     loeschen(kopie.datei);
-    loeschen(PfadAufzeichnung(kopie.datei));
+    aufzeichnungenLoeschen(kopie.datei);
     // Sheets that did not arrive stay beside the copy's name for the user.
     if (begleitdateienUebernommen) DatenblattDateienLoeschen(ohne, kopieBasis, true);
     return true;
+}
+
+bool GeretteteMarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkierung>& m) {
+    if (m.empty()) return false;
+    MarkierungenSetzen(g, m);
+    return !UnbestaetigteStellen(g).empty();
+}
+
+void GeretteteMarkierungenMelden(const TGesamtProjekt& g) {
+    const std::vector<std::string> stellen = UnbestaetigteStellen(g);
+    if (stellen.empty()) return;
+    std::string text = "Die Sicherungskopie enthält Werte, die beim Öffnen durch Vorgabewerte "
+                       "ersetzt und noch nicht bestätigt wurden:\n";
+    for (const std::string& s : stellen) text += " - " + s + "\n";
+    text += "\nKein Nachweis, der sie verwendet, gilt als erfüllt, bis die Seite, die sie "
+            "zeigt, mit OK bestätigt ist.";
+    meldung(text);
 }

@@ -3,6 +3,8 @@
 // the same project left in the autosave folder shows that the program did
 // not end normally; the user chooses what becomes of it, and reads why when
 // it cannot be read.
+#include "stammwerk/modell/Markierung.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,7 +29,12 @@ KopieArt KopieArtBestimmen(std::span<const uint8_t> datei, const std::filesystem
 class TGesamtProjekt;
 // The record of the project's full name beside a copy ("QZ4....pfad").
 std::filesystem::path PfadAufzeichnung(const std::filesystem::path& kopie);
-// Writes the copy of g with the record of its full name; false with `fehler`.
+// The record of the marks of replaced values not confirmed yet
+// ("QZ4....marken"): a project file has no room for them, and the reader of
+// project files stays as it is.
+std::filesystem::path MarkenAufzeichnung(const std::filesystem::path& kopie);
+// Writes the copy of g with the records of its full name and its marks;
+// false with `fehler`.
 bool SicherungskopieSchreiben(TGesamtProjekt& g, const std::filesystem::path& kopie,
                               std::string& fehler);
 // A new, empty copy name in the autosave folder (made there); empty on failure.
@@ -43,6 +50,7 @@ struct Sicherungskopie {
     std::filesystem::path datei;
     std::vector<uint8_t> bytes; // as read, and as checked
     std::filesystem::file_time_type zeit;
+    std::vector<GespeicherteMarkierung> marken; // from its record
 };
 // A copy that may be the project's but cannot be read, and why.
 struct UnlesbareKopie {
@@ -68,8 +76,15 @@ void SicherungskopieEntfernen(const std::filesystem::path& kopie);
 void LeereKopienEntfernen(const std::filesystem::path& ordner, std::filesystem::file_time_type vor);
 
 // Before the project file `datei` is read: 0 = go on opening `datei`
-// (which choice 2 may have replaced), -1 = do not open.
-int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei);
+// (which choice 2 may have replaced), -1 = do not open. When a copy was
+// taken, `marken` gets its marks, for the project read from `datei`.
+int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei,
+                           std::vector<GespeicherteMarkierung>* marken = nullptr);
+// Puts the marks of a copy taken on the project read from it and computes
+// its verdicts anew; true when one landed (the project then counts as
+// changed, and the user is told with GeretteteMarkierungenMelden).
+bool GeretteteMarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkierung>& m);
+void GeretteteMarkierungenMelden(const TGesamtProjekt& g);
 
 // At start and on "Neu": the copy of a project that was never saved, left
 // by a program that did not end normally, is offered as well. Copies whose

@@ -5,8 +5,10 @@
 #include "korvalin/projekt/TSicherungskopieDialog.h"
 #include "korvalin/shell/Begleitdateien.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/ProjektBefehle.h"
 #include "korvalin/shell/ProjektOeffnung.h"
+#include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/Sicherungskopie.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "platform/base/Directories.h"
@@ -48,16 +50,27 @@ UnbenannteKopie UnbenannteSicherungskopiePruefen(korpusMDIClient& client) {
         // project's own, until it is saved or closed.
         if (!SicherungskopieUebernehmen(kopie, {}, UnbenanntBasis(), true))
             return UnbenannteKopie::Abgebrochen;
+        const bool markiert = GeretteteMarkierungenSetzen(*g, kopie.marken);
         GerettetesProjektAnlegen(client, std::move(g));
         if (k.Sicherung) k.Sicherung->Uebernehmen(kopie.datei);
+        if (markiert && k.AktuellesProjekt) GeretteteMarkierungenMelden(*k.AktuellesProjekt);
         return UnbenannteKopie::Geoeffnet;
     }
     if (wahl[1]) {
         const std::string ziel = SicherungskopieZielWaehlen(client);
+        const std::vector<GespeicherteMarkierung> marken = kopie.marken;
         if (ziel.empty() || !SicherungskopieUebernehmen(kopie, ziel, BegleitBasis(ziel)))
             return UnbenannteKopie::Abgebrochen;
         client.Dateidaten.fileName = ziel;
         Oeffnung().Oeffnen(ziel);
+        // The copy is gone: its marks go to the project read from where it went.
+        if (TGesamtProjekt* geoeffnet = k.AktuellesProjekt;
+            geoeffnet && geoeffnet->Pfad() == fs::absolute(ziel) &&
+            GeretteteMarkierungenSetzen(*geoeffnet, marken)) {
+            ProjektGeaendertSetzen(true);
+            ProjektNeuBerechnen(2, 0);
+            GeretteteMarkierungenMelden(*geoeffnet);
+        }
         return UnbenannteKopie::Geoeffnet;
     }
     if (wahl[2]) SicherungskopieEntfernen(kopie.datei);

@@ -12,14 +12,10 @@
 #include "korvalin/datenblatt/Blattfenster.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/ProjektStatus.h"
-#include "korvalin/shell/TKorpusPrintout.h"
-#include "korvalin/shell/TWBAusweisPrintOut.h"
-#include "korvalin/tests/Aufzeichnen.h"
+#include "korvalin/tests/BeispielMitWert.h"
+#include "korvalin/tests/BlattTexte.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/base/FileIO.h"
-#include "platform/gdi/MeasuringDC.h"
-#include "platform/gdi/RecordingDC.h"
-#include "platform/print/Printer.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/MDIClient.h"
 #include "stammwerk/modell/ErgebnisPruefung.h"
@@ -44,17 +40,8 @@ namespace fs = std::filesystem;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-std::vector<uint8_t> beispiel(const char* name) {
-    return ReadWholeFile(fs::path(KORVALIN_DATEN_DIR) / name).bytes;
-}
-
-// The example with one value of its first variant changed, as a file.
-std::vector<uint8_t> mitWert(const char* name, const std::function<void(TProjekt&)>& aendern) {
-    TGesamtProjekt g("/tmp");
-    EXPECT_EQ(g.Oeffnen(beispiel(name), "/tmp/x.pro"), 0);
-    aendern(*g.AktuellesProjekt);
-    return g.Dateibild();
-}
+using beispieltest::beispiel;
+using beispieltest::mitWert;
 
 // The counts of the first variant follow the header, the number of variants
 // and the project image.
@@ -82,6 +69,10 @@ struct Fall {
     const char* imText; // in the refusal's reason or the message of replaced values
     // Only the variant's values are bad: its components' own proofs stand.
     bool nurVariante = false;
+    // Only computed results are bad: computed anew, nothing to confirm.
+    bool nurErgebnisse = false;
+    // Only a value of the consumption is bad: no proof uses it.
+    bool nurVerbrauch = false;
 };
 
 const char* const kHaus = "beispiel.pro";
@@ -160,7 +151,8 @@ std::vector<Fall> faelle() {
          Erwartet::Ersetzt, "Wärmekapazität = 100000 (erlaubt 0 bis 99999)"},
         {"WarmwasserUeberDemFeld",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.Warmwasser.LiterProTag = 2e6; }); },
-         Erwartet::Ersetzt, "Warmwasser Liter pro Tag = 2000000 (erlaubt 0 bis 1000000)", true},
+         Erwartet::Ersetzt, "Warmwasser Liter pro Tag = 2000000 (erlaubt 0 bis 1000000)", true,
+         false, true},
         {"Lambda1e30",
          [] {
              return mitWert(
@@ -193,7 +185,7 @@ std::vector<Fall> faelle() {
          [] { return mitWert(kHaus, [](TProjekt& p) { p.Volumina.begin()->Wert = kNaN; }); },
          Erwartet::Ersetzt, "Wert = keine Zahl", true},
         {"ErgebnisVUnendlich", [] { return mitWert(kHaus, [](TProjekt& p) { p.V = kInf; }); },
-         Erwartet::Ersetzt, "1 berechneter Wert ist ungültig (wird neu berechnet)", true},
+         Erwartet::Ersetzt, "1 berechneter Wert ist ungültig (wird neu berechnet)", true, true},
         {"BauteilartUnbekannt",
          [] { return mitWert(kHaus, [](TProjekt& p) { erstesBauteil(p).Bauteilart = 42; }); },
          Erwartet::Abgelehnt, "die Bauteilart (42)"},
@@ -241,44 +233,7 @@ std::vector<Fall> faelle() {
     };
 }
 
-using shelltest::Aufzeichnen;
-
-void TexteSammeln(const TRecordingDC& dc, std::vector<std::string>& texte) {
-    for (const TDrawCall& c : dc.Calls())
-        if ((c.kind == TDrawKind::DrawText && !(c.flags & DT_CALCRECT)) ||
-            c.kind == TDrawKind::TextOut)
-            texte.push_back(c.text);
-}
-
-// The texts of every sheet kind and of the certificate, as datenblaetter
-// prints them.
-std::vector<std::string> alleBlaetter(TProjekt& p) {
-    TMDIClient client;
-    client.Create();
-    TPrinter drucker;
-    std::vector<std::string> texte;
-    for (int art = 0; art <= 14; ++art) {
-        auto w = BlattfensterFuerArt(client, art, p);
-        if (!w || !w->Create()) continue;
-        TKorpusPrintout ausdruck(&drucker, w->GetCaption(), w.get(), true);
-        TRecordingDC dc;
-        Aufzeichnen(dc, drucker, ausdruck);
-        TexteSammeln(dc, texte);
-    }
-    TWaermeBedarfsAusweisWindow w(client, "Wärmebedarfsausweis");
-    w.Methode = p.V >= 0.01 ? 1 : 0;
-    if (ausweis::VarianteWaehlen(w.Seitenlayout(), w.Methode) != ausweis::Variante::Keine &&
-        w.Create()) {
-        TMeasuringDC mass;
-        TRect flaeche = w.GetClientRect();
-        w.Paint(mass, false, flaeche);
-        TWBAusweisPrintOut ausdruck(&drucker, w.GetCaption(), &w, true);
-        TRecordingDC dc;
-        Aufzeichnen(dc, drucker, ausdruck);
-        TexteSammeln(dc, texte);
-    }
-    return texte;
-}
+using blatttest::alleBlaetter;
 
 // A verdict that says a requirement is met: "erfüllt" without a negation,
 // leaving out the explanations of the rules, which say when a proof counts.
@@ -332,13 +287,15 @@ TEST_P(BeschaedigtesProjekt, IsRefusedWithItsReasonOrPrintsNoNanAndNoMetProof) {
     const std::string meldung = ErsetzteWerteMeldung(g->ErsetzteWerte());
     EXPECT_NE(meldung.find(f.imText), std::string::npos) << meldung;
     TProjekt& p = *g->AktuellesProjekt;
-    EXPECT_TRUE(p.WerteUnsicher());
-    EXPECT_EQ(p.NachweisErfuellt, 0);
+    EXPECT_EQ(p.WerteUnsicher(), !f.nurErgebnisse && !f.nurVerbrauch);
+    if (!f.nurVerbrauch) {
+        EXPECT_EQ(p.NachweisErfuellt, 0);
+    }
     p.Massenermittlung();
     ProjektSetzen(std::move(g));
     for (const std::string& t : alleBlaetter(p)) {
         EXPECT_FALSE(keineZahl(t)) << t;
-        if (!f.nurVariante || ueberDieVariante(t)) {
+        if (!f.nurVerbrauch && (!f.nurVariante || ueberDieVariante(t))) {
             EXPECT_FALSE(sagtErfuellt(t)) << t;
         }
     }

@@ -102,7 +102,7 @@ std::string genannt(const char* was, const std::string& name) {
 Ort bauteil(const TRBauteil& t) {
     Ort o(Art::Bauteil, genannt("Bauteil", t.Name));
     o.kennwert = t.k_m;
-    o.auslassen = t.WerteErsetzt;
+    o.auslassen = !t.Unbestaetigt.empty();
     o.typ = &t;
     anhaengen(o.werte, {double(t.RolladenkastenStatus), double(t.FlaechenheizungStatus),
                         double(t.ZusatzanforderungenErfuellt), double(t.BauteilverfahrenErfuellt),
@@ -122,13 +122,13 @@ std::vector<Ort> orte(const TProjekt& v) {
     for (const TPBauteil& b : v.PBauteile) {
         Ort p(Art::PBauteil, genannt("platziertes Bauteil", b.Name));
         p.typ = b.RBauteil;
-        p.auslassen = v.WerteErsetzt || (b.RBauteil && b.RBauteil->WerteErsetzt);
+        p.auslassen = !v.Unbestaetigt.empty() || (b.RBauteil && !b.RBauteil->Unbestaetigt.empty());
         anhaengen(p.werte, {b.Nettoflaeche, b.Reduktionsfaktor, b.Waermeverlust});
         o.push_back(std::move(p));
     }
     for (const TPFenster& f : v.PFenster) {
         Ort p(Art::PFenster, genannt("Fenster", f.Name));
-        p.auslassen = v.WerteErsetzt || (f.RFenster && f.RFenster->WerteErsetzt);
+        p.auslassen = !v.Unbestaetigt.empty() || (f.RFenster && !f.RFenster->Unbestaetigt.empty());
         anhaengen(p.werte, {f.Nettoflaeche, f.Flaeche_angerechnet, f.k_eq_F, f.Q_S_angerechnet,
                             f.Q_S_voll, f.Q_T, f.Glasvorbaufaktor, double(f.HeizkoerperStatus),
                             double(f.FugendurchlassErfuellt), double(f.EinfachverglasungErfuellt)});
@@ -136,7 +136,7 @@ std::vector<Ort> orte(const TProjekt& v) {
     }
     for (const TFassade& f : v.Fassaden) {
         Ort p(Art::Fassade, genannt("Fassade", f.Name));
-        p.auslassen = v.WerteErsetzt || f.Elemente.IsEmpty();
+        p.auslassen = !v.Unbestaetigt.empty() || f.Elemente.IsEmpty();
         anhaengen(p.werte, {f.f_Sommer,
                             f.f_Fenster,
                             f.A_gesamt,

@@ -101,7 +101,7 @@ TProjekt::TProjekt(const TProjekt& o) {
     InitTextListe(&Textliste2, &o.Textliste2);
     deepCopy(Fassaden, o.Fassaden);
     DimVolumenKopieren(Volumina, o.Volumina);
-    WerteErsetzt = o.WerteErsetzt;
+    Unbestaetigt = o.Unbestaetigt;
     // The copied placements refer to the copied types.
     for (TPBauteil& p : PBauteile) p.RBauteil = RBauteilNr(p.RBauteilNummer);
     for (TPFenster& p : PFenster) p.RFenster = RFensterNr(p.RFensterNummer);

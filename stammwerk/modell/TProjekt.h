@@ -114,12 +114,14 @@ public:
     TWarmwasserbedarf Warmwasser;
     TJahresverbrauch Jahresverbrauch;
     std::string Bemerkung;
-    // Not stored: the file held values of the variant, its placements,
-    // facades or volumes out of range that were replaced on reading; no proof
-    // of the variant counts as met with them.
-    bool WerteErsetzt = false;
-    // The variant or one of its types holds replaced values.
+    // Not stored: replaced values of the variant, its placements, facades
+    // or volumes that the user has not confirmed yet.
+    Markierungen Unbestaetigt;
+    // A replaced value not confirmed yet that the proof uses: one of the
+    // variant's own, or one of a type that is placed.
     bool WerteUnsicher() const;
+    // One that the consumption uses (the heating page's).
+    bool VerbrauchUnsicher() const;
 
     TProjekt() = default;
     // Deep copy; the copied placements refer to the copied types. The

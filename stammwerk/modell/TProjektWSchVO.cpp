@@ -354,10 +354,16 @@ void TProjekt::lueftungUndInterneGewinne() {
 }
 
 bool TProjekt::WerteUnsicher() const {
-    if (WerteErsetzt) return true;
-    for (const TRBauteil& t : RBauteile)
-        if (t.WerteErsetzt) return true;
-    for (const TRFenster& t : RFenster)
-        if (t.WerteErsetzt) return true;
+    // The heating page's values feed the consumption, not the proof.
+    for (const Markierung& m : Unbestaetigt)
+        if (m.Ort != Eingabeseite::Heizsystem) return true;
+    for (const TPBauteil& p : PBauteile)
+        if (p.RBauteil && !p.RBauteil->Unbestaetigt.empty()) return true;
+    for (const TPFenster& p : PFenster)
+        if (p.RFenster && !p.RFenster->Unbestaetigt.empty()) return true;
     return false;
+}
+
+bool TProjekt::VerbrauchUnsicher() const {
+    return Markiert(Unbestaetigt, Eingabeseite::Heizsystem);
 }

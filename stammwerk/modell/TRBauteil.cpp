@@ -20,7 +20,7 @@ TRBauteil& TRBauteil::operator=(const TRBauteil& o) {
     Textliste.Flush();
     InitTextListe(&Textliste, &o.Textliste);
     TypNummernKopieren(PBauteilListe, o.PBauteilListe);
-    WerteErsetzt = o.WerteErsetzt;
+    Unbestaetigt = o.Unbestaetigt;
     return *this;
 }
 
@@ -207,7 +207,7 @@ void TRBauteil::WSchVO(int baumassnahme, int normaleInnentemperatur, int kleines
 }
 
 void TRBauteil::ersetzteWerteMelden() {
-    if (!WerteErsetzt) return;
+    if (Unbestaetigt.empty()) return;
     BauteilverfahrenErfuellt = DINErfuellt = ZusatzanforderungenErfuellt = FeuchteErfuellt = 0;
     for (TEinfachBauteil& e : Flaechenanteile) e.FeuchteErfuellt = e.Tabelle2Erfuellt = 0;
 }

@@ -3,6 +3,7 @@
 // cross-sections (area shares), surface resistances and climate. It computes
 // its mean U-value, the limits of WSchVO 1995 and DIN 4108-2 for its kind,
 // its pass/fail marks and the moisture chain of its cross-sections.
+#include "stammwerk/modell/Markierung.h"
 #include "stammwerk/modell/TBaustoffSchluessel.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 #include "stammwerk/modell/TISListImp.h"
@@ -66,10 +67,10 @@ public:
     uint16_t Feuchteoption = 0;
     uint16_t Merker5 = 0;
     double k_max_DIN_Tab2 = -1; // DIN 4108-2 Table 2, interpolated
-    // Not stored: the file held values out of range that were replaced on
-    // reading; no proof of this type counts as met until the user confirms
-    // the type in its dialog.
-    bool WerteErsetzt = false;
+    // Not stored: values out of range that were replaced on reading and
+    // that the user has not confirmed yet; while any is left no verdict of
+    // this type counts as met.
+    Markierungen Unbestaetigt;
 
     TRBauteil() = default;
     TRBauteil(const TRBauteil& other) { *this = other; }

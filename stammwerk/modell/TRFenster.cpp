@@ -16,7 +16,7 @@ TRFenster& TRFenster::operator=(const TRFenster& o) {
     Textliste.Flush();
     InitTextListe(&Textliste, &o.Textliste);
     TypNummernKopieren(PFensterListe, o.PFensterListe);
-    WerteErsetzt = o.WerteErsetzt;
+    Unbestaetigt = o.Unbestaetigt;
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A window type: U-value k_F, total energy transmittance g, joint
 // permeability a, frame share and the single-glazing marks.
+#include "stammwerk/modell/Markierung.h"
 #include "stammwerk/modell/TBaustoffSchluessel.h"
 #include "stammwerk/modell/TTextString.h"
 #include "stammwerk/modell/TTypNummer.h"
@@ -49,9 +50,8 @@ public:
     uint16_t Merker14 = 0;
     TTextListe Textliste;
     double k_F = 1.7; // W/(m²K)
-    // Not stored: values out of range were replaced on reading (as for
-    // component types).
-    bool WerteErsetzt = false;
+    // Not stored: replaced values not confirmed yet (as for component types).
+    Markierungen Unbestaetigt;
 
     // k_F as the proof counts it: at least 5.2 W/(m²K) for single glazing
     // with low interior temperatures (WSchVO 1995 Anlage 2); the type keeps

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 
 namespace {
@@ -20,12 +21,26 @@ class Pruefer {
 public:
     explicit Pruefer(std::vector<ErsetzterWert>& ersetzt) : ersetzt_(ersetzt) {}
 
+    // The item whose values follow: its marks and its name as the places
+    // of its values begin.
+    void Eintrag(Markierungen& marken, const std::string& name) {
+        marken_ = &marken;
+        name_ = name;
+    }
+    // The page that shows the values that follow.
+    Eingabeseite seite = Eingabeseite::Variante;
+    // The items that had a value replaced, marked or not: computed anew.
+    std::set<const Markierungen*> Geaendert;
+
     // True when the value was replaced.
     bool operator()(const std::string& stelle, const char* feld, double& wert, double vorgabe,
                     double von, double bis) {
         if (std::isfinite(wert) && wert >= von && wert <= bis) return false;
         ersetzt_.push_back({stelle, feld, wert, von, bis});
         wert = vorgabe;
+        // A result is computed anew from the inputs: nothing to confirm.
+        if (marken_ && (!std::isinf(von) || !std::isinf(bis)))
+            marken_->push_back({markenFeld(stelle, feld), seite});
         return true;
     }
     bool operator()(const std::string& stelle, const char* feld, double& wert, double vorgabe,
@@ -41,7 +56,15 @@ public:
     }
 
 private:
+    // The field as its item's marks name it: the place within the item first.
+    std::string markenFeld(const std::string& stelle, const char* name) const {
+        if (stelle.size() > name_.size() + 2 && stelle.starts_with(name_ + ", "))
+            return stelle.substr(name_.size() + 2) + ": " + name;
+        return name;
+    }
     std::vector<ErsetzterWert>& ersetzt_;
+    Markierungen* marken_ = nullptr;
+    std::string name_;
 };
 
 bool klima(Pruefer& p, const std::string& s, TKlima& k) {
@@ -81,6 +104,15 @@ bool temperatur(Pruefer& p, const std::string& s, TTemperatur& t) {
     e |= p(s, "Innentemperatur Winter", t.InnenWinter, d.InnenWinter, eingabe::Temperatur);
     e |= p(s, "Innentemperatur Sommer", t.InnenSommer, d.InnenSommer, eingabe::Temperatur);
     return e;
+}
+
+// A climate and its temperatures, each shown on a page of its own.
+bool klimaUndTemperatur(Pruefer& p, const std::string& s, TKlima& k, Eingabeseite klimaSeite,
+                        TTemperatur& t, Eingabeseite temperaturSeite) {
+    p.seite = klimaSeite;
+    const bool e = klima(p, s, k);
+    p.seite = temperaturSeite;
+    return temperatur(p, s, t) | e;
 }
 
 bool ergebnisse(Pruefer& p, const std::string& s, std::initializer_list<double*> werte) {
@@ -163,22 +195,28 @@ void bauteiltyp(Pruefer& p, TRBauteil& t, WertePruefung& ergebnis) {
         return;
     }
     const TRBauteil d;
-    bool e = klima(p, s, t.Klima) | temperatur(p, s, t.Temperatur);
+    p.Eintrag(t.Unbestaetigt, s);
+    bool e = klimaUndTemperatur(p, s, t.Klima, Eingabeseite::BauteilKlima, t.Temperatur,
+                                Eingabeseite::BauteilTemperatur);
+    p.seite = Eingabeseite::BauteilTyp;
     // The type's dialog allows less than the layer table's "Widerstand" row.
     e |= p(s, "Rsi", t.Rsi, d.Rsi, eingabe::Widerstand);
     e |= p(s, "Rse", t.Rse, d.Rse, eingabe::Widerstand);
+    p.seite = Eingabeseite::Bauteil;
     e |= ergebnisse(p, s,
                     {&t.k_m, &t.k_max_Anl1Z7, &t.k_max_Anl3, &t.k_max_DIN_Mittel,
                      &t.k_max_DIN_Stelle, &t.Reduktionsfaktor, &t.Dicke_max, &t.Flaechenmasse_m,
                      &t.Wert1, &t.k_max_DIN_Tab2});
     for (TEinfachBauteil& q : t.Flaechenanteile)
         e |= querschnitt(p, s + ", Bereich \"" + q.Name + "\"", q);
-    if (e) t.WerteErsetzt = true;
+    if (e) p.Geaendert.insert(&t.Unbestaetigt);
 }
 
 void fenstertyp(Pruefer& p, TRFenster& t) {
     const std::string s = genannt("Fenster", t.Name);
     const TRFenster d;
+    p.Eintrag(t.Unbestaetigt, s);
+    p.seite = Eingabeseite::Fenster;
     bool e = false;
     e |= p(s, "g-Wert", t.g, d.g, eingabe::gWert);
     e |= p(s, "a-Wert", t.a, d.a, eingabe::Fensterkennwert);
@@ -187,7 +225,7 @@ void fenstertyp(Pruefer& p, TRFenster& t) {
     e |= p(s, "k_R-Wert", t.Wert6, d.Wert6, eingabe::Fensterkennwert);
     e |= p(s, "k_V-Wert", t.Wert7, d.Wert7, eingabe::Fensterkennwert);
     e |= ergebnisse(p, s, {&t.Wert8});
-    if (e) t.WerteErsetzt = true;
+    if (e) p.Geaendert.insert(&t.Unbestaetigt);
 }
 
 bool flaechen(Pruefer& p, const std::string& s, TDimVolumenListe& liste) {
@@ -255,18 +293,28 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
 
     const std::string s = genannt("Variante", v.Name);
     const TProjekt d;
-    bool e = klima(p, s, v.Klima) | temperatur(p, s, v.Temperatur);
+    p.Eintrag(v.Unbestaetigt, s);
+    bool e = klimaUndTemperatur(p, s, v.Klima, Eingabeseite::ProjektKlima, v.Temperatur,
+                                Eingabeseite::ProjektTemperatur);
+    p.seite = Eingabeseite::ProjektGebaeudeTyp;
     e |= p(s, "Wärmerückgewinnungsgrad", v.Waermerueckgewinnungsgrad, 0,
            eingabe::Waermerueckgewinnungsgrad);
     e |= p(s, "Vorgabe interne Gewinne", v.Q_I_Vorgabe, 0, eingabe::InterneGewinne);
+    p.seite = Eingabeseite::ProjektWohnflaeche;
     e |= p(s, "Vorgabe Nutzfläche A_N", v.A_N_Vorgabe, 0, eingabe::Nutzflaeche);
+    p.seite = Eingabeseite::ProjektKlima;
     // The climate dialog's roof surface temperature.
     e |= p(s, "Oberflächentemperatur Dach", v.Wert20, d.Wert20, eingabe::KlimaTemperatur);
+    p.seite = Eingabeseite::ProjektNiedrigenergie;
     e |= p(s, "Zielwert", v.Zielwert, d.Zielwert, eingabe::Zielwert);
     e |= p(s, "Unterschreitung", v.Unterschreitung, 0, eingabe::Unterschreitung);
+    p.seite = Eingabeseite::Heizsystem;
     e |= p(s, "Gradtagzahl", v.Ort.Gradtagzahl, TOrt().Gradtagzahl, eingabe::Gradtagzahl);
-    e |= p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad,
-           eingabe::Wirkungsgrad);
+    // 0 is "unknown": files converted from versions without a heating
+    // system hold it, and the consumption shows " -- " for it.
+    if (v.Heizsystem.Wirkungsgrad != 0)
+        e |= p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad,
+               eingabe::Wirkungsgrad);
     // The fuel table's cells.
     e |= p(s, "Heizwert", v.Heizsystem.Brennstoff.Heizwert, TBrennstoff().Heizwert, eingabe::Zelle);
     e |= p(s, "Brennwert", v.Heizsystem.Brennstoff.Brennwert, TBrennstoff().Brennwert,
@@ -279,6 +327,7 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
     e |= p(s, "Kaltwassertemperatur", v.Warmwasser.Kaltwassertemperatur, w.Kaltwassertemperatur,
            eingabe::Wassertemperatur);
     e |= p(s, "Warmwasser Liter pro Tag", v.Warmwasser.LiterProTag, 0, eingabe::WarmwasserLiter);
+    p.seite = Eingabeseite::Variante;
     e |= ergebnisse(p, s,
                     {&v.Fugenkoeffizient_max,
                      &v.Q_H,
@@ -314,7 +363,7 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
                     &j.Brennstoffmenge_A, &j.Kosten, &j.Kosten_A, &j.CO2, &j.CO2_A, &j.Q_Warmwasser,
                     &j.Brennstoffmenge_WW, &j.Kosten_WW, &j.CO2_WW, &j.Bezugsflaeche});
     e |= platzierungen(p, v);
-    if (e) v.WerteErsetzt = true;
+    if (e) p.Geaendert.insert(&v.Unbestaetigt);
 }
 
 std::string zahl(double x) {
@@ -370,10 +419,12 @@ std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t
     for (size_t i = 0; i < zeilen.size() && i < hoechstens; ++i) t += " - " + zeilen[i] + "\n";
     if (zeilen.size() > hoechstens)
         t += " - und " + std::to_string(zeilen.size() - hoechstens) + " weitere\n";
-    t += "\nDiese Werte wurden durch Vorgabewerte ersetzt. Kein Nachweis gilt mit ihnen als "
-         "erfüllt: bei Bauteilen und Fenstern, bis sie in ihrem Dialog geprüft und mit OK "
-         "bestätigt sind, bei Werten der Variante (Projektdaten, Flächen, Fassaden, Volumina), "
-         "solange das Projekt geöffnet ist. Die Datei bleibt unverändert, bis Sie speichern. "
+    t += "\nDiese Werte wurden durch Vorgabewerte ersetzt. Kein Nachweis, der sie verwendet, "
+         "gilt mit ihnen als erfüllt, bis die Seite, die sie zeigt, geprüft und mit OK "
+         "bestätigt ist (beim Bauteil \"Typ\", \"Klima\" oder das Bauteil selbst, in den "
+         "Projekt-Einstellungen ihre Seite); Werte der Flächen, Fassaden und Volumina, solange "
+         "das Projekt geöffnet ist. Werte der Seite \"Heizsystem\" betreffen nur den "
+         "Energieverbrauch. Die Datei bleibt unverändert, bis Sie speichern. "
          "Speichern Sie, bevor alle Werte bestätigt sind, werden Sie gefragt: gespeicherte "
          "Vorgabewerte gelten nach dem nächsten Öffnen als Ihre Eingaben.";
     return t;
@@ -383,10 +434,10 @@ std::vector<std::string> UnbestaetigteStellen(const TGesamtProjekt& g) {
     std::vector<std::string> stellen;
     for (const TProjekt& v : g.Projekte) {
         for (const TRBauteil& t : v.RBauteile)
-            if (t.WerteErsetzt) stellen.push_back(genannt("Bauteil", t.Name));
+            if (!t.Unbestaetigt.empty()) stellen.push_back(genannt("Bauteil", t.Name));
         for (const TRFenster& t : v.RFenster)
-            if (t.WerteErsetzt) stellen.push_back(genannt("Fenster", t.Name));
-        if (v.WerteErsetzt)
+            if (!t.Unbestaetigt.empty()) stellen.push_back(genannt("Fenster", t.Name));
+        if (!v.Unbestaetigt.empty())
             stellen.push_back(genannt("Variante", v.Name) +
                               " (Projektdaten, Flächen, Fassaden oder Volumina)");
     }

@@ -17,6 +17,9 @@ public:
 
     int TabIndex = 0;
     TPropertyDialog* Dialog = nullptr;
+    // Set once the page has been the current one: what the user has seen,
+    // and so confirms with OK.
+    bool Shown = false;
 
     // The tab strip's operations for this page's tab (index -1).
     virtual int SelectTab(int index = -1);

@@ -54,7 +54,10 @@ void TPropertyTab::SetupWindow() {
         if (IsTabVisible(i) && IsTabEnabled(i)) {
             Current = i;
             dialog()->TabSelected(i);
-            if (auto* page = GetPage(i)) page->PageSelected();
+            if (auto* page = GetPage(i)) {
+                page->Shown = true;
+                page->PageSelected();
+            }
             break;
         }
     SetPageFocus(0);
@@ -92,7 +95,10 @@ int TPropertyTab::SelectTab(int index) {
     Invalidate(scrolled);
     SetPageFocus(1);
     dialog()->TabSelected(index);
-    if (next) next->PageSelected();
+    if (next) {
+        next->Shown = true;
+        next->PageSelected();
+    }
     LastSelected = index;
     return 1;
 }

@@ -1,0 +1,396 @@
+// Marks of replaced values follow what the user confirms: OK on the page that
+// shows a value clears its mark, OK elsewhere and "Nein" to the changes do
+// not; a heating efficiency holds back the consumption, not the proof; what
+// a mark holds back says why; an autosave copy keeps the marks. Clicked as a
+// user clicks, on the example house opened through the open command.
+#include "korvalin/bauteil/TBauteilDialog.h"
+#include "korvalin/bauteil/TBauteilWindow.h"
+#include "korvalin/bauteil/TFensterBearbeitenDialog.h"
+#include "korvalin/bauteil/TFensterWindow.h"
+#include "korvalin/projekt/TSicherungskopieDialog.h"
+#include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/Sicherungskopie.h"
+#include "korvalin/shell/korpusMDIClient.h"
+#include "korvalin/tests/BeispielMitWert.h"
+#include "korvalin/tests/BlattTexte.h"
+#include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/base/FileIO.h"
+#include "platform/services/MessageBox.h"
+#include "platform/window/ComboBox.h"
+#include "platform/window/Static.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
+#include "stammwerk/modell/TGesamtProjekt.h"
+#include "tauplot/property/TPropertyDialog.h"
+#include "tauplot/property/TPropertyTab.h"
+#include "testsupport/ControlInput.h"
+#include "testsupport/MenuInput.h"
+#include "testsupport/UserInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ProcessEvents;
+
+constexpr const char* kHaus = "beispiel.pro";
+
+// The type the cases damage: the first placed one with a layer build-up.
+TRBauteil* wand(TProjekt& p) {
+    for (TRBauteil& t : p.RBauteile)
+        if (!t.PBauteilListe.IsEmpty() && !t.Flaechenanteile.IsEmpty() &&
+            t.Flaechenanteile[0].AnzahlSchichten() > 0 && !t.Flaechenanteile[0].kWertVorgegeben)
+            return &t;
+    return nullptr;
+}
+
+// The first placed window type.
+TRFenster* fenster(TProjekt& p) {
+    for (TRFenster& t : p.RFenster)
+        if (!t.PFensterListe.IsEmpty()) return &t;
+    return nullptr;
+}
+
+void klick(TWindow& w) {
+    const TRect r = w.GetClientRect();
+    testsupport::LeftClick(w, {r.Width() / 2, r.Height() / 2});
+    ProcessEvents();
+}
+
+void knopf(TDialog& dlg, int id) {
+    TWindow* k = dlg.GetDlgItem(id);
+    ASSERT_NE(k, nullptr) << id;
+    klick(*k);
+}
+
+// A radio button is clicked on its circle.
+void auswahl(TDialog& dlg, int id) {
+    TWindow* k = dlg.GetDlgItem(id);
+    ASSERT_NE(k, nullptr) << id;
+    const int h = k->GetClientRect().Height();
+    testsupport::LeftClick(*k, {h / 2, h / 2});
+    ProcessEvents();
+}
+
+void reiter(TPropertyDialog& s, int index) {
+    TRect r;
+    ASSERT_TRUE(s.GetTabStrip()->GetTabRect(r, index));
+    testsupport::LeftClick(*s.GetTabStrip(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    ProcessEvents();
+    EXPECT_EQ(s.GetTabStrip()->GetCurrent(), index);
+}
+
+std::vector<std::string> felder(const Markierungen& m) {
+    std::vector<std::string> f;
+    for (const Markierung& x : m) f.push_back(x.Feld);
+    return f;
+}
+
+// The proof of the undamaged example, as it reads when opened.
+int erfuelltOhneSchaden() {
+    TGesamtProjekt g("/tmp");
+    EXPECT_EQ(g.Oeffnen(beispieltest::beispiel(kHaus), "/tmp/x.pro"), 0);
+    return g.AktuellesProjekt->NachweisErfuellt;
+}
+
+struct Marken : shelltest::Projektbefehle {
+    fs::path datei;
+
+    // The example with `schaden` done to it, opened; the message of the
+    // replaced values is answered.
+    TProjekt& Oeffnen(const std::function<void(TProjekt&)>& schaden) {
+        datei = ordner() / "haus.pro";
+        EXPECT_TRUE(WriteFileAtomically(datei, beispieltest::mitWert(kHaus, schaden)).ok);
+        meldungen().Answer(IDOK);
+        oeffnen(datei);
+        EXPECT_NE(projekt(), nullptr);
+        return *projekt()->AktuellesProjekt;
+    }
+    TBauteilDialog& Editor(TRBauteil& t) {
+        TBauteilDialog* d = BauteilEditorOeffnen(*app->Client(), &t, 0, nullptr, true);
+        EXPECT_NE(d, nullptr);
+        ProcessEvents();
+        return *d;
+    }
+    // The window editor of the placed window type, left by its button `id`.
+    void Fenster(TProjekt& p, int id) {
+        TFensterBearbeitenDialog* d =
+            FensterEditorOeffnen(*app->Client(), fenster(p), nullptr, true);
+        ASSERT_NE(d, nullptr);
+        ProcessEvents();
+        knopf(*d, id);
+    }
+    // A sheet run by the click on `ausloeser`: the tabs `zeigen` clicked in
+    // turn, then OK.
+    void Blatt(std::function<void()> ausloeser, std::vector<int> zeigen) {
+        services.Dialogs().Expect([zeigen](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            ProcessEvents();
+            auto& s = dynamic_cast<TPropertyDialog&>(dlg);
+            for (int i : zeigen) reiter(s, i);
+            knopf(dlg, IDOK);
+            EXPECT_TRUE(dlg.Ended());
+        });
+        ausloeser();
+    }
+    void Klima(TBauteilDialog& d, std::vector<int> zeigen) {
+        Blatt([&] { knopf(d, TBauteilDialog::IDC_KLIMA); }, std::move(zeigen));
+    }
+    void Typ(TBauteilDialog& d) {
+        services.Dialogs().Expect([](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            knopf(dlg, IDOK);
+            EXPECT_TRUE(dlg.Ended());
+        });
+        knopf(d, TBauteilDialog::IDC_TYP);
+    }
+    void Einstellungen(std::vector<int> zeigen) {
+        Blatt(
+            [&] {
+                EXPECT_TRUE(
+                    testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Einstellungen..."));
+            },
+            std::move(zeigen));
+    }
+    // The editor's "Abbrechen", answering the question about the changes.
+    void Schliessen(TBauteilDialog& d, int antwort) {
+        meldungen().Answer(antwort);
+        knopf(d, IDCANCEL);
+    }
+};
+
+constexpr int kKlimabedingungen = 1, kTemperaturverlauf = 2; // tabs of "Klima"
+constexpr int kHeizsystem = 6;                               // tab of the settings
+
+void klimaInnen(TProjekt& p) {
+    wand(p)->Klima.ThetaI = 655360;
+}
+void winterInnen(TProjekt& p) {
+    wand(p)->Temperatur.InnenWinter = 900;
+}
+void rse(TProjekt& p) {
+    wand(p)->Rse = -5;
+}
+void dicke(TProjekt& p) {
+    wand(p)->Flaechenanteile[0].Schichten[0].Schichtdicke = std::numeric_limits<double>::infinity();
+}
+void wirkungsgrad(TProjekt& p) {
+    p.Heizsystem.Wirkungsgrad = 500;
+}
+void gWert(TProjekt& p) {
+    fenster(p)->g = 7;
+}
+
+struct Fall {
+    const char* name;
+    std::vector<void (*)(TProjekt&)> schaeden;
+    std::function<void(Marken&, TProjekt&)> klicken;
+    std::vector<std::string> wandBleibt, varianteBleibt, fensterBleibt = {};
+};
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const char* const kKlima = "Innentemperatur Tauperiode";
+
+std::vector<Fall> faelle() {
+    return {
+        {"KlimaOkClearsTheTabShown",
+         {klimaInnen, winterInnen},
+         [](Marken& m, TProjekt& p) { m.Klima(m.Editor(*wand(p)), {kKlimabedingungen}); },
+         {"Innentemperatur Winter"},
+         {}},
+        {"KlimaOkOnBothTabsClearsBoth",
+         {klimaInnen, winterInnen},
+         [](Marken& m, TProjekt& p) {
+             m.Klima(m.Editor(*wand(p)), {kKlimabedingungen, kTemperaturverlauf});
+         },
+         {},
+         {}},
+        {"KlimaOkWithTheTabNeverShownClearsNothing",
+         {klimaInnen},
+         [](Marken& m, TProjekt& p) { m.Klima(m.Editor(*wand(p)), {}); },
+         {kKlima},
+         {}},
+        {"TypOkClearsOnlyItsOwn",
+         {klimaInnen, rse},
+         [](Marken& m, TProjekt& p) { m.Typ(m.Editor(*wand(p))); },
+         {kKlima},
+         {}},
+        {"NeinBringsTheMarkBack",
+         {klimaInnen},
+         [](Marken& m, TProjekt& p) {
+             TBauteilDialog& d = m.Editor(*wand(p));
+             m.Klima(d, {kKlimabedingungen});
+             EXPECT_TRUE(wand(p)->Unbestaetigt.empty());
+             m.Schliessen(d, IDNO);
+         },
+         {kKlima},
+         {}},
+        {"JaKeepsTheConfirmation",
+         {klimaInnen},
+         [](Marken& m, TProjekt& p) {
+             TBauteilDialog& d = m.Editor(*wand(p));
+             m.Klima(d, {kKlimabedingungen});
+             m.Schliessen(d, IDYES);
+         },
+         {},
+         {}},
+        {"EditorOkConfirmsTheLayersOnly",
+         {klimaInnen, dicke},
+         [](Marken& m, TProjekt& p) { knopf(m.Editor(*wand(p)), IDOK); },
+         {kKlima},
+         {}},
+        {"WindowEditorOkClearsTheWindow",
+         {gWert},
+         [](Marken& m, TProjekt& p) { m.Fenster(p, IDOK); },
+         {},
+         {}},
+        {"WindowEditorCancelUnchangedClearsNothing",
+         {gWert},
+         [](Marken& m, TProjekt& p) { m.Fenster(p, IDCANCEL); },
+         {},
+         {},
+         {"g-Wert"}},
+        {"HeatingPageOkClearsTheEfficiency",
+         {wirkungsgrad},
+         [](Marken& m, TProjekt&) { m.Einstellungen({kHeizsystem}); },
+         {},
+         {}},
+        {"SettingsOkWithoutTheHeatingPageClearsNothing",
+         {wirkungsgrad},
+         [](Marken& m, TProjekt&) { m.Einstellungen({}); },
+         {},
+         {"Wirkungsgrad der Heizung"}},
+    };
+}
+
+struct Bestaetigung : Marken, ::testing::WithParamInterface<Fall> {};
+
+TEST_P(Bestaetigung, MarksClearOnlyOnOkOfThePageThatShowsTheValue) {
+    const Fall& f = GetParam();
+    TProjekt& p = Oeffnen([&](TProjekt& v) {
+        for (auto* s : f.schaeden) s(v);
+    });
+    ASSERT_NE(wand(p), nullptr);
+    // The heating efficiency is no part of the proof: it never holds it back.
+    const bool nurHeizung = f.schaeden == std::vector<void (*)(TProjekt&)>{wirkungsgrad};
+    EXPECT_EQ(p.WerteUnsicher(), !nurHeizung);
+    EXPECT_EQ(p.VerbrauchUnsicher(), nurHeizung);
+    if (nurHeizung) {
+        EXPECT_EQ(p.NachweisErfuellt, erfuelltOhneSchaden());
+    }
+    f.klicken(*this, p);
+    ProcessEvents();
+    TProjekt& jetzt = *projekt()->AktuellesProjekt;
+    EXPECT_EQ(felder(wand(jetzt)->Unbestaetigt), f.wandBleibt);
+    EXPECT_EQ(felder(jetzt.Unbestaetigt), f.varianteBleibt);
+    EXPECT_EQ(felder(fenster(jetzt)->Unbestaetigt), f.fensterBleibt);
+    // The verdicts follow at once.
+    EXPECT_EQ(jetzt.WerteUnsicher(), !f.wandBleibt.empty() || !f.fensterBleibt.empty());
+    if (!jetzt.WerteUnsicher()) {
+        EXPECT_EQ(jetzt.NachweisErfuellt, erfuelltOhneSchaden());
+    } else {
+        EXPECT_EQ(jetzt.NachweisErfuellt, 0);
+    }
+    EXPECT_EQ(jetzt.VerbrauchUnsicher(), !f.varianteBleibt.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Bestaetigung, ::testing::ValuesIn(faelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The texts of the project dialog's result panel.
+std::string verdikt() {
+    auto* s = dynamic_cast<TStatic*>(Korpus().ProjektDialog->ChildWithId(204));
+    return s ? s->GetText() : "";
+}
+std::vector<std::string> nichtErfuellt() {
+    std::vector<std::string> e;
+    auto* liste = dynamic_cast<TComboBox*>(Korpus().ProjektDialog->ChildWithId(110));
+    if (liste)
+        for (int i = 0; i < liste->GetCount(); ++i) e.push_back(liste->GetString(i));
+    return e;
+}
+
+TEST_F(Marken, AHeldBackVerdictNamesTheUnconfirmedValueAndTheMoistureSheetSaysWhy) {
+    TProjekt& p = Oeffnen(klimaInnen);
+    const std::string zeile =
+        "Ersetzter Wert nicht bestätigt: Bauteil \"" + wand(p)->Name + "\", " + kKlima;
+    EXPECT_NE(verdikt().find("ist NICHT erfüllt"), std::string::npos) << verdikt();
+    const auto liste = nichtErfuellt();
+    EXPECT_NE(std::find(liste.begin(), liste.end(), zeile), liste.end())
+        << ::testing::PrintToString(liste);
+
+    // The moisture sheet of the wall: "nicht erfüllt" with its reason.
+    const auto texte = blatttest::Blaetter(p, {4}, false);
+    const auto grund = std::find_if(texte.begin(), texte.end(), [](const std::string& t) {
+        return t.find(std::string("Ersetzter Wert nicht bestätigt: ") + kKlima) !=
+               std::string::npos;
+    });
+    EXPECT_NE(grund, texte.end());
+}
+
+TEST_F(Marken, AReplacedEfficiencyLeavesTheProofAndShowsNoConsumption) {
+    TProjekt& p = Oeffnen(wirkungsgrad);
+    EXPECT_NE(verdikt().find("ist erfüllt"), std::string::npos) << verdikt();
+    for (const std::string& e : nichtErfuellt())
+        EXPECT_EQ(e.find("Ersetzter Wert"), std::string::npos) << e;
+    // The energy sheet: " -- " beside "Energieverbrauch" in place of numbers.
+    const auto texte = blatttest::Blaetter(p, {2}, false);
+    const auto zeile = std::find(texte.begin(), texte.end(), " Energieverbrauch ");
+    ASSERT_NE(zeile, texte.end());
+    ASSERT_LT(zeile + 1, texte.end());
+    EXPECT_EQ(*(zeile + 1), " -- ");
+}
+
+// The autosave copy is a plain project file, which the reader reads as it
+// reads every other; the marks go beside it and come back with it.
+TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
+    Oeffnen([](TProjekt& p) {
+        klimaInnen(p);
+        wirkungsgrad(p);
+    });
+    const auto vorher = MarkierungenSammeln(*projekt());
+    ASSERT_EQ(vorher.size(), 2u);
+    const fs::path kopie = NeuerKopieName();
+    std::string fehler;
+    ASSERT_TRUE(SicherungskopieSchreiben(*projekt(), kopie, fehler)) << fehler;
+    TGesamtProjekt gelesen(ordner());
+    ASSERT_EQ(gelesen.Oeffnen(kopie), 0) << gelesen.LetzterFehler();
+    EXPECT_TRUE(gelesen.ErsetzteWerte().empty());
+    EXPECT_TRUE(MarkierungenSammeln(gelesen).empty());
+
+    // The program ends without saving; the copy is newer than the project.
+    Korpus().ProjektGeaendert = false;
+    befehl(CM_PROJEKT_SCHLIESSEN);
+    ASSERT_EQ(projekt(), nullptr);
+    fs::last_write_time(datei, fs::file_time_type::clock::now() - std::chrono::seconds(100));
+
+    services.Dialogs().Expect([](TDialog& d) {
+        EXPECT_EQ(d.GetCaption(), "Sicherungskopie");
+        d.ShowWindow(SW_SHOW);
+        auswahl(d, TSicherungskopieDialog::IDC_OEFFNEN);
+        knopf(d, IDOK);
+    });
+    const size_t meldungenVorher = meldungen().Calls().size();
+    meldungen().Answer(IDOK);
+    oeffnen(datei);
+    ASSERT_NE(projekt(), nullptr);
+    EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
+    TProjekt& p = *projekt()->AktuellesProjekt;
+    EXPECT_TRUE(p.WerteUnsicher());
+    EXPECT_EQ(p.NachweisErfuellt, 0);
+    EXPECT_TRUE(p.VerbrauchUnsicher());
+    EXPECT_TRUE(Korpus().ProjektGeaendert);
+    ASSERT_EQ(meldungen().Calls().size(), meldungenVorher + 1);
+    EXPECT_NE(meldungen().Calls().back().text.find("Bauteil \"" + wand(p)->Name + "\""),
+              std::string::npos)
+        << meldungen().Calls().back().text;
+    EXPECT_FALSE(fs::exists(kopie));
+    EXPECT_FALSE(fs::exists(MarkenAufzeichnung(kopie)));
+}
+
+} // namespace

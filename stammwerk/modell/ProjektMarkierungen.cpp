@@ -1,0 +1,73 @@
+#include "stammwerk/modell/ProjektMarkierungen.h"
+
+#include "stammwerk/modell/TGesamtProjekt.h"
+#include "stammwerk/modell/TProjekt.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string genannt(const char* was, const std::string& name, const Markierung& m) {
+    return std::string(was) + " \"" + name + "\", " + m.Feld;
+}
+
+} // namespace
+
+std::vector<std::string> NachweisMarkierungen(const TProjekt& v) {
+    std::vector<std::string> r;
+    for (const Markierung& m : v.Unbestaetigt)
+        if (m.Ort != Eingabeseite::Heizsystem) r.push_back(genannt("Variante", v.Name, m));
+    for (const TRBauteil& t : v.RBauteile) {
+        const bool benutzt = std::any_of(v.PBauteile.begin(), v.PBauteile.end(),
+                                         [&](const TPBauteil& p) { return p.RBauteil == &t; });
+        if (benutzt)
+            for (const Markierung& m : t.Unbestaetigt) r.push_back(genannt("Bauteil", t.Name, m));
+    }
+    for (const TRFenster& t : v.RFenster) {
+        const bool benutzt = std::any_of(v.PFenster.begin(), v.PFenster.end(),
+                                         [&](const TPFenster& p) { return p.RFenster == &t; });
+        if (benutzt)
+            for (const Markierung& m : t.Unbestaetigt) r.push_back(genannt("Fenster", t.Name, m));
+    }
+    return r;
+}
+
+std::vector<GespeicherteMarkierung> MarkierungenSammeln(const TGesamtProjekt& g) {
+    std::vector<GespeicherteMarkierung> r;
+    for (const TProjekt& v : g.Projekte) {
+        const auto sammeln = [&](char art, int nummer, const Markierungen& marken) {
+            for (const Markierung& m : marken) r.push_back({v.Nummer, art, nummer, m});
+        };
+        for (const TRBauteil& t : v.RBauteile) sammeln('B', t.Nummer, t.Unbestaetigt);
+        for (const TRFenster& t : v.RFenster) sammeln('F', t.Nummer, t.Unbestaetigt);
+        sammeln('V', v.Nummer, v.Unbestaetigt);
+    }
+    return r;
+}
+
+void MarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkierung>& m) {
+    for (TProjekt& v : g.Projekte) {
+        bool gesetzt = false;
+        for (const GespeicherteMarkierung& x : m) {
+            if (x.Variante != v.Nummer) continue;
+            Markierungen* ziel = nullptr;
+            if (x.Art == 'V' && x.Nummer == v.Nummer) {
+                ziel = &v.Unbestaetigt;
+            } else if (x.Art == 'B') {
+                if (TRBauteil* t = v.RBauteilNr(x.Nummer)) ziel = &t->Unbestaetigt;
+            } else if (x.Art == 'F') {
+                if (TRFenster* t = v.RFensterNr(x.Nummer)) ziel = &t->Unbestaetigt;
+            }
+            if (!ziel || std::find(ziel->begin(), ziel->end(), x.Wert) != ziel->end()) continue;
+            ziel->push_back(x.Wert);
+            gesetzt = true;
+        }
+        if (!gesetzt) continue;
+        for (TRBauteil& t : v.RBauteile) {
+            if (t.Unbestaetigt.empty()) continue;
+            t.WSchVO(v.Baumassnahme, v.NormaleInnentemperatur, v.KleinesWohngebaeude);
+            t.FeuchteBerechnen(0);
+        }
+        v.WSchVO();
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The marks of replaced values across a project: the ones that hold back a
+// variant's proof, named for the user, and all of them gathered and put
+// back, so that an autosave copy keeps what its project file cannot hold.
+#include "stammwerk/modell/Markierung.h"
+
+#include <string>
+#include <vector>
+
+class TGesamtProjekt;
+class TProjekt;
+
+// "Bauteil "Außenwand", Innentemperatur Tauperiode": the unconfirmed values
+// that the variant's proof uses (its own but the heating page's, and those
+// of the types and windows it places).
+std::vector<std::string> NachweisMarkierungen(const TProjekt& v);
+
+std::vector<GespeicherteMarkierung> MarkierungenSammeln(const TGesamtProjekt& g);
+// Marks the items named; marks of items the project no longer has are
+// dropped. The verdicts of the variants concerned are computed anew.
+void MarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkierung>& m);
