@@ -4,6 +4,7 @@
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
 #include "stammwerk/feuchte/GlaserKonstanten.h"
+#include "stammwerk/feuchte/Holzfeuchte.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 
 #include <cstdio>
@@ -16,7 +17,9 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     const bool tauwasser = fehler[1] != 0;
     const bool oberflaeche = fehler[4] != 0;
     const bool abgebrochen = fehler[2] != 0;
-    if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen) return;
+    // Condensate in wood is checked against its own limit, met or not.
+    const auto holz = HolzfeuchtePruefen(*eb);
+    if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen && !holz) return;
 
     std::string text = "\n";
     if (verdunstung)
@@ -48,8 +51,11 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
         text += "Tauwasserausfall an der Innenoberfläche des Bauteils! ";
         text += zeile;
     }
+    if (holz) text += HolzfeuchteText(*holz);
     if (abgebrochen) text += std::string(glaser::kVerdunstungAbgebrochen) + " \n";
-    dc.SetTextColor(Texte().Farbe(Textstil::Warnung));
+    const bool warnung =
+        verdunstung || tauwasser || oberflaeche || abgebrochen || !holz->erfuellt();
+    dc.SetTextColor(warnung ? Texte().Farbe(Textstil::Warnung) : TColor::Black);
     KommentarZeichnen(dc, text, pass);
     dc.SetTextColor(TColor::Black);
 }
