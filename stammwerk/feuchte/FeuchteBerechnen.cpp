@@ -27,6 +27,22 @@ std::vector<int> Materialgrenzen(const Feld& S, int n) {
     return g;
 }
 
+// The outer face of the first insulation material (λ < 0,1 W/(mK), R > 0,25 m²K/W, its parts
+// taken together), or -1 without one.
+int HinterDerDaemmung(const Feld& S, int n) {
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        double dicke = S[size_t(i)]->Schichtdicke;
+        while (j < n && GleicherBaustoff(*S[size_t(j - 1)], *S[size_t(j)]))
+            dicke += S[size_t(j++)]->Schichtdicke;
+        const double lambda = S[size_t(i)]->Lambda;
+        const double r = lambda > 0 ? 0.001 * dicke / lambda : 1.0;
+        if (lambda < 0.1 && r > 0.25) return j;
+        i = j;
+    }
+    return -1;
+}
+
 // A plane between two layers of one material lies inside that material; it agrees with the
 // material's inner face (the material on the cold side) and with its outer face (on the
 // warm side). Returns the two faces, or the plane twice when it lies between materials.
@@ -251,9 +267,10 @@ void TEinfachBauteil::DiffusionswiderstandSetzen(TIArrayAsVector<TSchicht>& S, i
     }
 }
 
-int TEinfachBauteil::Tauwasserebene(TIArrayAsVector<TSchicht>& S, int n) {
+int TEinfachBauteil::Tauwasserebene(TIArrayAsVector<TSchicht>& S, int n, bool* tauwasser) {
     TDiffusion probe = Diffusion;
     TaupunkteBerechnen(S, short(n), probe, 0, 1);
+    if (tauwasser) *tauwasser = probe.AnzahlTaupunkte[0] > 0;
     if (probe.AnzahlTaupunkte[0] > 0) return probe.ErsterTaupunkt[0];
     // No condensate: the plane where it would form first, the boundary at which the
     // pressure comes closest to saturation.
@@ -296,13 +313,23 @@ int TEinfachBauteil::UnguenstigsteGrenze(TIArrayAsVector<TSchicht>& S, int n, TK
     // least favourable kept: the proof failing, then the most condensate, then the least
     // evaporation.
     std::vector<int> grenzen;
+    bool tauwasser = false; // at a plane that agrees with its values
     for (const int g : Materialgrenzen(S, n)) {
         DiffusionswiderstandSetzen(S, n, g);
         if (!(sd_Summe > 0)) continue;
-        const int ebene = Tauwasserebene(S, n);
+        bool t = false;
+        const int ebene = Tauwasserebene(S, n, &t);
         if (ebene < 1) continue;
         const auto [innen, aussen] = Materialflaechen(S, n, ebene);
-        if (g == innen || g == aussen) grenzen.push_back(g);
+        if (g != innen && g != aussen) continue;
+        grenzen.push_back(g);
+        tauwasser = tauwasser || t;
+    }
+    if (!tauwasser) {
+        // No condensation to go by: an insulation layer divides the values at its outer
+        // face, as it always did.
+        const int daemmung = HinterDerDaemmung(S, n);
+        if (daemmung > 0) return daemmung;
     }
     if (grenzen.size() < 2) return grenzen.empty() ? GrenzeAnTauwasserebene(S, n) : grenzen[0];
 

@@ -156,7 +156,8 @@ private:
     void DiffusionswiderstandSetzen(TIArrayAsVector<TSchicht>& S, int n, int grenze);
     // First condensation plane of the condensation period with the present s_d, or
     // without condensate the boundary nearest to saturation; -1 with no inner boundary.
-    int Tauwasserebene(TIArrayAsVector<TSchicht>& S, int n);
+    // `tauwasser`, when given, says which of the two it is.
+    int Tauwasserebene(TIArrayAsVector<TSchicht>& S, int n, bool* tauwasser = nullptr);
     // The boundary of the two mu values is the condensation plane: the one the search from
     // the first values finds.
     int GrenzeAnTauwasserebene(TIArrayAsVector<TSchicht>& S, int n);

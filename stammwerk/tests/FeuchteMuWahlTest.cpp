@@ -98,6 +98,13 @@ TEinfachBauteil EpsWand(std::initializer_list<double> eps) {
     return GlaserWand(lagen);
 }
 
+// Cement screed 50 mm (μ 15/35) on XPS (λ 0,031, μ 80/250).
+TEinfachBauteil Estrichboden(const std::vector<double>& xps) {
+    std::vector<GlaserLage> lagen{{50, 1.4, 15, 35}};
+    for (double d : xps) lagen.push_back({d, 0.031, 80, 250});
+    return GlaserWand(lagen);
+}
+
 TEST(FeuchteMuWahl, SplittingALayerChangesNeitherTheVerdictNorTheAmounts) {
     const struct {
         const char* name;
@@ -106,6 +113,9 @@ TEST(FeuchteMuWahl, SplittingALayerChangesNeitherTheVerdictNorTheAmounts) {
         {"EPS 2 x 60", EpsWand({60, 60}), EpsWand({120})},
         {"EPS 3 x 40", EpsWand({40, 40, 40}), EpsWand({120})},
         {"EPS 80 + 40", EpsWand({80, 40}), EpsWand({120})},
+        // No condensate: the insulation divides the values at its outer face, however thin
+        // its parts (5 mm of XPS alone is no insulation layer, R 0,16).
+        {"XPS 20 x 5", Estrichboden(std::vector<double>(20, 5.0)), Estrichboden({100})},
         // Two leaves of one sand-lime brick are one 290 mm layer: no plane between them
         // may give the outer one its second value.
         {"Kalksandstein 175 + 115",
@@ -135,6 +145,10 @@ TEST(FeuchteMuWahl, SplittingALayerChangesNeitherTheVerdictNorTheAmounts) {
     TEinfachBauteil eps = EpsWand({120});
     GlaserRechnen(eps);
     ErwarteErgebnis(eps, 0.3302, 0.2783, 0, 2, {0, 0, 1});
+    // The whole floor: no condensate, the XPS keeps its first value.
+    TEinfachBauteil boden = Estrichboden({100});
+    GlaserRechnen(boden);
+    ErwarteErgebnis(boden, 0, 0, 1, -1, {0, 0});
 }
 
 // Plaster, mineral wool, aerated concrete and clinker: the plane lies at the
