@@ -9,6 +9,7 @@
 #include "korvalin/shell/korpusMDIClient.h"
 #include "platform/services/MessageBox.h"
 #include "stammwerk/feuchte/GlaserKonstanten.h"
+#include "stammwerk/feuchte/Holzfeuchte.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/DiagrammZahl.h"
@@ -223,6 +224,9 @@ void GlaserDiagrammZeigen(TRBauteil& bauteil, TEinfachBauteil& e, GlaserHinweise
         if (f[4])
             hinweis("Tauwasserausfall an der Innenoberfläche des Bauteils!", "Glaser-Diagramm");
         if (f[2]) hinweis(glaser::kVerdunstungAbgebrochen, "Glaser-Diagramm");
+        if (f[3])
+            if (const auto holz = HolzfeuchtePruefen(e))
+                hinweis(HolzfeuchteText(*holz).c_str(), "Glaser-Diagramm");
     }
     if (e.TauwasserInVerdunstungsperiode)
         MessageBox(bauteil.Feuchteoption

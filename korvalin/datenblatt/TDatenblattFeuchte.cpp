@@ -4,6 +4,7 @@
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
 #include "stammwerk/feuchte/GlaserKonstanten.h"
+#include "stammwerk/feuchte/Holzfeuchte.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 #include "stammwerk/modell/TRBauteil.h"
 
@@ -20,7 +21,9 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     // Replaced values not confirmed yet fail the proof whatever the amounts.
     const Markierungen* marken = Block.Bauteil ? &Block.Bauteil->Unbestaetigt : nullptr;
     const bool markiert = marken && !marken->empty();
-    if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen && !markiert) return;
+    // Condensate in wood is checked against its own limit, met or not.
+    const auto holz = HolzfeuchtePruefen(*eb);
+    if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen && !markiert && !holz) return;
 
     std::string text = "\n";
     if (verdunstung)
@@ -52,10 +55,13 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
         text += "Tauwasserausfall an der Innenoberfläche des Bauteils! ";
         text += zeile;
     }
+    if (holz) text += HolzfeuchteText(*holz);
     if (abgebrochen) text += std::string(glaser::kVerdunstungAbgebrochen) + " \n";
     if (markiert)
         for (const Markierung& m : *marken) text += UnbestaetigtText(m.Feld) + " \n";
-    dc.SetTextColor(Texte().Farbe(Textstil::Warnung));
+    const bool warnung = verdunstung || tauwasser || oberflaeche || abgebrochen || markiert ||
+                         (holz && !holz->erfuellt());
+    dc.SetTextColor(warnung ? Texte().Farbe(Textstil::Warnung) : TColor::Black);
     KommentarZeichnen(dc, text, pass);
     dc.SetTextColor(TColor::Black);
 }

@@ -2,6 +2,7 @@
 // comparisons. Each is the list of its blocks in sheet order.
 #include "hilfsmittel/layout/BtSeitenGroessen.h"
 #include "korvalin/datenblatt/TDatenblattAufbau.h"
+#include "stammwerk/feuchte/Holzfeuchte.h"
 #include "stammwerk/grafik/TBauteilGrafik.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TPFenster.h"
@@ -131,9 +132,11 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                 BauteilPaarInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
                                             &TDatenblattBasis::TauwasserGrenzwerte);
             // Every failed moisture proof says why, also one failed only at the
-            // inner surface, with no condensate inside the layers.
+            // inner surface, with no condensate inside the layers; condensate in wood
+            // shows its check.
             if (!DateiFlag() && SeitenLayout().Glasergrafik == 1 && eb.sd_Summe > 0 &&
-                (eb.FeuchteErfuellt == 0 || eb.Diffusion.Nachweisfehler[1] != 0))
+                (eb.FeuchteErfuellt == 0 || eb.Diffusion.Nachweisfehler[1] != 0 ||
+                 HolzfeuchtePruefen(eb)))
                 BauteilInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
                                         &TDatenblattBasis::FeuchteHinweise);
         } else {

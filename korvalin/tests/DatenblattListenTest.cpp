@@ -10,6 +10,7 @@
 #include "stammwerk/modell/TPFenster.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "stammwerk/modell/TRBauteil.h"
+#include "stammwerk/tests/GlaserWand.h"
 #include "testsupport/PageDump.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +325,19 @@ TEST_F(Listenblatt, UebersichtNachTypenEingeschraenkt) {
     EXPECT_EQ(b.Zeilentabelle[3].Nummer, 1);
 }
 
+namespace {
+// The text a remark block painted (not the one it measured), checking its colour.
+std::string gemalterText(const TRecordingDC& dc, TColor farbe) {
+    std::string text;
+    for (const TDrawCall& c : dc.CallsOf(TDrawKind::DrawText))
+        if (!(c.flags & DT_CALCRECT)) {
+            text = c.text;
+            EXPECT_EQ(c.textColor, farbe);
+        }
+    return text;
+}
+} // namespace
+
 TEST_F(Listenblatt, FeuchtehinweiseInIhrerReihenfolge) {
     TEinfachBauteil eb;
     TRecordingDC leer;
@@ -334,13 +348,7 @@ TEST_F(Listenblatt, FeuchtehinweiseInIhrerReihenfolge) {
     eb.Diffusion.Tauwassermenge = 1.5;
     TRecordingDC dc;
     b.FeuchteHinweise(dc, &eb, 1);
-    std::string text;
-    for (const TDrawCall& c : dc.CallsOf(TDrawKind::DrawText))
-        if (!(c.flags & DT_CALCRECT)) {
-            text = c.text;
-            EXPECT_EQ(c.textColor, b.Texte().Farbe(Textstil::Warnung));
-        }
-    EXPECT_EQ(text,
+    EXPECT_EQ(gemalterText(dc, b.Texte().Farbe(Textstil::Warnung)),
               "\nVerdunstungsmenge ist kleiner als Tauwassermenge! \nDas Bauteil ist nicht "
               "unbedenklich in Bezug auf Feuchte! \nErhebliche Tauwassermenge = 1,500 "
               "kg/m²! \nBitte prüfen Sie, ob Tauwassermenge unbedenklich ist!Tauwasserausfall "
@@ -357,4 +365,33 @@ TEST_F(Listenblatt, FeuchtehinweiseInIhrerReihenfolge) {
                               "eingestuft! \nHolzfaser trocknet aus");
         }
     EXPECT_EQ(dc2.GetTextColor(), TColor::Black);
+}
+
+// Condensate in wood: the remark gives the rise against its limit, in black
+// when it is met and in red when it is not.
+TEST_F(Listenblatt, FeuchtehinweisZumHolz) {
+    const struct {
+        GlaserLage platte;
+        const char* name;
+        std::string text;
+        bool rot;
+    } faelle[] = {
+        {SperrholzLage(12), "Sperrholz 500",
+         "\nErhöhung des massebezogenen Feuchtegehalts von Sperrholz 500 = 4,4 % > 3 % "
+         "(Holzwerkstoff)! \nDas Bauteil ist nicht unbedenklich in Bezug auf Feuchte! \n",
+         true},
+        {NadelholzLage(15), "Nadelholz 500",
+         "\nErhöhung des massebezogenen Feuchtegehalts von Nadelholz 500 = 2,0 % <= 5 % (Holz) \n",
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TEinfachBauteil eb = HolzrahmenWand({f.platte});
+        eb.SchichtNr(3)->Name = f.name;
+        GlaserRechnen(eb);
+        TRecordingDC dc;
+        b.FeuchteHinweise(dc, &eb, 1);
+        EXPECT_EQ(gemalterText(dc, f.rot ? b.Texte().Farbe(Textstil::Warnung) : TColor::Black),
+                  f.text);
+    }
 }

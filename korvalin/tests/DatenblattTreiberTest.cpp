@@ -141,6 +141,43 @@ TEST_F(Treiber, BauteilblattNenntJedenGrundEinesNichtErfuelltenFeuchtenachweises
     }
 }
 
+// Condensate at the face of a board: its moisture rise stands in the remarks,
+// met in black, a breach in red with the proof failed.
+TEST_F(Treiber, BauteilblattPrueftTauwasserImHolz) {
+    const struct {
+        const char* name;
+        GlaserLage platte;
+        const char* pruefung;
+        const char* urteil;
+    } faelle[] = {
+        {"Sperrholz", SperrholzLage(12), "Erhöhung des massebezogenen Feuchtegehalts von Sperrholz",
+         "Anforderungen nach DIN 4108 Teil 3 sind nicht erfüllt."},
+        {"Nadelholz", NadelholzLage(15), "Erhöhung des massebezogenen Feuchtegehalts von Nadelholz",
+         "Anforderungen nach DIN 4108 Teil 3 sind erfüllt."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto typ = std::make_unique<TRBauteil>();
+        typ->Name = "Holzrahmen";
+        typ->Nummer = 0;
+        TEinfachBauteil w = HolzrahmenWand({f.platte});
+        int k = 0;
+        for (TSchicht& s : w.Schichten) s.Name = k++ == 3 ? f.name : "Lage";
+        w.Nummer = 0;
+        typ->Flaechenanteile.Add(w);
+        typ->WSchVO(0, 1, 0);
+        typ->FeuchteBerechnen(1);
+        const auto texte = bauteilblatt(std::move(typ), true);
+        auto enthaelt = [&](const std::string& teil) {
+            return std::any_of(texte.begin(), texte.end(), [&](const std::string& x) {
+                return x.find(teil) != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(enthaelt(f.pruefung));
+        EXPECT_TRUE(enthaelt(f.urteil));
+    }
+}
+
 TEST_F(Treiber, VolumenUndFlaechenblattInSeiten) {
     const auto g = beispiel();
     TDatenblattAufbau b;

@@ -19,7 +19,7 @@ inline void GlaserHinweiseBeantworten(testsupport::ScriptedServices& s, const TE
     const auto& f = e.Diffusion.Nachweisfehler;
     int n = e.TauwasserInVerdunstungsperiode ? 1 : 0;
     if (art == GlaserHinweise::Projekt || !e.FeuchteErfuellt) {
-        n += (f[0] ? 1 : 0) + (f[4] ? 1 : 0);
+        n += (f[0] ? 1 : 0) + (f[3] ? 1 : 0) + (f[4] ? 1 : 0);
         if (f[1] && art != GlaserHinweise::Editor) ++n;
         if (f[1] && art == GlaserHinweise::Editor && e.TauwassergrenzeAusgenommen == 0)
             s.Dialogs().Expect([](TDialog& dlg) { dlg.SendMessage(WM_COMMAND, IDCANCEL, 0); });

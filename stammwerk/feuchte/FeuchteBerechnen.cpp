@@ -1,24 +1,58 @@
 // Moisture proof of one cross-section by the Glaser method under the boundary conditions of
 // DIN 4108 Teil 3 (1981), and the driver of the whole calculation of a cross-section.
 #include "stammwerk/feuchte/GlaserKonstanten.h"
+#include "stammwerk/feuchte/GleicherBaustoff.h"
+#include "stammwerk/feuchte/Holzfeuchte.h"
 #include "stammwerk/feuchte/Saettigungsdruck.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Feld = TIArrayAsVector<TSchicht>;
 
-constexpr double kEndeVerdunstung = 0.0001;   // h of evaporation time that count as none
-constexpr double kTauwasserSchwelle = 0.0005; // kg/m², below it no evaporation proof
-constexpr double kGrenzeNormal = 1.0;         // kg/m², DIN 4108-3 (1981) 3.2.1
-constexpr double kGrenzeVermindert = 0.5;     // kg/m², the climate's reduced limit
+constexpr double kEndeVerdunstung = 0.0001; // h of evaporation time that count as none
+constexpr double kGrenzeNormal = 1.0;       // kg/m², DIN 4108-3 (1981) 3.2.1
+constexpr double kGrenzeVermindert = 0.5;   // kg/m², the climate's reduced limit
 
-// Insulation layer of the diffusion calculation: lambda < 0.1 W/(mK) and R > 0.25 m²K/W.
-bool IstDaemmschicht(const TSchicht& s) {
-    const double r = s.Lambda > 0 ? 0.001 * s.Schichtdicke / s.Lambda : 1.0;
-    return s.Lambda < 0.1 && r > 0.25;
+// The boundaries at which the mu values may change: between layers of different materials,
+// and behind the last layer (every layer with its first value).
+std::vector<int> Materialgrenzen(const Feld& S, int n) {
+    std::vector<int> g;
+    for (int i = 1; i < n; ++i)
+        if (!GleicherBaustoff(*S[size_t(i - 1)], *S[size_t(i)])) g.push_back(i);
+    g.push_back(n);
+    return g;
+}
+
+// The outer face of the first insulation material (λ < 0,1 W/(mK), R > 0,25 m²K/W, its parts
+// taken together), or -1 without one.
+int HinterDerDaemmung(const Feld& S, int n) {
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        double dicke = S[size_t(i)]->Schichtdicke;
+        while (j < n && GleicherBaustoff(*S[size_t(j - 1)], *S[size_t(j)]))
+            dicke += S[size_t(j++)]->Schichtdicke;
+        const double lambda = S[size_t(i)]->Lambda;
+        const double r = lambda > 0 ? 0.001 * dicke / lambda : 1.0;
+        if (lambda < 0.1 && r > 0.25) return j;
+        i = j;
+    }
+    return -1;
+}
+
+// A plane between two layers of one material lies inside that material; it agrees with the
+// material's inner face (the material on the cold side) and with its outer face (on the
+// warm side). Returns the two faces, or the plane twice when it lies between materials.
+std::pair<int, int> Materialflaechen(const Feld& S, int n, int ebene) {
+    int innen = ebene, aussen = ebene;
+    while (innen > 0 && innen < n && GleicherBaustoff(*S[size_t(innen - 1)], *S[size_t(innen)]))
+        --innen;
+    while (aussen > 0 && aussen < n && GleicherBaustoff(*S[size_t(aussen - 1)], *S[size_t(aussen)]))
+        ++aussen;
+    return {innen, aussen};
 }
 
 void EvaporationsspeicherLeeren(Feld& S, int n) {
@@ -107,18 +141,13 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima Klima, double Rsi, int Feuchteopti
             s.TaupunktMarke = {0, 0};
         }
 
-        // DIN 4108-5 asks for the unfavourable of a material's two mu values: the lower (the
-        // first) on the warm side, the higher (the second) on the cold side. The boundary is
-        // the outer face of the insulation layer, or without one the condensation plane.
-        int daemmschicht = -1;
-        for (int i = 0; i < nr && daemmschicht < 0; ++i)
-            if (IstDaemmschicht(*S[i])) daemmschicht = i;
-        if (daemmschicht >= 0) {
-            DiffusionswiderstandSetzen(S, nr, daemmschicht + 1);
-        } else {
-            const int grenze = UnguenstigsteGrenze(S, nr, Klima, Feuchteoption);
-            DiffusionswiderstandSetzen(S, nr, grenze);
-        }
+        // DIN 4108-3 asks for the value of a material's two mu that is unfavourable for the
+        // condensation found: the lower (the first) on the warm side, the higher (the
+        // second) on the cold side of the condensation plane, whatever layer lies there.
+        // Neighbouring layers of one material keep one value, so that splitting a layer
+        // changes nothing.
+        const int grenze = UnguenstigsteGrenze(S, nr, Klima, Feuchteoption);
+        DiffusionswiderstandSetzen(S, nr, grenze);
         DiffusionRechnen(S, nr, Klima, Feuchteoption);
     } else {
         Taupunkt.Fall = 2;
@@ -134,7 +163,7 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima Klima, double Rsi, int Feuchteopti
 void TEinfachBauteil::DiffusionRechnen(TIArrayAsVector<TSchicht>& S, int nr, TKlima Klima,
                                        int Feuchteoption) {
     // A run for another boundary may have left its marks.
-    Diffusion.Nachweisfehler[0] = Diffusion.Nachweisfehler[1] = Diffusion.Nachweisfehler[2] = 0;
+    for (int f = 0; f < 4; ++f) Diffusion.Nachweisfehler[size_t(f)] = 0;
     const int n = AnzahlSchichten();
     EvaporationsspeicherLeeren(S, nr);
     Aussenoberflaeche.Nummer = int16_t(n);
@@ -199,7 +228,7 @@ void TEinfachBauteil::DiffusionRechnen(TIArrayAsVector<TSchicht>& S, int nr, TKl
             }
         }
 
-        Diffusion.Nachweisfehler[0] = Diffusion.Tauwassermenge > kTauwasserSchwelle &&
+        Diffusion.Nachweisfehler[0] = Diffusion.Tauwassermenge > glaser::kTauwasserSchwelle &&
                                       Diffusion.Verdunstungsmenge < Diffusion.Tauwassermenge;
         const double grenze = Klima.KlimaMerker2 != 0 ? kGrenzeVermindert : kGrenzeNormal;
         Diffusion.Nachweisfehler[1] = Diffusion.Tauwassermenge > grenze;
@@ -218,6 +247,8 @@ void TEinfachBauteil::DiffusionRechnen(TIArrayAsVector<TSchicht>& S, int nr, TKl
         TauwasserInVerdunstungsperiode = 0;
     }
     TaupunktAusgabeAktualisieren(S, Klima, Feuchteoption);
+    const auto holz = HolzfeuchtePruefen(*this);
+    Diffusion.Nachweisfehler[3] = holz && !holz->erfuellt();
 }
 
 void TEinfachBauteil::DiffusionswiderstandSetzen(TIArrayAsVector<TSchicht>& S, int n, int grenze) {
@@ -236,9 +267,10 @@ void TEinfachBauteil::DiffusionswiderstandSetzen(TIArrayAsVector<TSchicht>& S, i
     }
 }
 
-int TEinfachBauteil::Tauwasserebene(TIArrayAsVector<TSchicht>& S, int n) {
+int TEinfachBauteil::Tauwasserebene(TIArrayAsVector<TSchicht>& S, int n, bool* tauwasser) {
     TDiffusion probe = Diffusion;
     TaupunkteBerechnen(S, short(n), probe, 0, 1);
+    if (tauwasser) *tauwasser = probe.AnzahlTaupunkte[0] > 0;
     if (probe.AnzahlTaupunkte[0] > 0) return probe.ErsterTaupunkt[0];
     // No condensate: the plane where it would form first, the boundary at which the
     // pressure comes closest to saturation.
@@ -256,16 +288,19 @@ int TEinfachBauteil::Tauwasserebene(TIArrayAsVector<TSchicht>& S, int n) {
 
 int TEinfachBauteil::GrenzeAnTauwasserebene(TIArrayAsVector<TSchicht>& S, int n) {
     // Every layer with its first mu; then the boundary follows the plane that the values
-    // give until both agree. The plane moves by whole layers, so a cycle ends the search.
+    // give until both agree. A plane inside a material gives that material the second
+    // value. The plane moves by whole layers, so a cycle ends the search.
     int grenze = n;
     DiffusionswiderstandSetzen(S, n, grenze);
     std::vector<bool> versucht(size_t(n) + 1, false);
     versucht[size_t(grenze)] = true;
     while (sd_Summe > 0) {
         const int ebene = Tauwasserebene(S, n);
-        if (ebene < 1 || ebene == grenze || versucht[size_t(ebene)]) return grenze;
-        versucht[size_t(ebene)] = true;
-        grenze = ebene;
+        if (ebene < 1) return grenze;
+        const int neu = Materialflaechen(S, n, ebene).first;
+        if (neu < 1 || neu == grenze || versucht[size_t(neu)]) return grenze;
+        versucht[size_t(neu)] = true;
+        grenze = neu;
         DiffusionswiderstandSetzen(S, n, grenze);
     }
     return grenze;
@@ -278,9 +313,23 @@ int TEinfachBauteil::UnguenstigsteGrenze(TIArrayAsVector<TSchicht>& S, int n, TK
     // least favourable kept: the proof failing, then the most condensate, then the least
     // evaporation.
     std::vector<int> grenzen;
-    for (int g = 1; g <= n; ++g) {
+    bool tauwasser = false; // at a plane that agrees with its values
+    for (const int g : Materialgrenzen(S, n)) {
         DiffusionswiderstandSetzen(S, n, g);
-        if (sd_Summe > 0 && Tauwasserebene(S, n) == g) grenzen.push_back(g);
+        if (!(sd_Summe > 0)) continue;
+        bool t = false;
+        const int ebene = Tauwasserebene(S, n, &t);
+        if (ebene < 1) continue;
+        const auto [innen, aussen] = Materialflaechen(S, n, ebene);
+        if (g != innen && g != aussen) continue;
+        grenzen.push_back(g);
+        tauwasser = tauwasser || t;
+    }
+    if (!tauwasser) {
+        // No condensation to go by: an insulation layer divides the values at its outer
+        // face, as it always did.
+        const int daemmung = HinterDerDaemmung(S, n);
+        if (daemmung > 0) return daemmung;
     }
     if (grenzen.size() < 2) return grenzen.empty() ? GrenzeAnTauwasserebene(S, n) : grenzen[0];
 
@@ -291,7 +340,7 @@ int TEinfachBauteil::UnguenstigsteGrenze(TIArrayAsVector<TSchicht>& S, int n, TK
         DiffusionswiderstandSetzen(S, n, grenzen[i]);
         DiffusionRechnen(S, n, Klima, Feuchteoption);
         const auto& f = Diffusion.Nachweisfehler;
-        const bool versagt = f[0] || f[2] || (f[1] && TauwassergrenzeAusgenommen != 1);
+        const bool versagt = f[0] || f[2] || f[3] || (f[1] && TauwassergrenzeAusgenommen != 1);
         const double wt = Diffusion.Tauwassermenge, wv = Diffusion.Verdunstungsmenge;
         const bool schlechter =
             i == 0 ||

@@ -8,6 +8,8 @@ namespace glaser {
 inline constexpr double kDiffusionskonstante = 1.5e6;
 // Inflow and outflow of a boundary count as equal within this, kg/(m² h).
 inline constexpr double kToleranz = 6.7e-11;
+// Condensate below this (kg/m²) asks for no evaporation proof and wets no wood.
+inline constexpr double kTauwasserSchwelle = 0.0005;
 
 // Evaporation steps end when a site is dry or the period is spent; a run of steps longer
 // than this only happens on input that keeps forming condensate, and is cut off (and the

@@ -24,7 +24,7 @@ public:
     double Rohdichte = 0;        // ρ, kg/m³
     double Lambda = 0;           // λ, W/(m·K)
     double Mu = 0;               // μ, first value
-    double Zusatzwert1 = 0;      // μ, second value (layers behind the insulation)
+    double Zusatzwert1 = 0;      // μ, second value (cold side of the condensation plane)
     double Schichtdicke = 0;     // d, mm
     double Waermekapazitaet = 0; // c, J/(kg·K)
     double Zusatzwert2 = 0;      // s_d in m, given directly when Kennzeichen != 0
