@@ -18,9 +18,9 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     const bool tauwasser = fehler[1] != 0;
     const bool oberflaeche = fehler[4] != 0;
     const bool abgebrochen = fehler[2] != 0;
-    // Replaced values not confirmed yet fail the proof whatever the amounts.
+    // Replaced values the moisture proof uses fail it whatever the amounts.
     const Markierungen* marken = Block.Bauteil ? &Block.Bauteil->Unbestaetigt : nullptr;
-    const bool markiert = marken && !marken->empty();
+    const bool markiert = marken && Markiert(*marken, FuerFeuchte);
     // Condensate in wood is checked against its own limit, met or not.
     const auto holz = HolzfeuchtePruefen(*eb);
     if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen && !markiert && !holz) return;
@@ -58,7 +58,8 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     if (holz) text += HolzfeuchteText(*holz);
     if (abgebrochen) text += std::string(glaser::kVerdunstungAbgebrochen) + " \n";
     if (markiert)
-        for (const Markierung& m : *marken) text += UnbestaetigtText(m.Feld) + " \n";
+        for (const Markierung& m : *marken)
+            if (FuerFeuchte(m.Ort)) text += UnbestaetigtText(m.Feld) + " \n";
     const bool warnung = verdunstung || tauwasser || oberflaeche || abgebrochen || markiert ||
                          (holz && !holz->erfuellt());
     dc.SetTextColor(warnung ? Texte().Farbe(Textstil::Warnung) : TColor::Black);

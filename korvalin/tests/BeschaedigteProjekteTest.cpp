@@ -71,8 +71,11 @@ struct Fall {
     bool nurVariante = false;
     // Only computed results are bad: computed anew, nothing to confirm.
     bool nurErgebnisse = false;
-    // Only a value of the consumption is bad: no proof uses it.
-    bool nurVerbrauch = false;
+    // No proof uses the bad value: the consumption's, or the project's
+    // climate, which is the default of new types only.
+    bool keinNachweis = false;
+    // Only a type's climate is bad: it feeds the moisture proof alone.
+    bool nurFeuchte = false;
 };
 
 const char* const kHaus = "beispiel.pro";
@@ -108,17 +111,18 @@ std::vector<Fall> faelle() {
                  jedesBauteil(p, [](TRBauteil& t) { t.Klima.ThetaI = 655360; });
              });
          },
-         Erwartet::Ersetzt, "Innentemperatur Tauperiode = 655360 (erlaubt -40 bis 100)"},
+         Erwartet::Ersetzt, "Innentemperatur Tauperiode = 655360 (erlaubt -40 bis 100)", false,
+         false, false, true},
         {"KlimaAussenNaN",
          [] {
              return mitWert(kHolz, [](TProjekt& p) {
                  jedesBauteil(p, [](TRBauteil& t) { t.Klima.ThetaE = kNaN; });
              });
          },
-         Erwartet::Ersetzt, "Außentemperatur Tauperiode = keine Zahl"},
+         Erwartet::Ersetzt, "Außentemperatur Tauperiode = keine Zahl", false, false, false, true},
         {"ProjektklimaMinus300",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.Klima.ThetaI = -300; }); },
-         Erwartet::Ersetzt, "Innentemperatur Tauperiode = -300", true},
+         Erwartet::Ersetzt, "Innentemperatur Tauperiode = -300", true, false, true},
         {"SchichtdickeUnendlich",
          [] {
              return mitWert(kHolz, [](TProjekt& p) {
@@ -138,7 +142,8 @@ std::vector<Fall> faelle() {
                  jedesBauteil(p, [](TRBauteil& t) { t.Klima.PhiI = 1.5; });
              });
          },
-         Erwartet::Ersetzt, "rel. Feuchte innen Tauperiode = 150 % (erlaubt 0 bis 100 %)"},
+         Erwartet::Ersetzt, "rel. Feuchte innen Tauperiode = 150 % (erlaubt 0 bis 100 %)", false,
+         false, false, true},
         // The layer table takes 0 to 99999 mm, 0 to 9999 kg/m³: a rafter of
         // 11.8 km and 92 million kg/m³ are no input of the program.
         {"SchichtdickeElfKilometer", schichtfeld(kHaus, &TBaustoff::Schichtdicke, 11800000),
@@ -180,7 +185,7 @@ std::vector<Fall> faelle() {
          [] { return mitWert(kHaus, [](TProjekt& p) { p.RFenster.begin()->Wert7 = -1; }); },
          Erwartet::Ersetzt, "k_V-Wert = -1", true},
         {"DachOberflaeche500", [] { return mitWert(kHaus, [](TProjekt& p) { p.Wert20 = 500; }); },
-         Erwartet::Ersetzt, "Oberflächentemperatur Dach = 500", true},
+         Erwartet::Ersetzt, "Oberflächentemperatur Dach = 500", true, false, true},
         {"VolumenNaN",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.Volumina.begin()->Wert = kNaN; }); },
          Erwartet::Ersetzt, "Wert = keine Zahl", true},
@@ -259,6 +264,13 @@ bool ueberDieVariante(const std::string& t) {
     return false;
 }
 
+// The moisture proof's verdicts.
+bool ueberDieFeuchte(const std::string& t) {
+    for (const char* w : {"DIN 4108 Teil 3", "Tauwasser", "Feuchte"})
+        if (t.find(w) != std::string::npos) return true;
+    return false;
+}
+
 template <class Param>
 struct MitProgrammordner : ::testing::TestWithParam<Param> {
     testsupport::TestDirectories dirs;
@@ -287,15 +299,24 @@ TEST_P(BeschaedigtesProjekt, IsRefusedWithItsReasonOrPrintsNoNanAndNoMetProof) {
     const std::string meldung = ErsetzteWerteMeldung(g->ErsetzteWerte());
     EXPECT_NE(meldung.find(f.imText), std::string::npos) << meldung;
     TProjekt& p = *g->AktuellesProjekt;
-    EXPECT_EQ(p.WerteUnsicher(), !f.nurErgebnisse && !f.nurVerbrauch);
-    if (!f.nurVerbrauch) {
+    const bool nachweisZurueck = !f.nurErgebnisse && !f.keinNachweis && !f.nurFeuchte;
+    EXPECT_EQ(p.WerteUnsicher(), nachweisZurueck);
+    if (nachweisZurueck) {
         EXPECT_EQ(p.NachweisErfuellt, 0);
+    }
+    if (f.nurFeuchte) {
+        EXPECT_EQ(p.NachweisErfuellt, 1);
+        EXPECT_EQ(p.FeuchteBerechnen(), 0);
     }
     p.Massenermittlung();
     ProjektSetzen(std::move(g));
     for (const std::string& t : alleBlaetter(p)) {
         EXPECT_FALSE(keineZahl(t)) << t;
-        if (!f.nurVerbrauch && (!f.nurVariante || ueberDieVariante(t))) {
+        if (f.keinNachweis) continue;
+        const bool zurueck = f.nurFeuchte    ? ueberDieFeuchte(t)
+                             : f.nurVariante ? ueberDieVariante(t)
+                                             : true;
+        if (zurueck) {
             EXPECT_FALSE(sagtErfuellt(t)) << t;
         }
     }
@@ -472,15 +493,16 @@ const TRBauteil* massivwandMitMineralwolle(const TProjekt& p) {
     return nullptr;
 }
 
-// The example saved with "Ja" while its damaged values were still marked:
-// the file holds the verdicts held back by the marks.
+// The example as earlier versions saved it with "Ja" while a replaced value
+// of a wall was still marked: the file holds the verdicts the mark held back.
 std::vector<uint8_t> reparierteKopieGespeichert() {
-    TGesamtProjekt g("/tmp");
-    EXPECT_EQ(g.Oeffnen(mitWert(kHaus, [](TProjekt& p) { erstesBauteil(p).Klima.ThetaI = 655360; }),
-                        "/tmp/x.pro"),
-              0);
-    EXPECT_EQ(g.AktuellesProjekt->NachweisErfuellt, 0);
-    return g.Dateibild();
+    return mitWert(kHaus, [](TProjekt& p) {
+        TRBauteil& t = erstesBauteil(p);
+        t.BauteilverfahrenErfuellt = t.DINErfuellt = t.ZusatzanforderungenErfuellt = 0;
+        t.FeuchteErfuellt = 0;
+        for (TEinfachBauteil& e : t.Flaechenanteile) e.FeuchteErfuellt = e.Tabelle2Erfuellt = 0;
+        p.NachweisErfuellt = p.AVErfuellt = p.ZusatzErfuellt = p.ProjektDINErfuellt = 0;
+    });
 }
 
 struct ErgebnisFall {
@@ -582,7 +604,7 @@ std::vector<ErgebnisFall> ergebnisFaelle() {
          },
          "Fenster \"", true},
         {"ReparierteKopieMitJaGespeichert", reparierteKopieGespeichert,
-         ": Wärmeschutznachweis (gespeichert \"NICHT erfüllt\", berechnet \"erfüllt\")", false},
+         ": Wärmeschutznachweis (gespeichert \"NICHT erfüllt\", berechnet \"erfüllt\")", true},
     };
 }
 
@@ -718,7 +740,8 @@ TEST_F(Projektbefehle, RecomputedResultsOpenWithOneMessageNamingTheChangedCompon
 }
 
 // A repaired project saved with "Ja" and opened again shows the verdict of
-// its inputs, not the one held back while it was marked.
+// its inputs, not the one held back while it was marked, and no word about
+// stored results: the file holds what its inputs give.
 TEST_F(Projektbefehle, ARepairedProjectSavedWithYesOpensWithTheVerdictOfItsInputs) {
     mitEinerMeldungOeffnen(*this, "kaputt.pro", kaputtesHaus());
     ASSERT_NE(projekt(), nullptr);
@@ -729,13 +752,10 @@ TEST_F(Projektbefehle, ARepairedProjectSavedWithYesOpensWithTheVerdictOfItsInput
     befehl(CM_PROJEKT_SCHLIESSEN);
     ASSERT_EQ(projekt(), nullptr);
 
-    const std::string m =
-        mitEinerMeldungOeffnen(*this, "kaputt.pro", ReadWholeFile(ordner() / "kaputt.pro").bytes);
+    const size_t vorher = meldungen().Calls().size();
+    oeffnen(ordner() / "kaputt.pro");
     ASSERT_NE(projekt(), nullptr);
-    EXPECT_NE(
-        m.find(": Wärmeschutznachweis (gespeichert \"NICHT erfüllt\", berechnet \"erfüllt\")"),
-        std::string::npos)
-        << m;
+    EXPECT_EQ(meldungen().Calls().size(), vorher) << ::testing::PrintToString(texte());
     TProjekt& p = *projekt()->AktuellesProjekt;
     EXPECT_EQ(p.NachweisErfuellt, 1);
     EXPECT_EQ(p.AVErfuellt, 1);

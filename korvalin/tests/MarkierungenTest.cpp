@@ -195,13 +195,36 @@ void PrintTo(const Fall& f, std::ostream* os) {
 }
 
 const char* const kKlima = "Innentemperatur Tauperiode";
+const char* const kWinter = "Innentemperatur Winter";
+
+// The condensation climate feeds the moisture proof only, the temperature
+// profile no verdict: every other value of the cases holds back both.
+bool nachweisZurueck(const std::vector<std::string>& felder) {
+    return std::any_of(felder.begin(), felder.end(),
+                       [](const std::string& f) { return f != kKlima && f != kWinter; });
+}
+bool feuchteZurueck(const std::vector<std::string>& felder) {
+    return std::any_of(felder.begin(), felder.end(),
+                       [](const std::string& f) { return f != kWinter; });
+}
+
+// The verdicts of `p` as its marks left now give them.
+void urteileFolgen(TProjekt& p, const char* wann) {
+    const auto wandFelder = felder(wand(p)->Unbestaetigt);
+    const bool nachweis = nachweisZurueck(wandFelder) || !fenster(p)->Unbestaetigt.empty();
+    EXPECT_EQ(p.WerteUnsicher(), nachweis) << wann;
+    EXPECT_EQ(p.NachweisErfuellt, nachweis ? 0 : erfuelltOhneSchaden()) << wann;
+    EXPECT_EQ(wand(p)->DINErfuellt, nachweisZurueck(wandFelder) ? 0 : 1) << wann;
+    EXPECT_EQ(wand(p)->FeuchteErfuellt, feuchteZurueck(wandFelder) ? 0 : 1) << wann;
+    EXPECT_EQ(p.VerbrauchUnsicher(), !p.Unbestaetigt.empty()) << wann;
+}
 
 std::vector<Fall> faelle() {
     return {
         {"KlimaOkClearsTheTabShown",
          {klimaInnen, winterInnen},
          [](Marken& m, TProjekt& p) { m.Klima(m.Editor(*wand(p)), {kKlimabedingungen}); },
-         {"Innentemperatur Winter"},
+         {kWinter},
          {}},
         {"KlimaOkOnBothTabsClearsBoth",
          {klimaInnen, winterInnen},
@@ -276,13 +299,8 @@ TEST_P(Bestaetigung, MarksClearOnlyOnOkOfThePageThatShowsTheValue) {
         for (auto* s : f.schaeden) s(v);
     });
     ASSERT_NE(wand(p), nullptr);
-    // The heating efficiency is no part of the proof: it never holds it back.
-    const bool nurHeizung = f.schaeden == std::vector<void (*)(TProjekt&)>{wirkungsgrad};
-    EXPECT_EQ(p.WerteUnsicher(), !nurHeizung);
-    EXPECT_EQ(p.VerbrauchUnsicher(), nurHeizung);
-    if (nurHeizung) {
-        EXPECT_EQ(p.NachweisErfuellt, erfuelltOhneSchaden());
-    }
+    // A mark holds back only the verdicts that use its value.
+    urteileFolgen(p, "opened");
     f.klicken(*this, p);
     ProcessEvents();
     TProjekt& jetzt = *projekt()->AktuellesProjekt;
@@ -290,13 +308,7 @@ TEST_P(Bestaetigung, MarksClearOnlyOnOkOfThePageThatShowsTheValue) {
     EXPECT_EQ(felder(jetzt.Unbestaetigt), f.varianteBleibt);
     EXPECT_EQ(felder(fenster(jetzt)->Unbestaetigt), f.fensterBleibt);
     // The verdicts follow at once.
-    EXPECT_EQ(jetzt.WerteUnsicher(), !f.wandBleibt.empty() || !f.fensterBleibt.empty());
-    if (!jetzt.WerteUnsicher()) {
-        EXPECT_EQ(jetzt.NachweisErfuellt, erfuelltOhneSchaden());
-    } else {
-        EXPECT_EQ(jetzt.NachweisErfuellt, 0);
-    }
-    EXPECT_EQ(jetzt.VerbrauchUnsicher(), !f.varianteBleibt.empty());
+    urteileFolgen(jetzt, "clicked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Bestaetigung, ::testing::ValuesIn(faelle()),
@@ -315,22 +327,43 @@ std::vector<std::string> nichtErfuellt() {
     return e;
 }
 
-TEST_F(Marken, AHeldBackVerdictNamesTheUnconfirmedValueAndTheMoistureSheetSaysWhy) {
-    TProjekt& p = Oeffnen(klimaInnen);
-    const std::string zeile =
-        "Ersetzter Wert nicht bestätigt: Bauteil \"" + wand(p)->Name + "\", " + kKlima;
-    EXPECT_NE(verdikt().find("ist NICHT erfüllt"), std::string::npos) << verdikt();
-    const auto liste = nichtErfuellt();
-    EXPECT_NE(std::find(liste.begin(), liste.end(), zeile), liste.end())
-        << ::testing::PrintToString(liste);
+// The moisture sheet of the wall: the lines that say why it fails.
+std::vector<std::string> feuchteGruende(TProjekt& p) {
+    std::vector<std::string> g;
+    for (const std::string& t : blatttest::Blaetter(p, {4}, false))
+        for (const char* feld : {kKlima, "Rse"})
+            if (t.find(std::string("Ersetzter Wert nicht bestätigt: ") + feld) != std::string::npos)
+                g.push_back(feld);
+    return g;
+}
 
-    // The moisture sheet of the wall: "nicht erfüllt" with its reason.
-    const auto texte = blatttest::Blaetter(p, {4}, false);
-    const auto grund = std::find_if(texte.begin(), texte.end(), [](const std::string& t) {
-        return t.find(std::string("Ersetzter Wert nicht bestätigt: ") + kKlima) !=
-               std::string::npos;
+TEST_F(Marken, AHeldBackVerdictNamesTheUnconfirmedValueAndTheMoistureSheetSaysWhy) {
+    TProjekt& p = Oeffnen([](TProjekt& v) {
+        klimaInnen(v);
+        rse(v);
     });
-    EXPECT_NE(grund, texte.end());
+    const std::string zeile = "Ersetzter Wert nicht bestätigt: Bauteil \"" + wand(p)->Name + "\", ";
+    EXPECT_NE(verdikt().find("ist NICHT erfüllt"), std::string::npos) << verdikt();
+    // The list names what holds the proof back: the surface resistance, not
+    // the climate, which the proof does not use.
+    const auto liste = nichtErfuellt();
+    EXPECT_NE(std::find(liste.begin(), liste.end(), zeile + "Rse"), liste.end())
+        << ::testing::PrintToString(liste);
+    EXPECT_EQ(std::find(liste.begin(), liste.end(), zeile + kKlima), liste.end())
+        << ::testing::PrintToString(liste);
+    // Both feed the moisture proof: its sheet names both.
+    EXPECT_EQ(feuchteGruende(p), (std::vector<std::string>{kKlima, "Rse"}));
+}
+
+// The house: a replaced condensation climate left the proof
+// "NICHT erfüllt" beside Q'H 23,30 <= 29,47.
+TEST_F(Marken, AClimateMarkHoldsBackTheMoistureProofAlone) {
+    TProjekt& p = Oeffnen(klimaInnen);
+    EXPECT_NE(verdikt().find("ist erfüllt"), std::string::npos) << verdikt();
+    for (const std::string& e : nichtErfuellt())
+        EXPECT_EQ(e.find("Ersetzter Wert"), std::string::npos) << e;
+    EXPECT_EQ(wand(p)->FeuchteErfuellt, 0);
+    EXPECT_EQ(feuchteGruende(p), std::vector<std::string>{kKlima});
 }
 
 TEST_F(Marken, AReplacedEfficiencyLeavesTheProofAndShowsNoConsumption) {
@@ -346,15 +379,71 @@ TEST_F(Marken, AReplacedEfficiencyLeavesTheProofAndShowsNoConsumption) {
     EXPECT_EQ(*(zeile + 1), " -- ");
 }
 
+// Saved with "Ja" to the question about the replaced values, the file holds
+// the defaults and the results they give: it reopens without a word, with
+// the verdicts of the same values typed in. Until then the open project
+// keeps its marks and what they hold back.
+TEST_F(Marken, AMarkedProjectSavedWithJaReopensWithTheResultsOfItsValues) {
+    const auto schaeden = [](TProjekt& v) {
+        klimaInnen(v);
+        rse(v);
+        gWert(v);
+    };
+    Oeffnen(schaeden);
+    const auto marken = MarkierungenSammeln(*projekt());
+    ASSERT_EQ(marken.size(), 3u);
+    const size_t vorher = meldungen().Calls().size();
+    meldungen().Answer(IDYES);
+    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
+    ProcessEvents();
+    ASSERT_EQ(meldungen().Calls().size(), vorher + 1) << ::testing::PrintToString(texte());
+    EXPECT_TRUE(meldungen().Calls().back().text.starts_with(
+        "Beim Öffnen wurden beschädigte Werte durch Vorgabewerte ersetzt"));
+    EXPECT_FALSE(Korpus().ProjektGeaendert);
+    EXPECT_EQ(MarkierungenSammeln(*projekt()), marken);
+    urteileFolgen(*projekt()->AktuellesProjekt, "saved");
+
+    befehl(CM_PROJEKT_SCHLIESSEN);
+    ASSERT_EQ(projekt(), nullptr);
+    const size_t davor = meldungen().Calls().size();
+    oeffnen(datei);
+    ASSERT_NE(projekt(), nullptr);
+    EXPECT_EQ(meldungen().Calls().size(), davor) << ::testing::PrintToString(texte());
+    EXPECT_TRUE(projekt()->NeuBerechneteErgebnisse().empty());
+    EXPECT_TRUE(MarkierungenSammeln(*projekt()).empty());
+    EXPECT_FALSE(Korpus().ProjektGeaendert);
+
+    TGesamtProjekt getippt("/tmp");
+    ASSERT_EQ(getippt.Oeffnen(beispieltest::mitWert(kHaus,
+                                                    [](TProjekt& v) {
+                                                        wand(v)->Klima.ThetaI = TKlima().ThetaI;
+                                                        wand(v)->Rse = TRBauteil().Rse;
+                                                        fenster(v)->g = TRFenster().g;
+                                                    }),
+                              "/tmp/x.pro"),
+              0);
+    ASSERT_TRUE(getippt.ErsetzteWerte().empty());
+    TProjekt& erwartet = *getippt.AktuellesProjekt;
+    TProjekt& p = *projekt()->AktuellesProjekt;
+    EXPECT_EQ(p.NachweisErfuellt, erwartet.NachweisErfuellt);
+    EXPECT_DOUBLE_EQ(p.Q2_H, erwartet.Q2_H);
+    EXPECT_EQ(wand(p)->DINErfuellt, wand(erwartet)->DINErfuellt);
+    EXPECT_EQ(wand(p)->FeuchteErfuellt, wand(erwartet)->FeuchteErfuellt);
+    EXPECT_NE(verdikt().find(erwartet.NachweisErfuellt ? "ist erfüllt" : "ist NICHT erfüllt"),
+              std::string::npos)
+        << verdikt();
+}
+
 // The autosave copy is a plain project file, which the reader reads as it
 // reads every other; the marks go beside it and come back with it.
 TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     Oeffnen([](TProjekt& p) {
         klimaInnen(p);
+        rse(p);
         wirkungsgrad(p);
     });
     const auto vorher = MarkierungenSammeln(*projekt());
-    ASSERT_EQ(vorher.size(), 2u);
+    ASSERT_EQ(vorher.size(), 3u);
     const fs::path kopie = NeuerKopieName();
     std::string fehler;
     ASSERT_TRUE(SicherungskopieSchreiben(*projekt(), kopie, fehler)) << fehler;
@@ -381,9 +470,7 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     ASSERT_NE(projekt(), nullptr);
     EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
     TProjekt& p = *projekt()->AktuellesProjekt;
-    EXPECT_TRUE(p.WerteUnsicher());
-    EXPECT_EQ(p.NachweisErfuellt, 0);
-    EXPECT_TRUE(p.VerbrauchUnsicher());
+    urteileFolgen(p, "recovered");
     EXPECT_TRUE(Korpus().ProjektGeaendert);
     ASSERT_EQ(meldungen().Calls().size(), meldungenVorher + 1);
     EXPECT_NE(meldungen().Calls().back().text.find("Bauteil \"" + wand(p)->Name + "\""),

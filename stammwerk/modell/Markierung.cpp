@@ -11,6 +11,29 @@ bool Markiert(const Markierungen& m, Eingabeseite s) {
     return std::any_of(m.begin(), m.end(), [s](const Markierung& x) { return x.Ort == s; });
 }
 
+bool FuerNachweis(Eingabeseite s) {
+    switch (s) {
+    case Eingabeseite::BauteilKlima:
+    case Eingabeseite::BauteilTemperatur:
+    case Eingabeseite::ProjektKlima:
+    case Eingabeseite::ProjektTemperatur:
+    case Eingabeseite::Heizsystem:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool FuerFeuchte(Eingabeseite s) {
+    return s == Eingabeseite::Bauteil || s == Eingabeseite::BauteilTyp ||
+           s == Eingabeseite::BauteilKlima;
+}
+
+bool Markiert(const Markierungen& m, bool (*benutzt)(Eingabeseite)) {
+    return std::any_of(m.begin(), m.end(),
+                       [benutzt](const Markierung& x) { return benutzt(x.Ort); });
+}
+
 std::string UnbestaetigtText(const std::string& was) {
     return "Ersetzter Wert nicht bestätigt: " + was;
 }

@@ -32,6 +32,16 @@ using Markierungen = std::vector<Markierung>;
 // Confirms the values of page `s`; true when one was marked.
 bool Bestaetigen(Markierungen& m, Eingabeseite s);
 bool Markiert(const Markierungen& m, Eingabeseite s);
+
+// What a page's values feed. The climate of a type and the temperature
+// profile feed no U-value and no limit: the heat-protection proof and the
+// type's own verdicts do not use them, nor do the project's climate pages,
+// which are only defaults for new types. The moisture proof uses the layers,
+// the surface resistances and the climate, not the temperature profile.
+bool FuerNachweis(Eingabeseite s);
+bool FuerFeuchte(Eingabeseite s);
+// True when a mark in `m` lies on a page for which `benutzt` is true.
+bool Markiert(const Markierungen& m, bool (*benutzt)(Eingabeseite));
 // "Ersetzter Wert nicht bestätigt: " + what: the reason beside a verdict
 // that a mark holds back.
 std::string UnbestaetigtText(const std::string& was);

@@ -16,12 +16,13 @@ std::string genannt(const char* was, const std::string& name, const Markierung& 
 std::vector<std::string> NachweisMarkierungen(const TProjekt& v) {
     std::vector<std::string> r;
     for (const Markierung& m : v.Unbestaetigt)
-        if (m.Ort != Eingabeseite::Heizsystem) r.push_back(genannt("Variante", v.Name, m));
+        if (FuerNachweis(m.Ort)) r.push_back(genannt("Variante", v.Name, m));
     for (const TRBauteil& t : v.RBauteile) {
         const bool benutzt = std::any_of(v.PBauteile.begin(), v.PBauteile.end(),
                                          [&](const TPBauteil& p) { return p.RBauteil == &t; });
         if (benutzt)
-            for (const Markierung& m : t.Unbestaetigt) r.push_back(genannt("Bauteil", t.Name, m));
+            for (const Markierung& m : t.Unbestaetigt)
+                if (FuerNachweis(m.Ort)) r.push_back(genannt("Bauteil", t.Name, m));
     }
     for (const TRFenster& t : v.RFenster) {
         const bool benutzt = std::any_of(v.PFenster.begin(), v.PFenster.end(),
@@ -30,6 +31,20 @@ std::vector<std::string> NachweisMarkierungen(const TProjekt& v) {
             for (const Markierung& m : t.Unbestaetigt) r.push_back(genannt("Fenster", t.Name, m));
     }
     return r;
+}
+
+bool HatMarkierungen(const TProjekt& v) {
+    if (!v.Unbestaetigt.empty()) return true;
+    return std::any_of(v.RBauteile.begin(), v.RBauteile.end(),
+                       [](const TRBauteil& t) { return !t.Unbestaetigt.empty(); }) ||
+           std::any_of(v.RFenster.begin(), v.RFenster.end(),
+                       [](const TRFenster& t) { return !t.Unbestaetigt.empty(); });
+}
+
+void MarkierungenAufheben(TProjekt& v) {
+    v.Unbestaetigt.clear();
+    for (TRBauteil& t : v.RBauteile) t.Unbestaetigt.clear();
+    for (TRFenster& t : v.RFenster) t.Unbestaetigt.clear();
 }
 
 std::vector<GespeicherteMarkierung> MarkierungenSammeln(const TGesamtProjekt& g) {

@@ -11,9 +11,15 @@ class TGesamtProjekt;
 class TProjekt;
 
 // "Bauteil "Außenwand", Innentemperatur Tauperiode": the unconfirmed values
-// that the variant's proof uses (its own but the heating page's, and those
-// of the types and windows it places).
+// that the variant's proof uses (those on pages `FuerNachweis`, its own and
+// those of the types and windows it places).
 std::vector<std::string> NachweisMarkierungen(const TProjekt& v);
+
+// Whether the variant, its types or its windows hold a mark.
+bool HatMarkierungen(const TProjekt& v);
+// Lifts every mark of the variant, its types and its windows; the results
+// are left for the caller to compute.
+void MarkierungenAufheben(TProjekt& v);
 
 std::vector<GespeicherteMarkierung> MarkierungenSammeln(const TGesamtProjekt& g);
 // Marks the items named; marks of items the project no longer has are

@@ -2,6 +2,7 @@
 
 #include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/ListenGrenze.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
 
 #include "platform/base/ByteStream.h"
 #include "platform/base/FileIO.h"
@@ -152,7 +153,18 @@ ByteWriter TGesamtProjekt::bild() const {
     image.SetU16(260, Wert);
     // 262, 266: list and current-variant references, meaningless on disk
     out.WriteImage(image);
-    for (const TProjekt& p : Projekte) p.Speichern(out);
+    for (const TProjekt& p : Projekte) {
+        if (!HatMarkierungen(p)) {
+            p.Speichern(out);
+            continue;
+        }
+        // Marks hold verdicts back in the open project only. The file holds
+        // what its inputs give: read again, it must find its own results.
+        TProjekt ohne(p);
+        MarkierungenAufheben(ohne);
+        ohne.AlleErgebnisseBerechnen();
+        ohne.Speichern(out);
+    }
     return out;
 }
 

@@ -33,7 +33,8 @@ public:
     int Oeffnen(const std::filesystem::path& pfad);
     // The same on the bytes of a file read elsewhere; pfad becomes the path.
     int Oeffnen(std::span<const uint8_t> daten, const std::filesystem::path& pfad);
-    // The bytes that Speichern writes.
+    // The bytes that Speichern writes. Marks are not written: a variant
+    // with marks is written with the results its values give without them.
     std::vector<uint8_t> Dateibild() const;
     // Writes to the object's own path, or to `ziel` (the image keeps the
     // object's path). 1 written; 0 not written, the old file unchanged and

@@ -354,11 +354,11 @@ void TProjekt::lueftungUndInterneGewinne() {
 }
 
 bool TProjekt::WerteUnsicher() const {
-    // The heating page's values feed the consumption, not the proof.
-    for (const Markierung& m : Unbestaetigt)
-        if (m.Ort != Eingabeseite::Heizsystem) return true;
+    // The heating page's values feed the consumption, the climate and
+    // temperature pages the moisture proof: neither holds the proof back.
+    if (Markiert(Unbestaetigt, FuerNachweis)) return true;
     for (const TPBauteil& p : PBauteile)
-        if (p.RBauteil && !p.RBauteil->Unbestaetigt.empty()) return true;
+        if (p.RBauteil && Markiert(p.RBauteil->Unbestaetigt, FuerNachweis)) return true;
     for (const TPFenster& p : PFenster)
         if (p.RFenster && !p.RFenster->Unbestaetigt.empty()) return true;
     return false;

@@ -207,9 +207,14 @@ void TRBauteil::WSchVO(int baumassnahme, int normaleInnentemperatur, int kleines
 }
 
 void TRBauteil::ersetzteWerteMelden() {
-    if (Unbestaetigt.empty()) return;
-    BauteilverfahrenErfuellt = DINErfuellt = ZusatzanforderungenErfuellt = FeuchteErfuellt = 0;
-    for (TEinfachBauteil& e : Flaechenanteile) e.FeuchteErfuellt = e.Tabelle2Erfuellt = 0;
+    if (Markiert(Unbestaetigt, FuerNachweis)) {
+        BauteilverfahrenErfuellt = DINErfuellt = ZusatzanforderungenErfuellt = 0;
+        for (TEinfachBauteil& e : Flaechenanteile) e.Tabelle2Erfuellt = 0;
+    }
+    if (Markiert(Unbestaetigt, FuerFeuchte)) {
+        FeuchteErfuellt = 0;
+        for (TEinfachBauteil& e : Flaechenanteile) e.FeuchteErfuellt = 0;
+    }
 }
 
 double TRBauteil::k_wert_max_DIN() const {

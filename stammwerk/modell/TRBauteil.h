@@ -68,8 +68,8 @@ public:
     uint16_t Merker5 = 0;
     double k_max_DIN_Tab2 = -1; // DIN 4108-2 Table 2, interpolated
     // Not stored: values out of range that were replaced on reading and
-    // that the user has not confirmed yet; while any is left no verdict of
-    // this type counts as met.
+    // that the user has not confirmed yet; while one is left the verdicts
+    // that use it do not count as met.
     Markierungen Unbestaetigt;
 
     TRBauteil() = default;
@@ -116,7 +116,7 @@ public:
     void ReadImage(const ByteImage& image, size_t off);
 
 private:
-    // With replaced values no proof of the type counts as met.
+    // A replaced value holds back the verdicts that use it.
     void ersetzteWerteMelden();
     void grenzwerteSetzen(int baumassnahme, int normaleInnentemperatur);
 };
