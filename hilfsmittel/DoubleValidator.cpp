@@ -45,8 +45,7 @@ void formatMelden() {
 } // namespace
 
 void LeereEingabeMelden(uint32_t symbol) {
-    MessageBox("Bitte geben Sie einen Wert ein!", "Eingabe-Prüfung",
-               MB_OK | symbol | MB_TASKMODAL);
+    MessageBox("Bitte geben Sie einen Wert ein!", "Eingabe-Prüfung", MB_OK | symbol | MB_TASKMODAL);
 }
 
 TDoubleValidator::TDoubleValidator(double min, double max) : minimum_(min), maximum_(max) {}

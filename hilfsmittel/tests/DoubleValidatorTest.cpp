@@ -91,7 +91,7 @@ const RangeCase kRangeCases[] = {
     {".", false, kFormatMessage},
     {"-.5", false, kFormatMessage},
     {"", false, "Bitte geben Sie einen Wert ein!"}, // empty is asked for, not a format fault
-    {"x5", false, kFormatMessage}, // no number at its start
+    {"x5", false, kFormatMessage},                  // no number at its start
     {"1e308", false, "Wert ist nicht im Bereich zwischen\n\n 0.00 und 100.00"},
     {"1e2", true, nullptr},
     {"1e", false, kFormatMessage},

@@ -158,10 +158,10 @@ void TSpinEditBase<T>::EvKillFocus(HWND getFocus) {
     if (parseTyped<T>(text) || !to || to == this || to->GetId() == IDCANCEL) return;
     std::string wert = Format(Value);
     wert.erase(0, wert.find_first_not_of(' '));
-    MessageBox((text.empty() ? std::string("Das Feld ist leer.")
-                             : "\"" + text + "\" ist keine Zahl.") +
-                   "\nEs bleibt beim Wert " + wert + ".",
-               "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(
+        (text.empty() ? std::string("Das Feld ist leer.") : "\"" + text + "\" ist keine Zahl.") +
+            "\nEs bleibt beim Wert " + wert + ".",
+        "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
 }
 
 template <class T>

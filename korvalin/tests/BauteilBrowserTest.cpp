@@ -378,7 +378,6 @@ TEST_F(Katalogfenster, OeffnenUndSpeichernNieUnterDerMindestgroesse) {
     }
 }
 
-
 // A browser closed with "Schließen" comes back at the size it was left,
 // however often: what is stored is what opens. Each case starts from a
 // size the user dragged to and from one written into the file by hand.
@@ -409,9 +408,9 @@ TEST_F(Katalogfenster, GroesseBleibtBeimSchliessenUndOeffnen) {
     for (const Fall& f : faelle) {
         for (bool vonHand : {false, true}) {
             SCOPED_TRACE(std::string(f.name) + (vonHand ? ", von Hand" : ", gezogen"));
-            Einstellung("korpus.ini", std::string("[Einstellungen]\n") +
-                                          (vonHand ? f.schluessel + std::string("=0,0,800,600\n")
-                                                   : ""));
+            Einstellung("korpus.ini",
+                        std::string("[Einstellungen]\n") +
+                            (vonHand ? f.schluessel + std::string("=0,0,800,600\n") : ""));
             f.oeffnen();
             auto* w = dynamic_cast<TDateiWindow*>(f.fenster);
             ASSERT_NE(w, nullptr);

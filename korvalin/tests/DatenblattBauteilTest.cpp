@@ -285,7 +285,8 @@ TEST_F(Bauteilblatt, JedeGrenzzeileZeigtDenSaettigungsdruckIhrerTemperatur) {
     }
     auto dachMitLuft = belueftetesDach();
     const TEinfachBauteil& e = dachMitLuft->Flaechenanteile[0];
-    EXPECT_EQ(e.Schichten[2].Saettigungsdampfdruck[0], e.Aussenoberflaeche.Saettigungsdampfdruck[0]);
+    EXPECT_EQ(e.Schichten[2].Saettigungsdampfdruck[0],
+              e.Aussenoberflaeche.Saettigungsdampfdruck[0]);
 }
 
 // The sums row shows 1/k; for the inverted roof that includes the
