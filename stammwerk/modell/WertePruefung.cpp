@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <set>
 #include <utility>
 
 namespace {
@@ -29,8 +28,6 @@ public:
     }
     // The page that shows the values that follow.
     Eingabeseite seite = Eingabeseite::Variante;
-    // The items that had a value replaced, marked or not: computed anew.
-    std::set<const Markierungen*> Geaendert;
 
     // True when the value was replaced.
     bool operator()(const std::string& stelle, const char* feld, double& wert, double vorgabe,
@@ -67,117 +64,103 @@ private:
     std::string name_;
 };
 
-bool klima(Pruefer& p, const std::string& s, TKlima& k) {
+void klima(Pruefer& p, const std::string& s, TKlima& k) {
     const TKlima d;
-    bool e = false;
-    e |= p(s, "Innentemperatur Tauperiode", k.ThetaI, d.ThetaI, eingabe::KlimaTemperatur);
-    e |= p(s, "Außentemperatur Tauperiode", k.ThetaE, d.ThetaE, eingabe::KlimaTemperatur);
-    e |= p(s, "Innentemperatur Verdunstungsperiode", k.ThetaI_V, d.ThetaI_V,
-           eingabe::KlimaTemperatur);
-    e |= p(s, "Außentemperatur Verdunstungsperiode", k.ThetaE_V, d.ThetaE_V,
-           eingabe::KlimaTemperatur);
-    e |= p(s, "Oberflächentemperatur Verdunstungsperiode", k.ThetaOberflaeche_V,
-           d.ThetaOberflaeche_V, eingabe::KlimaTemperatur);
-    e |= p(s, "Temperatur unbeheizter Räume", k.KlimaWert1, d.KlimaWert1, eingabe::KlimaTemperatur);
-    e |= p(s, "Temperatur Erdreich", k.KlimaWert2, d.KlimaWert2, eingabe::KlimaTemperatur);
-    e |= p.prozent(s, "rel. Feuchte innen Tauperiode", k.PhiI, d.PhiI, eingabe::Feuchte);
-    e |= p.prozent(s, "rel. Feuchte außen Tauperiode", k.PhiE, d.PhiE, eingabe::Feuchte);
-    e |= p.prozent(s, "rel. Feuchte innen Verdunstungsperiode", k.PhiI_V, d.PhiI_V,
-                   eingabe::Feuchte);
-    e |= p.prozent(s, "rel. Feuchte außen Verdunstungsperiode", k.PhiE_V, d.PhiE_V,
-                   eingabe::Feuchte);
-    e |= p(s, "Dauer der Tauperiode", k.Tauperiode, d.Tauperiode, eingabe::Periode);
-    e |= p(s, "Dauer der Verdunstungsperiode", k.Verdunstungsperiode, d.Verdunstungsperiode,
-           eingabe::Periode);
-    return e;
+    p(s, "Innentemperatur Tauperiode", k.ThetaI, d.ThetaI, eingabe::KlimaTemperatur);
+    p(s, "Außentemperatur Tauperiode", k.ThetaE, d.ThetaE, eingabe::KlimaTemperatur);
+    p(s, "Innentemperatur Verdunstungsperiode", k.ThetaI_V, d.ThetaI_V, eingabe::KlimaTemperatur);
+    p(s, "Außentemperatur Verdunstungsperiode", k.ThetaE_V, d.ThetaE_V, eingabe::KlimaTemperatur);
+    p(s, "Oberflächentemperatur Verdunstungsperiode", k.ThetaOberflaeche_V, d.ThetaOberflaeche_V,
+      eingabe::KlimaTemperatur);
+    p(s, "Temperatur unbeheizter Räume", k.KlimaWert1, d.KlimaWert1, eingabe::KlimaTemperatur);
+    p(s, "Temperatur Erdreich", k.KlimaWert2, d.KlimaWert2, eingabe::KlimaTemperatur);
+    p.prozent(s, "rel. Feuchte innen Tauperiode", k.PhiI, d.PhiI, eingabe::Feuchte);
+    p.prozent(s, "rel. Feuchte außen Tauperiode", k.PhiE, d.PhiE, eingabe::Feuchte);
+    p.prozent(s, "rel. Feuchte innen Verdunstungsperiode", k.PhiI_V, d.PhiI_V, eingabe::Feuchte);
+    p.prozent(s, "rel. Feuchte außen Verdunstungsperiode", k.PhiE_V, d.PhiE_V, eingabe::Feuchte);
+    p(s, "Dauer der Tauperiode", k.Tauperiode, d.Tauperiode, eingabe::Periode);
+    p(s, "Dauer der Verdunstungsperiode", k.Verdunstungsperiode, d.Verdunstungsperiode,
+      eingabe::Periode);
 }
 
 // Temperatur A and B have no dialog and no reader: whatever they hold changes no result.
-bool temperatur(Pruefer& p, const std::string& s, TTemperatur& t) {
+void temperatur(Pruefer& p, const std::string& s, TTemperatur& t) {
     const TTemperatur d;
-    bool e = false;
-    e |= p(s, "Oberflächentemperatur Sommer hell", t.OberflaecheSommerHell, d.OberflaecheSommerHell,
-           eingabe::Temperatur);
-    e |= p(s, "Oberflächentemperatur Sommer dunkel", t.OberflaecheSommerDunkel,
-           d.OberflaecheSommerDunkel, eingabe::Temperatur);
-    e |= p(s, "Außentemperatur Winter", t.AussenWinter, d.AussenWinter, eingabe::Temperatur);
-    e |= p(s, "Innentemperatur Winter", t.InnenWinter, d.InnenWinter, eingabe::Temperatur);
-    e |= p(s, "Innentemperatur Sommer", t.InnenSommer, d.InnenSommer, eingabe::Temperatur);
-    return e;
+    p(s, "Oberflächentemperatur Sommer hell", t.OberflaecheSommerHell, d.OberflaecheSommerHell,
+      eingabe::Temperatur);
+    p(s, "Oberflächentemperatur Sommer dunkel", t.OberflaecheSommerDunkel,
+      d.OberflaecheSommerDunkel, eingabe::Temperatur);
+    p(s, "Außentemperatur Winter", t.AussenWinter, d.AussenWinter, eingabe::Temperatur);
+    p(s, "Innentemperatur Winter", t.InnenWinter, d.InnenWinter, eingabe::Temperatur);
+    p(s, "Innentemperatur Sommer", t.InnenSommer, d.InnenSommer, eingabe::Temperatur);
 }
 
 // A climate and its temperatures, each shown on a page of its own.
-bool klimaUndTemperatur(Pruefer& p, const std::string& s, TKlima& k, Eingabeseite klimaSeite,
+void klimaUndTemperatur(Pruefer& p, const std::string& s, TKlima& k, Eingabeseite klimaSeite,
                         TTemperatur& t, Eingabeseite temperaturSeite) {
     p.seite = klimaSeite;
-    const bool e = klima(p, s, k);
+    klima(p, s, k);
     p.seite = temperaturSeite;
-    return temperatur(p, s, t) | e;
+    temperatur(p, s, t);
 }
 
-bool ergebnisse(Pruefer& p, const std::string& s, std::initializer_list<double*> werte) {
-    bool e = false;
-    for (double* w : werte) e |= p(s, "berechneter Wert", *w, 0, -kErgebnis, kErgebnis);
-    return e;
+void ergebnisse(Pruefer& p, const std::string& s, std::initializer_list<double*> werte) {
+    for (double* w : werte) p(s, "berechneter Wert", *w, 0, -kErgebnis, kErgebnis);
 }
 
-bool schicht(Pruefer& p, const std::string& s, TSchicht& l) {
+void schicht(Pruefer& p, const std::string& s, TSchicht& l) {
     const TSchicht d;
-    bool e = false;
-    e |= p(s, "Rohdichte", l.Rohdichte, d.Rohdichte, eingabe::Rohdichte);
-    e |= p(s, "lambda", l.Lambda, d.Lambda,
-           l.Schluessel.IsSystemBaustoff() ? eingabe::SystemLambda : eingabe::Lambda);
-    e |= p(s, "µ", l.Mu, d.Mu, eingabe::Zelle);
-    e |= p(s, "µ (zweiter Wert)", l.Zusatzwert1, d.Zusatzwert1, eingabe::Zelle);
-    e |= p(s, "Dicke", l.Schichtdicke, d.Schichtdicke, eingabe::Schichtdicke);
-    e |= p(s, "Wärmekapazität", l.Waermekapazitaet, d.Waermekapazitaet, eingabe::Waermekapazitaet);
-    e |= p(s, "s_d-Wert", l.Zusatzwert2, d.Zusatzwert2, eingabe::Zelle);
+    p(s, "Rohdichte", l.Rohdichte, d.Rohdichte, eingabe::Rohdichte);
+    p(s, "lambda", l.Lambda, d.Lambda,
+      l.Schluessel.IsSystemBaustoff() ? eingabe::SystemLambda : eingabe::Lambda);
+    p(s, "µ", l.Mu, d.Mu, eingabe::Zelle);
+    p(s, "µ (zweiter Wert)", l.Zusatzwert1, d.Zusatzwert1, eingabe::Zelle);
+    p(s, "Dicke", l.Schichtdicke, d.Schichtdicke, eingabe::Schichtdicke);
+    p(s, "Wärmekapazität", l.Waermekapazitaet, d.Waermekapazitaet, eingabe::Waermekapazitaet);
+    p(s, "s_d-Wert", l.Zusatzwert2, d.Zusatzwert2, eingabe::Zelle);
     for (auto* a : {&l.Temperatur, &l.Saettigungsdampfdruck, &l.Dampfdruck, &l.Tauwassermenge})
-        for (double& w : *a) e |= ergebnisse(p, s, {&w});
-    for (double& w : l.ThetaVerlauf) e |= ergebnisse(p, s, {&w});
-    e |= ergebnisse(p, s,
-                    {&l.mu, &l.sdWert, &l.sdBisAussen, &l.sdTaupunkt, &l.Verdunstungsmenge,
-                     &l.VerdunstungsdauerInnen, &l.VerdunstungsdauerAussen, &l.Flaechenmasse, &l.R,
-                     &l.Eindringkoeffizient, &l.Periodenkennwert, &l.ChCos, &l.ShSin,
-                     &l.ChSinPlusShCos, &l.ChSinMinusShCos});
-    return e;
+        for (double& w : *a) ergebnisse(p, s, {&w});
+    for (double& w : l.ThetaVerlauf) ergebnisse(p, s, {&w});
+    ergebnisse(p, s,
+               {&l.mu, &l.sdWert, &l.sdBisAussen, &l.sdTaupunkt, &l.Verdunstungsmenge,
+                &l.VerdunstungsdauerInnen, &l.VerdunstungsdauerAussen, &l.Flaechenmasse, &l.R,
+                &l.Eindringkoeffizient, &l.Periodenkennwert, &l.ChCos, &l.ShSin, &l.ChSinPlusShCos,
+                &l.ChSinMinusShCos});
 }
 
-bool querschnitt(Pruefer& p, const std::string& s, TEinfachBauteil& q) {
+void querschnitt(Pruefer& p, const std::string& s, TEinfachBauteil& q) {
     const TEinfachBauteil d;
-    bool e = false;
-    e |= p(s, "Flächenanteil", q.Flaechenanteil, d.Flaechenanteil, eingabe::Flaechenanteil);
+    p(s, "Flächenanteil", q.Flaechenanteil, d.Flaechenanteil, eingabe::Flaechenanteil);
     // Typed only where it is given; otherwise computed from the layers.
     if (q.kWertVorgegeben)
-        e |= p(s, "k-Wert", q.k_Wert, d.k_Wert, eingabe::kWert);
+        p(s, "k-Wert", q.k_Wert, d.k_Wert, eingabe::kWert);
     else
-        e |= ergebnisse(p, s, {&q.k_Wert});
-    e |= ergebnisse(p, s,
-                    {&q.k_Heizung,
-                     &q.k_Wert_vorBegrenzung,
-                     &q.sd_Summe,
-                     &q.Gesamtdicke,
-                     &q.Flaechenmasse,
-                     &q.k_max_Tab2,
-                     &q.k_reduziert,
-                     &q.Delta_k,
-                     &q.Daempfung,
-                     &q.Phasenverschiebung,
-                     &q.DaempfungAussen,
-                     &q.PhasenverschiebungAussen,
-                     &q.ThetaSi,
-                     &q.ThetaSiMin,
-                     &q.phi_krit,
-                     &q.phi_krit_belastet,
-                     &q.Oberflaechentauwasser_belastet,
-                     &q.Diffusion.k_max_Oberflaeche,
-                     &q.Diffusion.Verdunstungsmenge,
-                     &q.Diffusion.Tauwassermenge});
+        ergebnisse(p, s, {&q.k_Wert});
+    ergebnisse(p, s,
+               {&q.k_Heizung,
+                &q.k_Wert_vorBegrenzung,
+                &q.sd_Summe,
+                &q.Gesamtdicke,
+                &q.Flaechenmasse,
+                &q.k_max_Tab2,
+                &q.k_reduziert,
+                &q.Delta_k,
+                &q.Daempfung,
+                &q.Phasenverschiebung,
+                &q.DaempfungAussen,
+                &q.PhasenverschiebungAussen,
+                &q.ThetaSi,
+                &q.ThetaSiMin,
+                &q.phi_krit,
+                &q.phi_krit_belastet,
+                &q.Oberflaechentauwasser_belastet,
+                &q.Diffusion.k_max_Oberflaeche,
+                &q.Diffusion.Verdunstungsmenge,
+                &q.Diffusion.Tauwassermenge});
     int n = 0;
     for (TSchicht& l : q.Schichten)
-        e |= schicht(p, s + ", Schicht " + std::to_string(++n) + " \"" + l.Name + "\"", l);
-    e |= schicht(p, s + ", äußere Oberfläche", q.Aussenoberflaeche);
-    return e;
+        schicht(p, s + ", Schicht " + std::to_string(++n) + " \"" + l.Name + "\"", l);
+    schicht(p, s + ", äußere Oberfläche", q.Aussenoberflaeche);
 }
 
 std::string genannt(const char* was, const std::string& name) {
@@ -196,20 +179,19 @@ void bauteiltyp(Pruefer& p, TRBauteil& t, WertePruefung& ergebnis) {
     }
     const TRBauteil d;
     p.Eintrag(t.Unbestaetigt, s);
-    bool e = klimaUndTemperatur(p, s, t.Klima, Eingabeseite::BauteilKlima, t.Temperatur,
-                                Eingabeseite::BauteilTemperatur);
+    klimaUndTemperatur(p, s, t.Klima, Eingabeseite::BauteilKlima, t.Temperatur,
+                       Eingabeseite::BauteilTemperatur);
     p.seite = Eingabeseite::BauteilTyp;
     // The type's dialog allows less than the layer table's "Widerstand" row.
-    e |= p(s, "Rsi", t.Rsi, d.Rsi, eingabe::Widerstand);
-    e |= p(s, "Rse", t.Rse, d.Rse, eingabe::Widerstand);
+    p(s, "Rsi", t.Rsi, d.Rsi, eingabe::Widerstand);
+    p(s, "Rse", t.Rse, d.Rse, eingabe::Widerstand);
     p.seite = Eingabeseite::Bauteil;
-    e |= ergebnisse(p, s,
-                    {&t.k_m, &t.k_max_Anl1Z7, &t.k_max_Anl3, &t.k_max_DIN_Mittel,
-                     &t.k_max_DIN_Stelle, &t.Reduktionsfaktor, &t.Dicke_max, &t.Flaechenmasse_m,
-                     &t.Wert1, &t.k_max_DIN_Tab2});
+    ergebnisse(p, s,
+               {&t.k_m, &t.k_max_Anl1Z7, &t.k_max_Anl3, &t.k_max_DIN_Mittel, &t.k_max_DIN_Stelle,
+                &t.Reduktionsfaktor, &t.Dicke_max, &t.Flaechenmasse_m, &t.Wert1,
+                &t.k_max_DIN_Tab2});
     for (TEinfachBauteil& q : t.Flaechenanteile)
-        e |= querschnitt(p, s + ", Bereich \"" + q.Name + "\"", q);
-    if (e) p.Geaendert.insert(&t.Unbestaetigt);
+        querschnitt(p, s + ", Bereich \"" + q.Name + "\"", q);
 }
 
 void fenstertyp(Pruefer& p, TRFenster& t) {
@@ -217,71 +199,63 @@ void fenstertyp(Pruefer& p, TRFenster& t) {
     const TRFenster d;
     p.Eintrag(t.Unbestaetigt, s);
     p.seite = Eingabeseite::Fenster;
-    bool e = false;
-    e |= p(s, "g-Wert", t.g, d.g, eingabe::gWert);
-    e |= p(s, "a-Wert", t.a, d.a, eingabe::Fensterkennwert);
-    e |= p(s, "Rahmenanteil", t.Rahmenanteil, d.Rahmenanteil, eingabe::Rahmenanteil);
-    e |= p(s, "k_F-Wert", t.k_F, d.k_F, eingabe::Fensterkennwert);
-    e |= p(s, "k_R-Wert", t.Wert6, d.Wert6, eingabe::Fensterkennwert);
-    e |= p(s, "k_V-Wert", t.Wert7, d.Wert7, eingabe::Fensterkennwert);
-    e |= ergebnisse(p, s, {&t.Wert8});
-    if (e) p.Geaendert.insert(&t.Unbestaetigt);
+    p(s, "g-Wert", t.g, d.g, eingabe::gWert);
+    p(s, "a-Wert", t.a, d.a, eingabe::Fensterkennwert);
+    p(s, "Rahmenanteil", t.Rahmenanteil, d.Rahmenanteil, eingabe::Rahmenanteil);
+    p(s, "k_F-Wert", t.k_F, d.k_F, eingabe::Fensterkennwert);
+    p(s, "k_R-Wert", t.Wert6, d.Wert6, eingabe::Fensterkennwert);
+    p(s, "k_V-Wert", t.Wert7, d.Wert7, eingabe::Fensterkennwert);
+    ergebnisse(p, s, {&t.Wert8});
 }
 
-bool flaechen(Pruefer& p, const std::string& s, TDimVolumenListe& liste) {
-    bool e = false;
+void flaechen(Pruefer& p, const std::string& s, TDimVolumenListe& liste) {
     for (TDimVolumen& v : liste)
-        e |= p(s + ", " + genannt("Eintrag", v.Name), "Wert", v.Wert, 0, eingabe::FlaecheVolumen);
-    return e;
+        p(s + ", " + genannt("Eintrag", v.Name), "Wert", v.Wert, 0, eingabe::FlaecheVolumen);
 }
 
 // The gross area is the sum of the calculator's entries; the net area is
 // computed from it.
 template <class Platziert>
-bool flaeche(Pruefer& p, const std::string& s, Platziert& b) {
+void flaeche(Pruefer& p, const std::string& s, Platziert& b) {
     const double n = double(std::max<size_t>(1, b.Flaechenliste.GetItemsInContainer()));
-    bool e = p(s, "Bruttofläche", b.Bruttoflaeche, 0, -n * kFlaeche, n * kFlaeche);
-    e |= p(s, "Nettofläche", b.Nettoflaeche, 0, -kErgebnis, kErgebnis);
-    return e;
+    p(s, "Bruttofläche", b.Bruttoflaeche, 0, -n * kFlaeche, n * kFlaeche);
+    p(s, "Nettofläche", b.Nettoflaeche, 0, -kErgebnis, kErgebnis);
 }
 
-bool platzierungen(Pruefer& p, TProjekt& v) {
-    bool e = false;
+void platzierungen(Pruefer& p, TProjekt& v) {
     for (TPBauteil& b : v.PBauteile) {
         const std::string s = genannt("platziertes Bauteil", b.Name);
-        e |= flaeche(p, s, b);
-        e |= ergebnisse(p, s, {&b.Reduktionsfaktor, &b.Waermeverlust});
-        e |= flaechen(p, s, b.Flaechenliste);
+        flaeche(p, s, b);
+        ergebnisse(p, s, {&b.Reduktionsfaktor, &b.Waermeverlust});
+        flaechen(p, s, b.Flaechenliste);
     }
     for (TPFenster& f : v.PFenster) {
         const std::string s = genannt("platziertes Fenster", f.Name);
         const TPFenster d;
-        e |= flaeche(p, s, f);
-        e |= p(s, "z fest", f.z_fest, d.z_fest, eingabe::zFaktor);
-        e |= p(s, "z beweglich", f.z_bew, d.z_bew, eingabe::zFaktor);
-        e |= p(s, "Neigung", f.Neigung, d.Neigung, eingabe::Neigung);
-        e |= p.prozent(s, "Verschattung", f.Verschattung, d.Verschattung, eingabe::Verschattung);
-        e |= p(s, "Glasvorbaufaktor", f.Glasvorbaufaktor, d.Glasvorbaufaktor, 0, kErgebnis);
-        e |= ergebnisse(
-            p, s, {&f.Flaeche_angerechnet, &f.k_eq_F, &f.Q_S_angerechnet, &f.Q_S_voll, &f.Q_T});
-        e |= flaechen(p, s, f.Flaechenliste);
+        flaeche(p, s, f);
+        p(s, "z fest", f.z_fest, d.z_fest, eingabe::zFaktor);
+        p(s, "z beweglich", f.z_bew, d.z_bew, eingabe::zFaktor);
+        p(s, "Neigung", f.Neigung, d.Neigung, eingabe::Neigung);
+        p.prozent(s, "Verschattung", f.Verschattung, d.Verschattung, eingabe::Verschattung);
+        p(s, "Glasvorbaufaktor", f.Glasvorbaufaktor, d.Glasvorbaufaktor, 0, kErgebnis);
+        ergebnisse(p, s,
+                   {&f.Flaeche_angerechnet, &f.k_eq_F, &f.Q_S_angerechnet, &f.Q_S_voll, &f.Q_T});
+        flaechen(p, s, f.Flaechenliste);
     }
     for (TFassade& f : v.Fassaden) {
         const std::string s = genannt("Fassade", f.Name);
         const TFassade d;
-        e |= p.prozent(s, "Verschattung", f.Verschattung_Vorgabe, d.Verschattung_Vorgabe,
-                       eingabe::Verschattung);
-        e |= p(s, "Neigung", f.Neigung_Vorgabe, d.Neigung_Vorgabe, eingabe::Neigung);
-        e |= p(s, "z fest", f.z_fest_Vorgabe, d.z_fest_Vorgabe, eingabe::zFaktor);
-        e |= p(s, "z beweglich", f.z_bew_Vorgabe, d.z_bew_Vorgabe, eingabe::zFaktor);
-        e |= ergebnisse(p, s,
-                        {&f.f_Sommer, &f.f_Fenster, &f.A_gesamt, &f.A_Fenster,
-                         &f.A_Fenster_angerechnet, &f.A_Sommer, &f.g_Sommer, &f.g_F_Sommer,
-                         &f.Wert5, &f.z_fest_Sommer, &f.z_bew_Sommer, &f.Q_T, &f.Q_T_Fenster,
-                         &f.Q_S, &f.k_m_WF, &f.k_eq_F_m});
+        p.prozent(s, "Verschattung", f.Verschattung_Vorgabe, d.Verschattung_Vorgabe,
+                  eingabe::Verschattung);
+        p(s, "Neigung", f.Neigung_Vorgabe, d.Neigung_Vorgabe, eingabe::Neigung);
+        p(s, "z fest", f.z_fest_Vorgabe, d.z_fest_Vorgabe, eingabe::zFaktor);
+        p(s, "z beweglich", f.z_bew_Vorgabe, d.z_bew_Vorgabe, eingabe::zFaktor);
+        ergebnisse(p, s,
+                   {&f.f_Sommer, &f.f_Fenster, &f.A_gesamt, &f.A_Fenster, &f.A_Fenster_angerechnet,
+                    &f.A_Sommer, &f.g_Sommer, &f.g_F_Sommer, &f.Wert5, &f.z_fest_Sommer,
+                    &f.z_bew_Sommer, &f.Q_T, &f.Q_T_Fenster, &f.Q_S, &f.k_m_WF, &f.k_eq_F_m});
     }
-    e |= flaechen(p, genannt("Variante", v.Name), v.Volumina);
-    return e;
+    flaechen(p, genannt("Variante", v.Name), v.Volumina);
 }
 
 void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
@@ -294,76 +268,73 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
     const std::string s = genannt("Variante", v.Name);
     const TProjekt d;
     p.Eintrag(v.Unbestaetigt, s);
-    bool e = klimaUndTemperatur(p, s, v.Klima, Eingabeseite::ProjektKlima, v.Temperatur,
-                                Eingabeseite::ProjektTemperatur);
+    klimaUndTemperatur(p, s, v.Klima, Eingabeseite::ProjektKlima, v.Temperatur,
+                       Eingabeseite::ProjektTemperatur);
     p.seite = Eingabeseite::ProjektGebaeudeTyp;
-    e |= p(s, "Wärmerückgewinnungsgrad", v.Waermerueckgewinnungsgrad, 0,
-           eingabe::Waermerueckgewinnungsgrad);
-    e |= p(s, "Vorgabe interne Gewinne", v.Q_I_Vorgabe, 0, eingabe::InterneGewinne);
+    p(s, "Wärmerückgewinnungsgrad", v.Waermerueckgewinnungsgrad, 0,
+      eingabe::Waermerueckgewinnungsgrad);
+    p(s, "Vorgabe interne Gewinne", v.Q_I_Vorgabe, 0, eingabe::InterneGewinne);
     p.seite = Eingabeseite::ProjektWohnflaeche;
-    e |= p(s, "Vorgabe Nutzfläche A_N", v.A_N_Vorgabe, 0, eingabe::Nutzflaeche);
+    p(s, "Vorgabe Nutzfläche A_N", v.A_N_Vorgabe, 0, eingabe::Nutzflaeche);
     p.seite = Eingabeseite::ProjektKlima;
     // The climate dialog's roof surface temperature.
-    e |= p(s, "Oberflächentemperatur Dach", v.Wert20, d.Wert20, eingabe::KlimaTemperatur);
+    p(s, "Oberflächentemperatur Dach", v.Wert20, d.Wert20, eingabe::KlimaTemperatur);
     p.seite = Eingabeseite::ProjektNiedrigenergie;
-    e |= p(s, "Zielwert", v.Zielwert, d.Zielwert, eingabe::Zielwert);
-    e |= p(s, "Unterschreitung", v.Unterschreitung, 0, eingabe::Unterschreitung);
+    p(s, "Zielwert", v.Zielwert, d.Zielwert, eingabe::Zielwert);
+    p(s, "Unterschreitung", v.Unterschreitung, 0, eingabe::Unterschreitung);
     p.seite = Eingabeseite::Heizsystem;
-    e |= p(s, "Gradtagzahl", v.Ort.Gradtagzahl, TOrt().Gradtagzahl, eingabe::Gradtagzahl);
+    p(s, "Gradtagzahl", v.Ort.Gradtagzahl, TOrt().Gradtagzahl, eingabe::Gradtagzahl);
     // 0 is "unknown": files converted from versions without a heating
     // system hold it, and the consumption shows " -- " for it.
     if (v.Heizsystem.Wirkungsgrad != 0)
-        e |= p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad,
-               eingabe::Wirkungsgrad);
+        p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad,
+          eingabe::Wirkungsgrad);
     // The fuel table's cells.
-    e |= p(s, "Heizwert", v.Heizsystem.Brennstoff.Heizwert, TBrennstoff().Heizwert, eingabe::Zelle);
-    e |= p(s, "Brennwert", v.Heizsystem.Brennstoff.Brennwert, TBrennstoff().Brennwert,
-           eingabe::Zelle);
-    e |= p(s, "Brennstoffpreis", v.Heizsystem.Brennstoff.Preis, 0, eingabe::Zelle);
-    e |= p(s, "CO2-Faktor", v.Heizsystem.Brennstoff.CO2, TBrennstoff().CO2, eingabe::Zelle);
+    p(s, "Heizwert", v.Heizsystem.Brennstoff.Heizwert, TBrennstoff().Heizwert, eingabe::Zelle);
+    p(s, "Brennwert", v.Heizsystem.Brennstoff.Brennwert, TBrennstoff().Brennwert, eingabe::Zelle);
+    p(s, "Brennstoffpreis", v.Heizsystem.Brennstoff.Preis, 0, eingabe::Zelle);
+    p(s, "CO2-Faktor", v.Heizsystem.Brennstoff.CO2, TBrennstoff().CO2, eingabe::Zelle);
     const TWarmwasserbedarf w;
-    e |= p(s, "Warmwassertemperatur", v.Warmwasser.Warmwassertemperatur, w.Warmwassertemperatur,
-           eingabe::Wassertemperatur);
-    e |= p(s, "Kaltwassertemperatur", v.Warmwasser.Kaltwassertemperatur, w.Kaltwassertemperatur,
-           eingabe::Wassertemperatur);
-    e |= p(s, "Warmwasser Liter pro Tag", v.Warmwasser.LiterProTag, 0, eingabe::WarmwasserLiter);
+    p(s, "Warmwassertemperatur", v.Warmwasser.Warmwassertemperatur, w.Warmwassertemperatur,
+      eingabe::Wassertemperatur);
+    p(s, "Kaltwassertemperatur", v.Warmwasser.Kaltwassertemperatur, w.Kaltwassertemperatur,
+      eingabe::Wassertemperatur);
+    p(s, "Warmwasser Liter pro Tag", v.Warmwasser.LiterProTag, 0, eingabe::WarmwasserLiter);
     p.seite = Eingabeseite::Variante;
-    e |= ergebnisse(p, s,
-                    {&v.Fugenkoeffizient_max,
-                     &v.Q_H,
-                     &v.Q2_H,
-                     &v.Q1_H,
-                     &v.Q_H_Nutzflaeche,
-                     &v.Q2_H_max,
-                     &v.Q1_H_max,
-                     &v.Q_T,
-                     &v.Q_T_Wand,
-                     &v.Q_T_Fenster,
-                     &v.Q_T_Dach,
-                     &v.Q_T_Boden,
-                     &v.Q_T_Art6,
-                     &v.Q_T_Art5,
-                     &v.Q2_T,
-                     &v.Q2_T_max,
-                     &v.Q_L,
-                     &v.Q_I,
-                     &v.Q_S,
-                     &v.k_eq_F_m,
-                     &v.A_Fenster,
-                     &v.A_Bauteile,
-                     &v.V,
-                     &v.k_m_AW,
-                     &v.A_AW,
-                     &v.Heizsystem.Waermepreis});
-    for (double& x : v.Werte5) e |= ergebnisse(p, s, {&x});
+    ergebnisse(p, s,
+               {&v.Fugenkoeffizient_max,
+                &v.Q_H,
+                &v.Q2_H,
+                &v.Q1_H,
+                &v.Q_H_Nutzflaeche,
+                &v.Q2_H_max,
+                &v.Q1_H_max,
+                &v.Q_T,
+                &v.Q_T_Wand,
+                &v.Q_T_Fenster,
+                &v.Q_T_Dach,
+                &v.Q_T_Boden,
+                &v.Q_T_Art6,
+                &v.Q_T_Art5,
+                &v.Q2_T,
+                &v.Q2_T_max,
+                &v.Q_L,
+                &v.Q_I,
+                &v.Q_S,
+                &v.k_eq_F_m,
+                &v.A_Fenster,
+                &v.A_Bauteile,
+                &v.V,
+                &v.k_m_AW,
+                &v.A_AW,
+                &v.Heizsystem.Waermepreis});
+    for (double& x : v.Werte5) ergebnisse(p, s, {&x});
     auto& j = v.Jahresverbrauch;
-    e |=
-        ergebnisse(p, s,
-                   {&j.Q_T_Ort, &j.Q_H_Ort, &j.Q_Heizung, &j.Q_Heizung_A, &j.Brennstoffmenge,
-                    &j.Brennstoffmenge_A, &j.Kosten, &j.Kosten_A, &j.CO2, &j.CO2_A, &j.Q_Warmwasser,
-                    &j.Brennstoffmenge_WW, &j.Kosten_WW, &j.CO2_WW, &j.Bezugsflaeche});
-    e |= platzierungen(p, v);
-    if (e) p.Geaendert.insert(&v.Unbestaetigt);
+    ergebnisse(p, s,
+               {&j.Q_T_Ort, &j.Q_H_Ort, &j.Q_Heizung, &j.Q_Heizung_A, &j.Brennstoffmenge,
+                &j.Brennstoffmenge_A, &j.Kosten, &j.Kosten_A, &j.CO2, &j.CO2_A, &j.Q_Warmwasser,
+                &j.Brennstoffmenge_WW, &j.Kosten_WW, &j.CO2_WW, &j.Bezugsflaeche});
+    platzierungen(p, v);
 }
 
 std::string zahl(double x) {
