@@ -15,6 +15,7 @@
 #include "platform/base/ByteStream.h"
 #include "platform/base/FileIO.h"
 #include "platform/services/MessageBox.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TDateiKopf.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 
@@ -92,7 +93,7 @@ Konvertierung ProjektKonvertieren(const std::filesystem::path& datei,
     if (!KonvertierungPlausibel(ziel)) return nichtGeoeffnet(Konvertierung::NichtLesbar);
     // The file holds what the current calculation gives for its inputs: the
     // old version's stored results are not what opening it computes.
-    for (TProjekt& v : ziel.Projekte) v.AlleErgebnisseBerechnen();
+    ErgebnisseNeuBerechnen(ziel, {});
     if (!ziel.SpeichernAls(datei)) return nichtGeoeffnet(Konvertierung::NichtGespeichert);
 
     // A result that the current reader refuses would leave a file that no

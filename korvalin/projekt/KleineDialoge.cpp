@@ -1,5 +1,7 @@
 #include "korvalin/projekt/KleineDialoge.h"
 
+#include "korvalin/shell/NamenEingabe.h"
+
 #include "korvalin/shell/KorpusZustand.h"
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
@@ -21,8 +23,8 @@ void SofortZuordnenRegelEintragen(TDialog& dialog) {
 
 bool NameEingegeben(TDialog& dialog, int edit) {
     auto* e = dialog.Item<TEdit>(edit);
-    if (!e || e->GetText().find_first_not_of(' ') != std::string::npos) return true;
-    MessageBox("Geben Sie einen Namen ein!", "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+    if (!e || !NameLeer(e->GetText())) return true;
+    LeerenNamenMelden();
     e->SetFocus();
     return false;
 }

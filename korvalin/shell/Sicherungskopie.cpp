@@ -80,7 +80,9 @@ std::vector<GespeicherteMarkierung> gespeicherteMarken(const fs::path& kopie) {
     return MarkierungenLesen(std::string(r.bytes.begin(), r.bytes.end()));
 }
 
-void aufzeichnungenLoeschen(const fs::path& kopie) {
+// The copy and the records beside it.
+void kopieLoeschen(const fs::path& kopie) {
+    loeschen(kopie);
     loeschen(PfadAufzeichnung(kopie));
     loeschen(MarkenAufzeichnung(kopie));
 }
@@ -104,17 +106,21 @@ bool SicherungskopieSchreiben(TGesamtProjekt& g, const fs::path& kopie, std::str
         return false;
     }
     // The marks go first as well: a copy read without them would count
-    // replaced defaults as the user's values.
+    // replaced defaults as the user's values. Old marks go only after the
+    // new copy stands, so that a failed write keeps the old copy whole.
     const std::string marken = MarkierungenText(MarkierungenSammeln(g));
-    if (marken.empty()) {
-        loeschen(MarkenAufzeichnung(kopie));
-    } else if (const auto m = WriteFileAtomically(MarkenAufzeichnung(kopie), marken); !m.ok) {
-        fehler = m.error;
+    if (!marken.empty()) {
+        if (const auto m = WriteFileAtomically(MarkenAufzeichnung(kopie), marken); !m.ok) {
+            fehler = m.error;
+            return false;
+        }
+    }
+    if (!g.Speichern(kopie)) {
+        fehler = g.LetzterFehler();
         return false;
     }
-    if (g.Speichern(kopie)) return true;
-    fehler = g.LetzterFehler();
-    return false;
+    if (marken.empty()) loeschen(MarkenAufzeichnung(kopie));
+    return true;
 }
 
 fs::path NeuerKopieName() {
@@ -247,8 +253,7 @@ std::optional<Sicherungskopie> SicherungskopieSuchen(const fs::path& ordner,
 }
 
 void SicherungskopieEntfernen(const fs::path& kopie) {
-    loeschen(kopie);
-    aufzeichnungenLoeschen(kopie);
+    kopieLoeschen(kopie);
     TGesamtProjekt ohne(kopie.parent_path());
     DatenblattDateienLoeschen(ohne, BegleitBasis(kopie), true);
 }
@@ -263,8 +268,7 @@ void LeereKopienEntfernen(const fs::path& ordner, fs::file_time_type vor) {
         // A running autosave fills its new name at once; one left empty long
         // since was made by a program that died before it wrote.
         if (fs::last_write_time(it->path(), e) < vor && !e) {
-            loeschen(it->path());
-            aufzeichnungenLoeschen(it->path());
+            kopieLoeschen(it->path());
         }
     }
 }
@@ -342,8 +346,7 @@ bool SicherungskopieUebernehmen(const Sicherungskopie& kopie, const std::string&
                        "Info", MB_OK);
     }
     if (kopieBehalten) return true;
-    loeschen(kopie.datei);
-    aufzeichnungenLoeschen(kopie.datei);
+    kopieLoeschen(kopie.datei);
     // Sheets that did not arrive stay beside the copy's name for the user.
     if (begleitdateienUebernommen) DatenblattDateienLoeschen(ohne, kopieBasis, true);
     return true;

@@ -301,7 +301,8 @@ std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
         // Compared before the paths that no calculation reaches are cleared:
         // a value nothing writes is no claim of the file.
         restLeeren(v);
-        v.AlleErgebnisseBerechnen();
+        // Only the types' layers were cleared; the rest of the variant stands.
+        v.TypenBerechnen();
         if (nr >= gespeichert.Varianten.size()) continue;
         const auto& stand = gespeichert.Varianten[nr++];
 

@@ -155,6 +155,8 @@ public:
     // facades, the proof and the consumption. Gross areas and V stay as
     // entered: old files hold them without the lists they came from.
     void AlleErgebnisseBerechnen();
+    // The types' cross-sections and verdicts alone.
+    void TypenBerechnen();
     void SetPjGroessen(PJStruct& pj) const;
     void JahresverbrauchBerechnen();
     void Massenermittlung();

@@ -5,6 +5,8 @@
 #include "stammwerk/modell/PJStruct.h"
 #include "stammwerk/modell/TProjekt.h"
 
+#include "stammwerk/modell/ProjektMarkierungen.h"
+
 namespace {
 
 // Status codes of the additional requirements: 0 not concerned, 1 met, 2 not met.
@@ -44,17 +46,19 @@ void TProjekt::EinstellungenNeuBerechnen() {
     for (TPBauteil& b : PBauteile) b.WSchVO(NormaleInnentemperatur);
     MaxFugenkoeffizientBerechnen();
     for (TRFenster& f : RFenster) PFensterNeuBerechnen(&f, 1, 0);
-    for (TFassade& f : Fassaden)
-        f.GroessenBerechnen(&PBauteile, &PFenster, Baumassnahme, NormaleInnentemperatur, WestAnsatz,
-                            Zusatzpruefung, Fugenkoeffizient_max);
+    for (TFassade& f : Fassaden) fassadeRechnen(&f);
     WSchVO();
 }
 
-void TProjekt::AlleErgebnisseBerechnen() {
+void TProjekt::TypenBerechnen() {
     for (TRBauteil& t : RBauteile) {
         t.QuerschnitteBerechnen(NormaleInnentemperatur, 1);
         t.WSchVO(Baumassnahme, NormaleInnentemperatur, KleinesWohngebaeude);
     }
+}
+
+void TProjekt::AlleErgebnisseBerechnen() {
+    TypenBerechnen();
     MaxFugenkoeffizientBerechnen();
     nettoflaechenSetzen();
     for (TPBauteil& b : PBauteile) b.WSchVO(NormaleInnentemperatur);
@@ -356,12 +360,7 @@ void TProjekt::lueftungUndInterneGewinne() {
 bool TProjekt::WerteUnsicher() const {
     // The heating page's values feed the consumption, the climate and
     // temperature pages the moisture proof: neither holds the proof back.
-    if (Markiert(Unbestaetigt, FuerNachweis)) return true;
-    for (const TPBauteil& p : PBauteile)
-        if (p.RBauteil && Markiert(p.RBauteil->Unbestaetigt, FuerNachweis)) return true;
-    for (const TPFenster& p : PFenster)
-        if (p.RFenster && !p.RFenster->Unbestaetigt.empty()) return true;
-    return false;
+    return !NachweisMarkierungen(*this).empty();
 }
 
 bool TProjekt::VerbrauchUnsicher() const {
