@@ -94,12 +94,16 @@ bool TDoubleValidator::IsValidInput(std::string& text, bool) {
     return FilterDoubleInput(text);
 }
 
-bool TDoubleValidator::RefusedInputError(TWindow*) {
+void EingabeVerworfenMelden() {
     // "1,2,3" typed leaves 1.23 in the field: not taken without a word.
     MessageBox(std::string("Nicht jedes getippte Zeichen wurde übernommen. Bitte prüfen Sie "
                            "den Wert.\n\n") +
                    kEingabeFormat,
                "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool TDoubleValidator::RefusedInputError(TWindow*) {
+    EingabeVerworfenMelden();
     return true;
 }
 

@@ -10,6 +10,8 @@
 // The one message for a number field or cell left empty; `symbol` is the
 // message box icon (MB_ICON...).
 void LeereEingabeMelden(uint32_t symbol);
+// Typed characters were refused: one message when the entry ends.
+void EingabeVerworfenMelden();
 
 class TDoubleValidator : public TValidator {
 public:

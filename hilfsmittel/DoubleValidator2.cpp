@@ -10,9 +10,9 @@ bool TDoubleValidator2::IsValidInput(std::string& text, bool) {
     return TDoubleValidator::FilterDoubleInput(text);
 }
 
-bool TDoubleValidator2::RefusedInputError(TWindow* owner) {
-    // Typing is judged, and its refusal told, as in the range validator.
-    return TDoubleValidator(0, 0).RefusedInputError(owner);
+bool TDoubleValidator2::RefusedInputError(TWindow*) {
+    EingabeVerworfenMelden();
+    return true;
 }
 
 bool TDoubleValidator2::IsValid(std::string_view) {

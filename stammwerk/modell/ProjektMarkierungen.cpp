@@ -4,6 +4,7 @@
 #include "stammwerk/modell/TProjekt.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -63,6 +64,9 @@ std::vector<GespeicherteMarkierung> MarkierungenSammeln(const TGesamtProjekt& g)
 void MarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkierung>& m) {
     for (TProjekt& v : g.Projekte) {
         bool gesetzt = false;
+        // A damaged record may repeat one mark many times: each is taken once.
+        std::set<std::pair<const Markierungen*, std::pair<std::string, Eingabeseite>>> da;
+        std::set<const Markierungen*> gesehen;
         for (const GespeicherteMarkierung& x : m) {
             if (x.Variante != v.Nummer) continue;
             Markierungen* ziel = nullptr;
@@ -73,7 +77,11 @@ void MarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkier
             } else if (x.Art == 'F') {
                 if (TRFenster* t = v.RFensterNr(x.Nummer)) ziel = &t->Unbestaetigt;
             }
-            if (!ziel || std::find(ziel->begin(), ziel->end(), x.Wert) != ziel->end()) continue;
+            if (!ziel) continue;
+            if (gesehen.insert(ziel).second)
+                for (const Markierung& vorhanden : *ziel)
+                    da.insert({ziel, {vorhanden.Feld, vorhanden.Ort}});
+            if (!da.insert({ziel, {x.Wert.Feld, x.Wert.Ort}}).second) continue;
             ziel->push_back(x.Wert);
             gesetzt = true;
         }
