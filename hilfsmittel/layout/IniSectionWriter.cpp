@@ -20,17 +20,15 @@ void IniSectionWriter::SetInt(std::string_view key, int32_t value) {
 
 bool IniSectionWriter::Commit() {
     error_.clear();
-    // Under the file's lock, as every settings write: another program's key
-    // written between the read and the write would be lost otherwise.
-    std::error_code ec;
-    if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-    const FileUpdateLock lock(file_);
-    IniDocument doc;
-    if (LoadIniFileForUpdate(file_, doc, &error_)) {
-        for (const auto& [key, value] : values_) doc.Set(section_, key, value);
-        if (SaveIniFile(file_, doc, &error_)) return true;
-        if (error_.empty()) error_ = file_.string();
-    }
+    const bool ok = UpdateIniFile(
+        file_,
+        [&](IniDocument& doc) {
+            for (const auto& [key, value] : values_) doc.Set(section_, key, value);
+            return true;
+        },
+        &error_);
+    if (ok) return true;
+    if (error_.empty()) error_ = file_.string();
     MessageBox("Die Einstellungen \"" + section_ + "\" konnten nicht gespeichert werden.\n" +
                    error_,
                kSchreibfehlerTitel, MB_OK | MB_ICONEXCLAMATION);

@@ -44,6 +44,17 @@ bool SaveIniFile(const fs::path& path, const IniDocument& doc, std::string* erro
     return result.ok;
 }
 
+bool UpdateIniFile(const fs::path& path, const std::function<bool(IniDocument&)>& edit,
+                   std::string* error) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    const FileUpdateLock lock(path);
+    IniDocument doc;
+    if (!LoadIniFileForUpdate(path, doc, error)) return false;
+    if (!edit(doc)) return true;
+    return SaveIniFile(path, doc, error);
+}
+
 int32_t ParseProfileInt(std::string_view s) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -96,15 +107,13 @@ bool TProfile::modify(void (*edit)(IniDocument&, const TProfile&, std::string_vi
                                    std::string_view),
                       std::string_view key, std::string_view value) {
     lastError_.clear();
-    // Read, change and write back under the file's lock: another program's
-    // key written meanwhile would be lost otherwise.
-    std::error_code ec;
-    if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
-    const FileUpdateLock lock(path_);
-    IniDocument doc;
-    if (!LoadIniFileForUpdate(path_, doc, &lastError_)) return false;
-    edit(doc, *this, key, value);
-    return SaveIniFile(path_, doc, &lastError_);
+    return UpdateIniFile(
+        path_,
+        [&](IniDocument& doc) {
+            edit(doc, *this, key, value);
+            return true;
+        },
+        &lastError_);
 }
 
 bool TProfile::WriteString(std::string_view key, std::string_view value) {

@@ -6,6 +6,7 @@
 // original's Windows directory), an absolute one is taken as it is.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ IniDocument LoadIniFile(const std::filesystem::path& path);
 bool LoadIniFileForUpdate(const std::filesystem::path& path, IniDocument& doc, std::string* error);
 // Writes atomically; false (with the reason in *error) when it failed.
 bool SaveIniFile(const std::filesystem::path& path, const IniDocument& doc, std::string* error);
+// Reads, changes and writes back under the file's lock, so that another
+// program's key written meanwhile is not lost. `edit` returns false when it
+// changed nothing; false (with the reason in *error) when a step failed.
+bool UpdateIniFile(const std::filesystem::path& path, const std::function<bool(IniDocument&)>& edit,
+                   std::string* error);
 
 // The integer reading rule of GetInt, for values already in hand.
 int32_t ParseProfileInt(std::string_view text);

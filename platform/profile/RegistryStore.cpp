@@ -45,11 +45,7 @@ bool RegistryStore::update(const std::function<bool(IniDocument&)>& edit) {
     lastError_.clear();
     // The program and the help navigator keep their values in one file: one
     // of them must not write back what it read before the other's change.
-    const FileUpdateLock lock(file_);
-    IniDocument doc;
-    if (!LoadIniFileForUpdate(file_, doc, &lastError_)) return false;
-    if (!edit(doc)) return true; // nothing changed
-    return SaveIniFile(file_, doc, &lastError_);
+    return UpdateIniFile(file_, edit, &lastError_);
 }
 
 bool RegistryStore::SetValue(std::string_view keyPath, std::string_view name,
