@@ -6,6 +6,7 @@
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/tests/DatenfensterFixture.h"
+#include "platform/services/MessageBox.h"
 #include "platform/window/CheckBox.h"
 #include "platform/window/Edit.h"
 #include "tauplot/property/TPropertyPage.h"
@@ -50,8 +51,10 @@ TEST_F(Layoutaenderung, AnOpenSheetIsLaidOutAgainAsANewOneWouldBe) {
             feld->SetSelection(0, -1);
             testsupport::TypeText(*feld, text);
         }
-        seite->Item<TCheckBox>(4112)->Click();
-        blatt.CmOk();
+        testsupport::LeftClick(*seite->Item<TCheckBox>(4112), {5, 5});
+        auto* ok = blatt.GetDlgItem(IDOK);
+        ASSERT_NE(ok, nullptr);
+        testsupport::LeftClick(*ok, {5, 5});
     });
     ASSERT_TRUE(testsupport::ChooseMenuItem(*app->Frame(), "&Ausgabe", "&Einstellungen"));
     Pump();
