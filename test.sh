@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (headless). The tests
+# Installs what is missing, builds, and runs every test (headless); warnings
+# are errors in the builds made here. The tests
 # run once, in one build under AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/); the benchmarks are built there too, so that they still
 # compile. KORVALIN_SKIP_SANITIZE=1 runs them in the plain build (build/)
@@ -13,9 +14,9 @@ ensure_packages
 ensure_german_locale
 if [ "${KORVALIN_SKIP_SANITIZE:-0}" != 1 ]; then
   export KORVALIN_BUILD_DIR="${KORVALIN_BUILD_DIR:-build-asan}"
-  configure_and_build -DSANITIZE=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$KORVALIN_CHECK_FLAGS" "$@"
+  configure_and_build -DKORVALIN_WERROR=ON -DSANITIZE=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$KORVALIN_CHECK_FLAGS" "$@"
 else
-  configure_and_build "$@"
+  configure_and_build -DKORVALIN_WERROR=ON "$@"
 fi
 (cd "$(build_dir)" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 if [ "${KORVALIN_LIBFUZZER:-0}" = 1 ] && have_libfuzzer; then
