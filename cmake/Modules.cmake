@@ -16,6 +16,16 @@ function(korvalin_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# The environment every test runs in: headless Qt, and a German locale so that
+# any locale-dependent number formatting shows.
+function(korvalin_test_environment out)
+  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=de_DE.UTF-8;KORVALIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=use_tls=0:suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp")
+  endif()
+  set(${out} "${env}" PARENT_SCOPE)
+endfunction()
+
 # korvalin_test_binary(NAME [SHARDS n] LINK lib...): every .cpp in tests/ of the
 # current folder. SHARDS splits a long binary into n CTest entries that run side
 # by side, each with its share of the tests.
@@ -38,11 +48,7 @@ function(korvalin_test_binary name)
   if(SANITIZE)
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  # Headless Qt, and a German locale so that any locale-dependent number formatting shows.
-  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=de_DE.UTF-8;KORVALIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
-  if(SANITIZE)
-    list(APPEND env "LSAN_OPTIONS=use_tls=0:suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp")
-  endif()
+  korvalin_test_environment(env)
   if(NOT T_SHARDS)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
