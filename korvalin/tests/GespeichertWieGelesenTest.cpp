@@ -3,14 +3,15 @@
 // no stored result that differs and open unchanged.
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
-#include "korvalin/projekt/TProjektDialog.h"
 #include "korvalin/shell/EditorZugang.h"
 #include "korvalin/shell/KatalogZugang.h"
+#include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/Application.h"
 #include "stammwerk/modell/TBauteilDatei.h"
+#include "testsupport/ControlInput.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
 
@@ -32,6 +33,17 @@ void klick(TWindow* w) {
     ProcessEvents();
 }
 
+// The editor's OK acts only once it has the focus, as a click on it in the
+// active window gives it.
+void okKlick(TBauteilDialog& d) {
+    TWindow* ok = d.GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    // Modal dialogs before it left the main window active.
+    ASSERT_TRUE(testsupport::Activate(d));
+    ok->SetFocus();
+    klick(ok);
+}
+
 void zeigen(TDialog& d) {
     d.ShowWindow(SW_SHOW);
     TApplication::PumpWaitingMessages();
@@ -46,7 +58,7 @@ struct Weg {
 
 struct Gespeichert : Projektbefehle, ::testing::WithParamInterface<std::tuple<Weg, const char*>> {
     TProjekt& v() const { return *projekt()->AktuellesProjekt; }
-    static TProjektDialog& projektDialog() { return *Korpus().ProjektDialog; }
+    static TWindow& projektDialog() { return *Korpus().ProjektDialog; }
     TBauteilDialog& editor() {
         auto& liste = app->Client()->Ansichten.BauteilEditoren;
         EXPECT_FALSE(liste.empty());
@@ -82,9 +94,10 @@ struct Gespeichert : Projektbefehle, ::testing::WithParamInterface<std::tuple<We
 // The catalogue picker answers with the maker's first component.
 struct ErsteKatalogbauteile : EditorZugang {
     bool BauteileWaehlen(std::vector<TBaustoffSchluessel>& gewaehlt) override {
-        const auto& liste = Kataloge().Bauteile()->Liste();
-        if (liste.IsEmpty()) return false;
-        gewaehlt.push_back(liste[0].Schluessel);
+        const TBauteilDatei* katalog = Kataloge().Bauteile();
+        EXPECT_TRUE(katalog && !katalog->Liste().IsEmpty());
+        if (!katalog || katalog->Liste().IsEmpty()) return false;
+        gewaehlt.push_back(katalog->Liste()[0].Schluessel);
         return true;
     }
 };
@@ -94,14 +107,14 @@ const Weg kWege[] = {
      [](Gespeichert& f) {
          f.neu("Fenster Süd", {});
          klick(f.editor().GetDlgItem(IDCANCEL));
-         Pump();
+         f.Pump();
      }},
     // A floor on the ground: DIN 4108-2 Table 2 does not apply to its kind.
     {"NeuAlsBodenplatteUndOk",
      [](Gespeichert& f) {
          f.neu("Bodenplatte", {127});
-         klick(f.editor().GetDlgItem(IDOK));
-         Pump();
+         okKlick(f.editor());
+         f.Pump();
      }},
     {"OptimierenUndOk",
      [](Gespeichert& f) {
@@ -112,7 +125,7 @@ const Weg kWege[] = {
                  wand = &t;
          ASSERT_NE(wand, nullptr);
          Editoren().BauteilEditor(*wand, nullptr, EditorAuftrag::Zeigen);
-         Pump();
+         f.Pump();
          TBauteilDialog& d = f.editor();
          f.services.Dialogs().Expect([](TDialog& dlg) {
              zeigen(dlg);
@@ -126,13 +139,19 @@ const Weg kWege[] = {
          testsupport::RightClick(*d.SchichtTabelle(), {r->left + 5, (r->top + r->bottom) / 2});
          ProcessEvents();
          ASSERT_TRUE(*gewaehlt);
-         klick(d.GetDlgItem(IDOK));
-         Pump();
+         okKlick(d);
+         f.Pump();
      }},
     {"CadImportMitNeuenElementen",
      [](Gespeichert& f) { f.cadImport("anbau_mit_bodenplatte.txt"); }},
     {"AusDateiEinfuegen",
      [](Gespeichert& f) {
+         const fs::path verzeichnis = f.dirs.Dirs().programData;
+         fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "bt_qtx.dat", verzeichnis / "bt_qtx.dat",
+                       fs::copy_options::overwrite_existing);
+         auto kataloge = std::make_shared<ModellKataloge>(verzeichnis);
+         ASSERT_EQ(kataloge->Oeffnen(KatalogArt::Bauteile, 1), 0);
+         Korpus().Kataloge = kataloge;
          Korpus().Editoren = std::make_shared<ErsteKatalogbauteile>();
          f.services.Dialogs().Expect([](TDialog& d) {
              zeigen(d);
@@ -140,7 +159,7 @@ const Weg kWege[] = {
              klick(d.GetDlgItem(IDOK));
          });
          klick(Gespeichert::projektDialog().ChildWithId(103));
-         Pump();
+         f.Pump();
      }},
     {"VarianteKopieren",
      [](Gespeichert& f) {
@@ -150,7 +169,7 @@ const Weg kWege[] = {
              klick(d.GetDlgItem(IDOK));
          });
          ASSERT_TRUE(testsupport::ClickMenuBarEntry(*f.app->Frame(), "&Projekt", "V&ariante..."));
-         Pump();
+         f.Pump();
      }},
 };
 
