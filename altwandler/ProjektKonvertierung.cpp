@@ -93,7 +93,7 @@ Konvertierung ProjektKonvertieren(const std::filesystem::path& datei,
     if (!KonvertierungPlausibel(ziel)) return nichtGeoeffnet(Konvertierung::NichtLesbar);
     // The file holds what the current calculation gives for its inputs: the
     // old version's stored results are not what opening it computes.
-    ErgebnisseNeuBerechnen(ziel, {});
+    for (TProjekt& v : ziel.Projekte) ErgebnisseBerechnen(v);
     if (!ziel.SpeichernAls(datei)) return nichtGeoeffnet(Konvertierung::NichtGespeichert);
 
     // A result that the current reader refuses would leave a file that no

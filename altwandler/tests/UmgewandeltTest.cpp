@@ -1,6 +1,6 @@
 // A file converted from an old version is no damaged file: what the old
 // version lacked, the conversion fills in, and opening the result replaces
-// nothing and marks nothing.
+// nothing, marks nothing and finds the results it holds.
 #include "AltDateien.h"
 #include "altwandler/ProjektKonvertierung.h"
 #include "platform/services/MessageBox.h"
@@ -33,5 +33,8 @@ TEST(Umgewandelt, TheOldSamplesOpenWithNothingReplaced) {
         ASSERT_EQ(g.Oeffnen(pfad), 0) << g.LetzterFehler();
         EXPECT_TRUE(g.ErsetzteWerte().empty()) << ErsetzteWerteMeldung(g.ErsetzteWerte(), 200);
         EXPECT_TRUE(UnbestaetigteStellen(g).empty());
+        // The file holds what reading it computes.
+        EXPECT_TRUE(g.NeuBerechneteErgebnisse().empty())
+            << GeaenderteErgebnisseMeldung(g.NeuBerechneteErgebnisse());
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "platform/window/ComboBox.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TBaustoffDatei.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TPBauteil.h"
@@ -168,6 +169,7 @@ void TBauteilDialog::SchichtOptimierenBefehl() {
         ZeileWaehlen(schicht + 1);
         SchaltflaechenAktualisieren();
         Geaendert = true;
+        if (Projektmodus && p) ErgebnisseBerechnen(*p);
         ProjektNeuBerechnen(1, 0);
         return;
     }
@@ -179,6 +181,9 @@ void TBauteilDialog::SchichtOptimierenBefehl() {
     for (TEinfachBauteil& e : neu.Flaechenanteile)
         if (bereich_ && e.Nummer == bereich_->Nummer)
             e.SchichtOptimieren(schicht, was, u, ziel, neu.Rsi, neu.Rse);
+    // The optimised range alone is computed: the copy's mean U, proof and
+    // moisture follow before anything shows or saves it.
+    ErgebnisseBerechnen(*p);
     if (auto* c = Korpus().Client)
         if (auto* editor = BauteilEditorOeffnen(*c, &neu, 0, nullptr, true)) {
             // Its table was filled before the results were computed anew.

@@ -17,6 +17,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/window/Button.h"
 #include "platform/window/ComboBox.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 
@@ -171,7 +172,19 @@ bool TBauteilDialog::CanClose() {
         .WriteString("BauteilWindowSp", ProfileMakeIntegers(SchichtBreiten));
     // The window leaves the list of editors once destroyed: another window may
     // still refuse and keep this one open.
-    if (!Geaendert) return true;
+    if (Geaendert && !aenderungenKlaeren()) return false;
+    Geaendert = false;
+    // The editor computes only what it shows (its type, the placements, the
+    // proof); the variant it leaves is the one that reading the saved file
+    // computes.
+    if (TProjekt* v = Projektmodus ? projekt() : nullptr) {
+        ErgebnisseBerechnen(*v);
+        ProjektNeuBerechnen(1, 0);
+    }
+    return true;
+}
+
+bool TBauteilDialog::aenderungenKlaeren() {
     TProjekt* pr = projekt();
     const std::string frage =
         Projektmodus && pr ? "Bauteil " + bauteil_->Name + " wurde verändert. Änderungen in " +
@@ -179,15 +192,9 @@ bool TBauteilDialog::CanClose() {
                            : "Bauteil " + bauteil_->Name +
                                  " wurde verändert. Änderungen in Bauteil-Datei übernehmen?";
     const int antwort = MessageBox(frage, "Bauteil schließen", MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (antwort == IDYES) {
-        if (!uebernehmen()) return false;
-    } else if (antwort == IDNO) {
-        verwerfen();
-    } else {
-        return false;
-    }
-    Geaendert = false;
-    return true;
+    if (antwort == IDYES) return uebernehmen();
+    if (antwort == IDNO) return verwerfen();
+    return false;
 }
 
 void TBauteilDialog::CmOk() {

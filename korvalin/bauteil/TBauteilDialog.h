@@ -177,6 +177,8 @@ private:
     void projektbauteilAktiviert(bool klick);
     bool verwerfen();
     bool uebernehmen();
+    // Asks whether the changes are taken over: false when closing stops.
+    bool aenderungenKlaeren();
     void bauteilBestaetigen();
     bool katalogSchreiben(const char* titel);
     void entwurfMerken();

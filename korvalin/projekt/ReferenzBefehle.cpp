@@ -12,6 +12,7 @@
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/TSftTree.h"
 #include "platform/services/MessageBox.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TProjekt.h"
 
 #include <algorithm>
@@ -47,8 +48,9 @@ void TProjektDialog::ReferenzNeu() {
         BauteilZeile = BauteilZeileSuchen(kFensterGruppe, Fassade);
         BauteilBaumAufbauen();
         bauteilBaum_->SetTopItem(BauteilZeile);
-        if (ziel) {
-            TPFenster* pf = p->PFensterNeu(&t, ziel, 1);
+        TPFenster* pf = ziel ? p->PFensterNeu(&t, ziel, 1) : nullptr;
+        ErgebnisseBerechnen(*p);
+        if (pf) {
             ziel->Merker7 = 1;
             HuellZeile = HuellZeileSuchen(int16_t(pf->Nummer), Fenster);
             FassadenBaumAufbauen();
@@ -62,15 +64,18 @@ void TProjektDialog::ReferenzNeu() {
     neu->Name = Gekuerzt(daten.Name, kNamenLaenge);
     neu->Klima = p->Klima;
     neu->Temperatur = p->Temperatur;
+    // Its first area range is made here, not by the editor, so that a
+    // cancelled editor leaves a computed type behind.
+    neu->FlaechenanteilNeu();
     TRBauteil& t = p->BauteilNeu(std::move(neu));
     const int gruppe = BauteilGruppe(t.Bauteilart);
     p->Projekteinstellungen[size_t(gruppe)] = 1;
     BauteilZeile = BauteilZeileSuchen(gruppe, Fassade);
     BauteilBaumAufbauen();
     bauteilBaum_->SetTopItem(BauteilZeile);
-    t.WSchVO(p->Baumassnahme, p->NormaleInnentemperatur, p->KleinesWohngebaeude);
-    if (ziel) {
-        TPBauteil* pb = p->PBauteilNeu(&t, ziel, 1);
+    TPBauteil* pb = ziel ? p->PBauteilNeu(&t, ziel, 1) : nullptr;
+    ErgebnisseBerechnen(*p);
+    if (pb) {
         ziel->Merker7 = 1;
         HuellZeile = HuellZeileSuchen(int16_t(pb->Nummer), Bauteil);
         FassadenBaumAufbauen();
@@ -104,13 +109,11 @@ void TProjektDialog::AusDateiEinfuegen() {
                 MessageBox("Fehler in Bauteil-Datei!\n  Bauteil nicht gefunden!",
                            "Bauteil einfügen", kHinweis);
     }
+    // A catalogue entry holds its results for a new building at normal
+    // temperatures; the project's settings may ask for others.
+    ErgebnisseBerechnen(*p);
     BauteilBaumAufbauen();
     if (ziel) {
-        ziel->GroessenBerechnen(&p->PBauteile, &p->PFenster, p->Baumassnahme,
-                                p->NormaleInnentemperatur, p->WestAnsatz, p->Zusatzpruefung,
-                                p->Fugenkoeffizient_max);
-        p->UmfassungsflaecheBerechnen();
-        p->WSchVO();
         ziel->Merker7 = 1;
         HuellZeile = HuellZeileSuchen(int16_t(ziel->Nummer), Fassade);
         FassadenBaumAufbauen();

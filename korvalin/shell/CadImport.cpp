@@ -10,6 +10,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/MDIChild.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TCADBauteilDaten.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 
@@ -90,13 +91,9 @@ void nachrechnen(TProjekt& p) {
     AnsichtSchliessen(e.FlaechenDaten);
     AnsichtSchliessen(e.Waermeschutz);
     // A type the file changed is shared by every placement of it; new
-    // elements change A, and with A/V the limit of the proof.
-    for (TRBauteil& t : p.RBauteile) p.PBauteileNeuBerechnen(&t);
-    p.UmfassungsflaecheBerechnen();
-    for (TFassade& f : p.Fassaden)
-        f.GroessenBerechnen(&p.PBauteile, &p.PFenster, p.Baumassnahme, p.NormaleInnentemperatur,
-                            p.WestAnsatz, p.Zusatzpruefung, p.Fugenkoeffizient_max);
-    p.WSchVO();
+    // elements change A, and with A/V the limit of the proof. A new type's
+    // first computation is not yet what reading the saved file gives.
+    ErgebnisseBerechnen(p);
     ProjektGeaendertSetzen(true);
     // The project window rebuilds its trees and results before the message.
     if (auto* w = Korpus().ProjektWindow) w->SendMessage(WM_PROJEKT_AKTUALISIEREN, 2, 0);

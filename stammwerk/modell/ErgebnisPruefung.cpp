@@ -280,7 +280,23 @@ void restLeeren(TProjekt& v) {
         }
 }
 
+// The whole computation opening runs; `vorLeeren` takes the places as the
+// calculation left them, before the unreached layers are cleared.
+void berechnen(TProjekt& v, std::vector<Ort>* vorLeeren) {
+    v.AlleErgebnisseBerechnen();
+    // Compared before the paths that no calculation reaches are cleared:
+    // a value nothing writes is no claim of the file.
+    if (vorLeeren) *vorLeeren = orte(v);
+    restLeeren(v);
+    // Only the types' layers were cleared; the rest of the variant stands.
+    v.TypenBerechnen();
+}
+
 } // namespace
+
+void ErgebnisseBerechnen(TProjekt& v) {
+    berechnen(v, nullptr);
+}
 
 Ergebnisstand ErgebnisseMerken(const TGesamtProjekt& g) {
     Ergebnisstand stand;
@@ -296,13 +312,8 @@ std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
     std::vector<GeaendertesErgebnis> geaendert;
     size_t nr = 0;
     for (TProjekt& v : g.Projekte) {
-        v.AlleErgebnisseBerechnen();
-        const std::vector<Ort> nachher = orte(v);
-        // Compared before the paths that no calculation reaches are cleared:
-        // a value nothing writes is no claim of the file.
-        restLeeren(v);
-        // Only the types' layers were cleared; the rest of the variant stands.
-        v.TypenBerechnen();
+        std::vector<Ort> nachher;
+        berechnen(v, &nachher);
         if (nr >= gespeichert.Varianten.size()) continue;
         const auto& stand = gespeichert.Varianten[nr++];
 

@@ -8,6 +8,12 @@
 #include <vector>
 
 class TGesamtProjekt;
+class TProjekt;
+
+// Computes every result of the variant from its inputs, exactly as opening
+// does. Whatever creates or changes results ends with it, so that the file
+// saved afterwards holds what reading it computes again.
+void ErgebnisseBerechnen(TProjekt& v);
 
 // The stored results of every variant, in the order they are walked.
 struct Ergebnisstand {

@@ -220,6 +220,7 @@ TProjekt* TGesamtProjekt::ProjektKopieren(int position) {
     auto kopie = std::make_unique<TProjekt>(Projekte[size_t(position)]);
     kopie->Nummer = int16_t(Projekte.GetItemsInContainer());
     kopie->Name = "Variante " + std::to_string(kopie->Nummer);
+    ErgebnisseBerechnen(*kopie);
     AktuellesProjekt = &Projekte.Add(std::move(kopie));
     return AktuellesProjekt;
 }
