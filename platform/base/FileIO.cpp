@@ -104,13 +104,27 @@ int resolveLinks(const std::filesystem::path& path, std::filesystem::path& targe
 constexpr std::string_view kTempSuffix = ".kvtmp";
 constexpr size_t kTempFixed = 1 + 7 + kTempSuffix.size(); // ".", ".XXXXXX", suffix
 
+// ".<name><suffix>", appended piece by piece: GCC 12 at -O3 takes the insert
+// that "." + std::string makes for an overlapping copy (-Wrestrict, a false
+// positive inside libstdc++).
+std::string hiddenName(std::string_view name, std::string_view suffix) {
+    std::string hidden;
+    hidden.reserve(1 + name.size() + suffix.size());
+    hidden += '.';
+    hidden += name;
+    hidden += suffix;
+    return hidden;
+}
+
 std::string temporaryPattern(const std::filesystem::path& folder, const std::string& name) {
     long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     if (limit <= 0) limit = 255;
     size_t keep =
         std::min(name.size(), size_t(limit) > kTempFixed ? size_t(limit) - kTempFixed : 0);
     while (keep > 0 && keep < name.size() && (uint8_t(name[keep]) & 0xC0) == 0x80) --keep;
-    return (folder / ("." + name.substr(0, keep) + ".XXXXXX" + std::string(kTempSuffix))).string();
+    return (folder / hiddenName(std::string_view(name).substr(0, keep),
+                                std::string(".XXXXXX").append(kTempSuffix)))
+        .string();
 }
 
 bool isOwnTemporary(const std::string& name) {
@@ -161,7 +175,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
 FileUpdateLock::FileUpdateLock(const std::filesystem::path& file) {
     // Hidden: it stays beside the user's files after every update.
     const std::string path =
-        (file.parent_path() / ("." + file.filename().string() + ".lock")).string();
+        (file.parent_path() / hiddenName(file.filename().string(), ".lock")).string();
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     // Another user's lock file (a shared folder) cannot be written, only read:
     // flock takes a read-only descriptor all the same.
