@@ -142,10 +142,13 @@ bool TBauteilDialog::verwerfen() {
         }
         p->BauteilUebernehmen(*sicherung_);
     } else {
-        // The catalogue may have moved the entry meanwhile: it keeps its key.
+        // The entry goes back to what its file holds (renamed there meanwhile,
+        // perhaps) and keeps the key the catalogue gave it since.
         const TBauteilSchluessel schluessel = bauteil_->Schluessel;
         const uint16_t nummer = bauteil_->Nummer;
-        *bauteil_ = *sicherung_;
+        TBauteilDatei* katalog = Kataloge().Bauteile();
+        const TRBauteil* datei = katalog ? katalog->Gespeichert(bauteil_) : nullptr;
+        *bauteil_ = datei ? *datei : *sicherung_;
         bauteil_->Schluessel = schluessel;
         bauteil_->Nummer = nummer;
     }

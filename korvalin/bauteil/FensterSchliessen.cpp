@@ -95,7 +95,7 @@ int TFensterBearbeitenDialog::AnforderungenPruefen() {
 bool TFensterBearbeitenDialog::dateiSchreiben() {
     if (!PruefeSpeicherplatz(bearbeitet_->Speicherbedarf(), "Fenster ändern")) return false;
     TFensterDatei* katalog = Kataloge().Fenster();
-    if (katalog && katalog->Speichern(FensterQuelle(*bearbeitet_))) return true;
+    if (katalog && katalog->Uebernehmen(bearbeitet_)) return true;
     KatalogFehler(FehlerVon(katalog), "Änderungen wurden nicht gespeichert!", "Fenster speichern");
     return false;
 }
@@ -120,9 +120,13 @@ void TFensterBearbeitenDialog::verwerfen() {
             }
         }
     }
-    // The catalogue may have moved the entry meanwhile: it keeps its key.
+    // A catalogue entry goes back to what its file holds (renamed there
+    // meanwhile, perhaps) and keeps the key the catalogue gave it since.
     const TFensterSchluessel schluessel = bearbeitet_->Schluessel;
-    *bearbeitet_ = *sicherung_;
+    const TRFenster* datei = nullptr;
+    if (TFensterDatei* katalog = Projektmodus ? nullptr : Kataloge().Fenster())
+        datei = katalog->Gespeichert(bearbeitet_);
+    *bearbeitet_ = datei ? *datei : *sicherung_;
     if (!Projektmodus) bearbeitet_->Schluessel = schluessel;
     FensterNeuBerechnen(2, 1);
 }

@@ -229,9 +229,10 @@ void TBauteilDateiDialog::Kopieren() {
         return;
     }
     const TRBauteil& quelle = *Ausgewaehlt()[0];
-    auto kopie = std::make_unique<TRBauteil>(quelle);
-    if (!PruefeSpeicherplatz(kopie->Speicherbedarf() + 512, "Bauteil kopieren")) return;
     TBauteilDatei* k = katalog();
+    // An editor's changes to the source are not the file's until kept.
+    auto kopie = std::make_unique<TRBauteil>(k->Dateifassung(quelle));
+    if (!PruefeSpeicherplatz(kopie->Speicherbedarf() + 512, "Bauteil kopieren")) return;
     if (AktuellerSchluessel.Katalog == 2) {
         const auto name = nameEingeben("Bauteil kopieren nach ", "Bauteilname", quelle.Name);
         if (!name) return;

@@ -3,6 +3,7 @@
 #include "hilfsmittel/ProfileValues.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
+#include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/ProjektStatus.h"
@@ -23,6 +24,7 @@
 #include "platform/window/ResponseTable.h"
 #include "platform/window/Scroller.h"
 #include "platform/window/Static.h"
+#include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TProjekt.h"
 
 namespace {
@@ -220,7 +222,12 @@ TBauteilDialog::TBauteilDialog(TWindow* parent, TRBauteil* bauteil, int bereich,
     r.Notify(p2, TN_CELLCLICK, [this] { projektbauteilAktiviert(true); });
 }
 
-TBauteilDialog::~TBauteilDialog() = default;
+TBauteilDialog::~TBauteilDialog() {
+    // Its changes to a catalogue entry were handed over or taken back.
+    if (!Projektmodus && Korpus().Kataloge)
+        if (TBauteilDatei* katalog = Korpus().Kataloge->Bauteile())
+            katalog->BearbeitungBeenden(bauteil_);
+}
 
 TProjekt* TBauteilDialog::projekt() const {
     return AktuelleVariante();

@@ -2,12 +2,14 @@
 
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/shell/Bildschirm.h"
+#include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "platform/profile/Profile.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TRBauteil.h"
 
@@ -86,6 +88,10 @@ TBauteilDialog* BauteilEditorOeffnen(korpusMDIClient& client, TRBauteil* bauteil
         offen->Fenster->BringWindowToTop();
         return offen;
     }
+    // The file keeps a catalogue entry as it is now until the editor hands
+    // its changes over.
+    if (!projektmodus)
+        if (TBauteilDatei* katalog = Kataloge().Bauteile()) katalog->BearbeitungBeginnen(bauteil);
     auto* dialog = new TBauteilDialog(nullptr, bauteil, bereich, pBauteil);
     auto* fenster = new TBauteilWindow(client, "", dialog);
     dialog->Fenster = fenster;

@@ -4,6 +4,7 @@
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/FensterFelder.h"
 #include "korvalin/bauteil/TFensterWindow.h"
+#include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
 #include "platform/gdi/Font.h"
@@ -18,6 +19,7 @@
 #include "platform/window/PopupMenu.h"
 #include "platform/window/ResponseTable.h"
 #include "stammwerk/modell/Eingabebereiche.h"
+#include "stammwerk/modell/TFensterDatei.h"
 #include "stammwerk/modell/TProjekt.h"
 
 namespace {
@@ -170,7 +172,12 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, TRFenster* t
     r.Command(CM_DATENBLATT, [this] { DatenblattZeigen(); });
 }
 
-TFensterBearbeitenDialog::~TFensterBearbeitenDialog() = default;
+TFensterBearbeitenDialog::~TFensterBearbeitenDialog() {
+    // Its changes to a catalogue entry were handed over or taken back.
+    if (!Projektmodus && Korpus().Kataloge)
+        if (TFensterDatei* katalog = Korpus().Kataloge->Fenster())
+            katalog->BearbeitungBeenden(bearbeitet_);
+}
 
 void TFensterBearbeitenDialog::steuerungenAnlegen() {
     (new TEdit(this, IDC_BEZEICHNUNG, 30));

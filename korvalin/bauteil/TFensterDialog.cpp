@@ -170,7 +170,8 @@ void TFensterDialog::Kopieren() {
     }
     const TRFenster& quelle = *Ausgewaehlt()[0];
     TFensterDatei* katalog = FensterKatalog();
-    auto kopie = std::make_unique<TRFenster>(quelle);
+    // An editor's changes to the source are not the file's until kept.
+    auto kopie = std::make_unique<TRFenster>(katalog ? katalog->Dateifassung(quelle) : quelle);
     if (schluessel_.Katalog == 2) {
         if (!PruefeSpeicherplatz(kopie->Speicherbedarf() + 512, "Fenster kopieren")) return;
         const auto name = Input().InputBox("Fenster kopieren nach ", "Fenstername", quelle.Name,

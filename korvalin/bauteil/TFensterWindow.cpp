@@ -2,11 +2,13 @@
 
 #include "korvalin/bauteil/TFensterBearbeitenDialog.h"
 #include "korvalin/shell/Bildschirm.h"
+#include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/TFensterDatei.h"
 #include "stammwerk/modell/TProjekt.h"
 
 TFensterWindow::TFensterWindow(TMDIClient& parent, std::string_view title,
@@ -97,6 +99,10 @@ TFensterBearbeitenDialog* FensterEditorOeffnen(korpusMDIClient& client, TRFenste
         offen->Fenster->BringWindowToTop();
         return offen;
     }
+    // The file keeps a catalogue entry as it is now until the editor hands
+    // its changes over.
+    if (!projektmodus)
+        if (TFensterDatei* katalog = Kataloge().Fenster()) katalog->BearbeitungBeginnen(typ);
     auto* dialog = new TFensterBearbeitenDialog(nullptr, typ, projektmodus ? platziert : nullptr);
     const bool erweitert = projektmodus && !typ->PFensterListe.IsEmpty();
     auto* fenster = new TFensterWindow(client, "", dialog, erweitert);

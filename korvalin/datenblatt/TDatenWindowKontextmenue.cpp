@@ -185,8 +185,13 @@ void TDatenWindow::GrafikDrehen(bool umkehren) {
     BtDatenGeaendert = true;
     std::set<int> ausgaben;
     bool projekt = false;
+    TBauteilDatei* katalog = Kataloge().Bauteile();
     for (TRBauteil* b : bauteile) {
         GrafiklageSpeichern(*b, Grafiklage(*b) ^ (umkehren ? 1 : 2));
+        // No editor's change: the file takes it also while an editor holds
+        // the entry.
+        if (TRBauteil* datei = katalog ? katalog->Gespeichert(b) : nullptr)
+            GrafiklageSpeichern(*datei, Grafiklage(*b));
         // A project's component is saved with the project; a catalogue's
         // component with its catalogue.
         if (b->Nummer != TRBauteil::KeineNummer)
@@ -197,7 +202,6 @@ void TDatenWindow::GrafikDrehen(bool umkehren) {
     if (projekt && Korpus().ProjektOffen) ProjektGeaendertSetzen(true);
     // Only the maker's and the user's catalogue have files; each is written
     // once, and a failed write is told once.
-    TBauteilDatei* katalog = Kataloge().Bauteile();
     for (int ausgabe : ausgaben)
         if ((ausgabe == 1 || ausgabe == 2) && katalog && katalog->Speichern(ausgabe) != 1)
             MessageBox("Der Bauteilkatalog konnte nicht gespeichert werden.\n" +

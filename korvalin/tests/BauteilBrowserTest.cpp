@@ -11,6 +11,7 @@
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"
 #include "korvalin/tests/PutzWand.h"
+#include "korvalin/tests/ZweiEditoren.h"
 #include "platform/base/FileIO.h"
 #include "platform/profile/Profile.h"
 #include "platform/services/MessageBox.h"
@@ -46,6 +47,28 @@ struct Bauteilbrowser : Browser {
         services.Dialogs().Expect([](TDialog& t) { t.CmCancel(); }); // the type dialog
         d.Einfuegen();
         ProcessEvents();
+    }
+    // A click on a button of the dialog.
+    static void knopf(TDialog& dialog, int id) {
+        TWindow* k = dialog.GetDlgItem(id);
+        ASSERT_NE(k, nullptr);
+        testsupport::LeftClick(*k, {5, 5});
+        ProcessEvents();
+    }
+    // The user's catalogue, emptied, with the maker's first two entries
+    // copied into it by the button, shown.
+    TBauteilDateiDialog& zweiKopien() {
+        std::filesystem::remove(verzeichnis / "bt_anw.dat");
+        EXPECT_EQ(Katalog().Oeffnen(2), 0);
+        auto& d = Bauteile();
+        for (int zeile : {0, 1}) {
+            zeileWaehlen(d, zeile);
+            services.Messages().Answer(IDOK);
+            knopf(d, TBauteilDateiDialog::IDC_KOPIEREN);
+        }
+        klicken(d, TBauteilDateiDialog::IDC_ANWENDER);
+        EXPECT_EQ(namen(d).size(), 2u);
+        return d;
     }
     void editorenSchliessen() {
         for (TWindow* w : std::vector<TWindow*>(app->Client()->Ansichten.BauteilEditoren)) {
@@ -227,27 +250,11 @@ TEST_F(Bauteilbrowser, SheetsOfCatalogueEntriesOpenOnceAndCloseWithTheWindow) {
 // answered "Ja" is stored and closed even though the next one's "Abbrechen"
 // keeps that editor and the window open.
 TEST_F(Bauteilbrowser, SchliessenSchliesstJedenEditorDerZustimmt) {
-    std::filesystem::remove(verzeichnis / "bt_anw.dat");
-    ASSERT_EQ(Katalog().Oeffnen(2), 0);
-    auto& d = Bauteile();
-    const auto klick = [](TDialog& dialog, int id) {
-        TWindow* k = dialog.GetDlgItem(id);
-        ASSERT_NE(k, nullptr);
-        testsupport::LeftClick(*k, {5, 5});
-        ProcessEvents();
-    };
-    // Two entries of the maker's catalogue copied into the user's.
-    for (int zeile : {0, 1}) {
-        zeileWaehlen(d, zeile);
-        services.Messages().Answer(IDOK);
-        klick(d, TBauteilDateiDialog::IDC_KOPIEREN);
-    }
-    klicken(d, TBauteilDateiDialog::IDC_ANWENDER);
-    ASSERT_EQ(namen(d).size(), 2u);
+    auto& d = zweiKopien();
     auto& editoren = app->Client()->Ansichten.BauteilEditoren;
     for (int zeile : {0, 1}) {
         zeileWaehlen(d, zeile);
-        klick(d, TBauteilDateiDialog::IDC_AENDERN);
+        knopf(d, TBauteilDateiDialog::IDC_AENDERN);
     }
     ASSERT_EQ(editoren.size(), 2u);
     std::vector<TBauteilDialog*> dialoge;
@@ -261,7 +268,7 @@ TEST_F(Bauteilbrowser, SchliessenSchliesstJedenEditorDerZustimmt) {
     const size_t vorher = Meldungen().size();
     services.Messages().Answer(IDYES);
     services.Messages().Answer(IDCANCEL);
-    klick(d, IDOK);
+    knopf(d, IDOK);
     ASSERT_EQ(Meldungen().size(), vorher + 2);
     for (size_t i = vorher; i < Meldungen().size(); ++i)
         EXPECT_EQ(Meldungen()[i].caption, "Bauteil schließen");
@@ -271,11 +278,92 @@ TEST_F(Bauteilbrowser, SchliessenSchliesstJedenEditorDerZustimmt) {
     EXPECT_TRUE(dialoge[1]->Geaendert);
     // Asked again, only the editor that stayed is asked.
     services.Messages().Answer(IDNO);
-    klick(d, IDOK);
+    knopf(d, IDOK);
     EXPECT_EQ(Meldungen().size(), vorher + 3);
     EXPECT_TRUE(editoren.empty());
     EXPECT_EQ(app->Client()->BauteilDateiFenster, nullptr);
 }
+
+// Two copies in the user's catalogue, each open in an editor with its first
+// layer's thickness typed anew: the file, read again as at a restart, holds
+// the change the user kept and never the one refused with "Nein".
+struct ZweiBauteilEditoren : Bauteilbrowser, testing::WithParamInterface<zweieditoren::Fall> {
+    // A click on the first layer's thickness, a second one to edit it, and
+    // the new value typed.
+    static void dickeTippen(TBauteilDialog& e, const char* dicke) {
+        TSftTree& t = *e.SchichtTabelle();
+        t.EnsureVisible(1);
+        const auto r = t.GetCellRect(1, 1);
+        ASSERT_TRUE(r.has_value());
+        const TPoint mitte{r->left + r->Width() / 2, (r->top + r->bottom) / 2};
+        for (int i = 0; i < 2; ++i) {
+            testsupport::LeftClick(t, mitte);
+            ProcessEvents(testsupport::DoubleClickTime() + 50);
+        }
+        ASSERT_TRUE(t.IsEditing());
+        t.SetEditorText("");
+        testsupport::TypeText(*t.GetEditor(), dicke);
+        testsupport::PressKey(*t.GetEditor(), VK_RETURN);
+        ASSERT_FALSE(t.IsEditing());
+    }
+    static double dicke(const TRBauteil& b) {
+        TEinfachBauteil bereich(b.Flaechenanteile[0]);
+        return bereich.SchichtNr(0)->Schichtdicke;
+    }
+    static const TRBauteil* finde(const TBauteilDatei& d, const std::string& name) {
+        return d.Liste().FirstThat([&](const TRBauteil& b) { return b.Name == name; });
+    }
+};
+
+TEST_P(ZweiBauteilEditoren, NeinErreichtDieDateiNie) {
+    auto& d = zweiKopien();
+    auto& editoren = app->Client()->Ansichten.BauteilEditoren;
+    std::vector<TBauteilDialog*> e;
+    for (int zeile : {0, 1}) {
+        zeileWaehlen(d, zeile);
+        knopf(d, TBauteilDateiDialog::IDC_AENDERN);
+        ASSERT_EQ(editoren.size(), size_t(zeile + 1));
+        e.push_back(dynamic_cast<TBauteilWindow&>(*editoren.back()).Dialog());
+    }
+    const std::string behalten = e[0]->Bauteil()->Name, verworfen = e[1]->Bauteil()->Name;
+    ASSERT_NE(behalten, verworfen);
+    const double alt = dicke(*e[1]->Bauteil());
+    ASSERT_NE(alt, 42.5);
+    dickeTippen(*e[0], "31,5");
+    dickeTippen(*e[1], "42,5");
+    ASSERT_TRUE(e[0]->Geaendert && e[1]->Geaendert);
+
+    const auto erster = [&] {
+        if (GetParam().erster == zweieditoren::Behalten::OK) {
+            knopf(*e[0], IDOK);
+        } else {
+            services.Messages().Answer(IDYES);
+            knopf(*e[0], IDCANCEL);
+        }
+    };
+    const auto zweiter = [&] {
+        services.Messages().Answer(IDNO);
+        knopf(*e[1], IDCANCEL);
+    };
+    if (GetParam().neinZuerst) zweiter();
+    erster();
+    if (!GetParam().neinZuerst) zweiter();
+    ASSERT_TRUE(editoren.empty());
+    EXPECT_EQ(services.Messages().Pending(), 0u);
+
+    TBauteilDatei datei(verzeichnis);
+    ASSERT_EQ(datei.Oeffnen(2), 0);
+    const TRBauteil* gespeichert = finde(datei, behalten);
+    const TRBauteil* unveraendert = finde(datei, verworfen);
+    ASSERT_TRUE(gespeichert && unveraendert);
+    EXPECT_DOUBLE_EQ(dicke(*gespeichert), 31.5);
+    EXPECT_DOUBLE_EQ(dicke(*unveraendert), alt);
+    // The screen shows what the file holds.
+    EXPECT_DOUBLE_EQ(dicke(*finde(Katalog(), verworfen)), alt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reihenfolgen, ZweiBauteilEditoren,
+                         testing::ValuesIn(zweieditoren::kFaelle), zweieditoren::Name);
 
 // "Ausgabe" shows the chosen components in one sheet; nothing chosen is refused.
 TEST_F(Bauteilbrowser, AusgabeZeigtDieGewaehltenBauteile) {

@@ -16,6 +16,7 @@
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ShellFixture.h"
+#include "korvalin/tests/ZweiEditoren.h"
 #include "platform/base/FileIO.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/CheckBox.h"
@@ -418,6 +419,76 @@ TEST_F(FensterKatalog, SchliessenWartetAufDenEditor) {
     EXPECT_TRUE(d.CanClose());
     EXPECT_TRUE(app->Client()->Ansichten.FensterEditoren.empty());
 }
+
+// The user's two windows, each open in an editor with k_F typed anew: the
+// file, read again as at a restart, holds the change the user kept and never
+// the one refused with "Nein".
+struct ZweiFensterEditoren : FensterKatalog, testing::WithParamInterface<zweieditoren::Fall> {
+    static void klick(TWindow* w) {
+        ASSERT_NE(w, nullptr);
+        const TRect r = w->GetClientRect();
+        testsupport::LeftClick(*w, {r.Width() / 2, r.Height() / 2});
+        ProcessEvents();
+    }
+    static void kFTippen(TFensterBearbeitenDialog& e, const char* kF) {
+        auto* feld = e.Item<TEdit>(TFensterBearbeitenDialog::IDC_KF);
+        klick(feld);
+        feld->SetSelection(0, -1);
+        testsupport::TypeText(*feld, kF);
+        ProcessEvents();
+    }
+};
+
+TEST_P(ZweiFensterEditoren, NeinErreichtDieDateiNie) {
+    auto& d = DateiDialog(*this);
+    Klicken(d, TFensterDialog::IDC_ANWENDER);
+    auto& editoren = app->Client()->Ansichten.FensterEditoren;
+    std::vector<TFensterBearbeitenDialog*> e;
+    for (int zeile : {0, 1}) {
+        Waehlen(d, {zeile});
+        klick(d.GetDlgItem(TFensterDialog::IDC_AENDERN));
+        ASSERT_EQ(editoren.size(), size_t(zeile + 1));
+        e.push_back(static_cast<TFensterWindow*>(editoren.back())->Dialog());
+    }
+    ASSERT_EQ(e[0]->Bearbeitet()->Name, "Eigenes A");
+    ASSERT_EQ(e[1]->Bearbeitet()->Name, "Eigenes B");
+    kFTippen(*e[0], "0.9");
+    kFTippen(*e[1], "0.7");
+    ASSERT_TRUE(e[0]->Geaendert && e[1]->Geaendert);
+
+    const auto erster = [&] {
+        if (GetParam().erster == zweieditoren::Behalten::OK) {
+            klick(e[0]->GetDlgItem(IDOK));
+        } else {
+            services.Messages().Answer(IDYES);
+            klick(e[0]->GetDlgItem(IDCANCEL));
+        }
+    };
+    const auto zweiter = [&] {
+        services.Messages().Answer(IDNO);
+        klick(e[1]->GetDlgItem(IDCANCEL));
+    };
+    if (GetParam().neinZuerst) zweiter();
+    erster();
+    if (!GetParam().neinZuerst) zweiter();
+    ASSERT_TRUE(editoren.empty());
+    EXPECT_EQ(services.Messages().Pending(), 0u);
+
+    TFensterDatei datei(dirs.Dirs().programData);
+    ASSERT_EQ(datei.Oeffnen(2), 0);
+    const auto kF = [](const TFensterDatei& k, const char* name) {
+        const TRFenster* f =
+            k.Liste().FirstThat([&](const TRFenster& t) { return t.Name == name; });
+        return f ? f->k_F : -1.0;
+    };
+    EXPECT_DOUBLE_EQ(kF(datei, "Eigenes A"), 0.9);
+    EXPECT_DOUBLE_EQ(kF(datei, "Eigenes B"), 1.1);
+    // The screen shows what the file holds.
+    EXPECT_DOUBLE_EQ(kF(*katalog, "Eigenes B"), 1.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reihenfolgen, ZweiFensterEditoren,
+                         testing::ValuesIn(zweieditoren::kFaelle), zweieditoren::Name);
 
 } // namespace
 

@@ -43,7 +43,8 @@ int TBauteilDatei::BauteilUebernehmen(TRBauteil* b) {
     const TBauteilSchluessel alt = t->Schluessel;
     const int gruppe = GruppeDerBauteilart(t->Bauteilart);
     if (gruppe >= 0) t->Schluessel.Gruppe = uint16_t(gruppe);
-    if (Einfuegen(t)) return 1;
+    // The record's editor hands its changes over with it.
+    if (uebergeben(b, [&] { return Einfuegen(t); })) return 1;
     // Not saved: the record goes back as it was, so that nothing is lost.
     t->Schluessel = alt;
     zuruecklegen(std::move(t));

@@ -15,7 +15,8 @@ public:
     static int GruppeDerBauteilart(int bauteilart);
 
     // Moves b, a record of this catalogue, into the group its kind demands,
-    // with a new position slot and record number, and saves its file. 1 done;
+    // with a new position slot and record number, and saves its file with b
+    // as it is now, its editor's changes included (Uebernehmen). 1 done;
     // 0 not saved: b is back in its old group with its old key.
     int BauteilUebernehmen(TRBauteil* b);
 };

@@ -7,6 +7,10 @@
 // file, and the records before it stay; such a file is then never written,
 // which would drop the records after the damage. Saving replaces a file
 // atomically and changes memory only when the file is written.
+//
+// Editors change records in place. Until an editor hands its changes over,
+// every write keeps its record as the file held it, so that a change the
+// user refuses in one editor never reaches the file through another's save.
 #include "platform/base/ByteStream.h"
 #include "platform/base/FileIO.h"
 #include "stammwerk/modell/DateiErsetzen.h"
@@ -21,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -184,6 +189,7 @@ public:
         const std::vector<const T*> weg = GleicheEintraege(liste_, liste);
         if (!schreiben(k, weg)) return 0;
         for (const T* m : weg) {
+            vorher_.erase(m);
             index_.Detach([&](const Zeiger& z) { return z.Typ == m; });
             liste_.Detach([&](const T& x) { return &x == m; });
         }
@@ -197,11 +203,49 @@ public:
         T* t = Eintrag(eintrag);
         if (!t) return 0;
         if (!index_.Detach([&](const Zeiger& x) { return x.Typ == t; })) return 0;
+        // The rename is no editor's change: the file takes it also while
+        // an editor holds the record.
+        T* gespeichert = Gespeichert(t);
+        std::string frueher = gespeichert ? gespeichert->Name : std::string();
+        if (gespeichert) gespeichert->Name = name;
         std::swap(t->Name, name);
         const int r = Speichern(int16_t(t->Schluessel.Katalog));
-        if (!r) std::swap(t->Name, name);
+        if (!r) {
+            std::swap(t->Name, name);
+            if (gespeichert) gespeichert->Name = std::move(frueher);
+        }
         index_.Add(Zeiger{t});
         return r;
+    }
+
+    // An editor starts to change e, a record of this catalogue, in place: the
+    // file keeps e as it is now until the editor hands its changes over.
+    void BearbeitungBeginnen(const T* e) {
+        if (Eintrag(e) && !vorher_.count(e)) vorher_.emplace(e, std::make_unique<T>(*e));
+    }
+    // The editor of e is gone; its changes were handed over or taken back.
+    void BearbeitungBeenden(const T* e) { vorher_.erase(e); }
+    // e as its file holds it while an editor changes it; null when no
+    // editor holds e. Changes made here reach the file (not the editor's).
+    T* Gespeichert(const T* e) const {
+        const auto it = vorher_.find(e);
+        return it == vorher_.end() ? nullptr : it->second.get();
+    }
+    // A copy of e as its file holds it: without the changes of an editor
+    // that holds e, under the key e has now.
+    T Dateifassung(const T& e) const {
+        const T* gespeichert = Gespeichert(&e);
+        if (!gespeichert) return e;
+        T kopie(*gespeichert);
+        kopie.Schluessel = e.Schluessel;
+        return kopie;
+    }
+    // Writes the file of e, a record of this catalogue, with e as it is now,
+    // its editor's changes included: 1 written, the file holds them from now
+    // on; 0 not written (LetzterFehler says why), they stay unsaved.
+    int Uebernehmen(const T* e) {
+        if (!Eintrag(e)) return 0;
+        return uebergeben(e, [&] { return Speichern(int16_t(e->Schluessel.Katalog)); });
     }
 
     // The catalogue's own record behind a listed one, for an editor that
@@ -230,6 +274,16 @@ protected:
         T& im = liste_.Add(std::move(t));
         index_.Add(Zeiger{&im});
     }
+    // Runs schreibe() with e written as it is, its editor's changes included;
+    // when that succeeds, the file holds them.
+    template <class Schreiben>
+    int uebergeben(const T* e, Schreiben schreibe) {
+        uebergabe_ = e;
+        const int r = schreibe();
+        uebergabe_ = nullptr;
+        if (T* gespeichert = r ? Gespeichert(e) : nullptr) *gespeichert = *e;
+        return r;
+    }
 
 private:
     bool gueltig(int k) const {
@@ -251,10 +305,15 @@ private:
         ByteWriter out;
         TDateiKopf(int16_t(dateityp(k))).Schreiben(out);
         out.WriteI32(letzteNummer_[index(k)]);
-        for (const T& t : liste_)
-            if (int16_t(t.Schluessel.Katalog) == k &&
-                std::find(ohne.begin(), ohne.end(), &t) == ohne.end())
+        for (const T& t : liste_) {
+            if (int16_t(t.Schluessel.Katalog) != k ||
+                std::find(ohne.begin(), ohne.end(), &t) != ohne.end())
+                continue;
+            if (&t == uebergabe_ || !Gespeichert(&t))
                 t.Speichern(out);
+            else
+                Dateifassung(t).Speichern(out);
+        }
         if (!out.Ok()) {
             fehler_ = kZuVieleEintraege;
             return false;
@@ -271,5 +330,8 @@ private:
     std::array<bool, 3> geladen_ = {false, false, false};
     std::array<DateiStand, 3> stand_;
     std::array<bool, 3> beschaedigt_ = {false, false, false};
+    // The records that editors hold, as their files hold them.
+    std::map<const T*, std::unique_ptr<T>> vorher_;
+    const T* uebergabe_ = nullptr; // written as it is by the running save
     std::string fehler_;
 };

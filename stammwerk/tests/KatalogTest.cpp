@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -329,6 +330,129 @@ TEST(KatalogDatei, RenamingResortsTheIndexAndAFailedWriteRestoresTheName) {
     ASSERT_EQ(wieder.Oeffnen(2), 0);
     EXPECT_NE(finde(wieder, "Übergang"), nullptr);
     EXPECT_EQ(finde(wieder, "Dach"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Two user components, "Wand" and "Dach", each held by an editor that has
+// changed its Rsi and not handed the change over.
+struct ZweiEditoren {
+    TempDir dir;
+    TBauteilDatei d{dir.Path()};
+    TRBauteil* wand = nullptr;
+    TRBauteil* dach = nullptr;
+
+    ZweiEditoren() {
+        EXPECT_EQ(d.Oeffnen(2), 0);
+        for (const char* n : {"Wand", "Dach"}) {
+            auto b = typ<TRBauteil>(n, 2, 1, n[0] == 'W' ? 0 : 1);
+            EXPECT_EQ(d.Einfuegen(b), 1);
+        }
+        wand = const_cast<TRBauteil*>(finde(d, "Wand"));
+        dach = const_cast<TRBauteil*>(finde(d, "Dach"));
+        for (TRBauteil* b : {wand, dach}) {
+            d.BearbeitungBeginnen(b);
+            b->Rsi = 0.25;
+        }
+    }
+    // The record named `name` as the file holds it now.
+    std::unique_ptr<TRBauteil> imDatei(const char* name) const {
+        TBauteilDatei wieder(dir.Path());
+        EXPECT_EQ(wieder.Oeffnen(2), 0);
+        const TRBauteil* t = finde(wieder, name);
+        return t ? std::make_unique<TRBauteil>(*t) : nullptr;
+    }
+};
+
+// Whatever writes the file, a held record goes into it as it was when its
+// editor opened, under the key the catalogue gives it now; only its own
+// editor's hand-over brings its change, and the writes after that keep it.
+TEST(KatalogDatei, AHeldRecordReachesTheFileOnlyThroughItsOwnEditor) {
+    const struct {
+        const char* schreibt;
+        std::function<int(ZweiEditoren&)> schreiben;
+        uint16_t wandPosition; // the key the catalogue gives "Wand" meanwhile
+    } faelle[] = {
+        {"the other editor hands over", [](ZweiEditoren& z) { return z.d.Uebernehmen(z.dach); }, 0},
+        {"the other editor moves its component to another group",
+         [](ZweiEditoren& z) {
+             z.dach->Bauteilart = 3;
+             return z.d.BauteilUebernehmen(z.dach);
+         },
+         0},
+        {"an insertion in front of it",
+         [](ZweiEditoren& z) {
+             auto neu = typ<TRBauteil>("Neu", 2, 1, 0);
+             return z.d.Einfuegen(neu);
+         },
+         1},
+        {"a deletion",
+         [](ZweiEditoren& z) {
+             TISListImp<TRBauteil> weg;
+             weg.Add(*z.dach);
+             return z.d.Loeschen(weg, 2);
+         },
+         0},
+        {"a rename of the other",
+         [](ZweiEditoren& z) { return z.d.Umbenennen(z.dach, "Flachdach"); }, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.schreibt);
+        ZweiEditoren z;
+        ASSERT_EQ(f.schreiben(z), 1) << z.d.LetzterFehler();
+        auto wand = z.imDatei("Wand");
+        ASSERT_NE(wand, nullptr);
+        EXPECT_DOUBLE_EQ(wand->Rsi, 0.13);
+        EXPECT_EQ(wand->Schluessel.Position, f.wandPosition);
+        EXPECT_EQ(wand->Schluessel.Nummer, z.wand->Schluessel.Nummer);
+        EXPECT_DOUBLE_EQ(z.wand->Rsi, 0.25); // the editor keeps its change
+        // A copy made of it meanwhile takes what the file holds.
+        EXPECT_DOUBLE_EQ(z.d.Dateifassung(*z.wand).Rsi, 0.13);
+        EXPECT_EQ(z.d.Dateifassung(*z.wand).Schluessel, z.wand->Schluessel);
+
+        ASSERT_EQ(z.d.BauteilUebernehmen(z.wand), 1);
+        EXPECT_DOUBLE_EQ(z.imDatei("Wand")->Rsi, 0.25);
+        z.d.BearbeitungBeenden(z.wand);
+        auto noch = typ<TRBauteil>("Noch eins", 2, 4, 0);
+        ASSERT_EQ(z.d.Einfuegen(noch), 1);
+        EXPECT_DOUBLE_EQ(z.imDatei("Wand")->Rsi, 0.25);
+    }
+}
+
+// A failed hand-over leaves the change unsaved, also for the next write.
+TEST(KatalogDatei, AFailedHandOverKeepsTheRecordHeld) {
+    ZweiEditoren z;
+    filefaults::FailNext(filefaults::Step::Rename);
+    EXPECT_EQ(z.d.Uebernehmen(z.wand), 0);
+    filefaults::Clear();
+    ASSERT_EQ(z.d.Uebernehmen(z.dach), 1);
+    EXPECT_DOUBLE_EQ(z.imDatei("Wand")->Rsi, 0.13);
+    EXPECT_DOUBLE_EQ(z.imDatei("Dach")->Rsi, 0.25);
+}
+
+// A rename is no editor's change: it reaches the file and the state an
+// editor's "Nein" goes back to; a failed one changes neither.
+TEST(KatalogDatei, ARenameOfAHeldRecordReachesTheFileAndItsHeldState) {
+    ZweiEditoren z;
+    z.wand->Name = "Im Editor getippt";
+    filefaults::FailNext(filefaults::Step::Rename);
+    EXPECT_EQ(z.d.Umbenennen(z.wand, "Außenwand"), 0);
+    filefaults::Clear();
+    EXPECT_EQ(z.wand->Name, "Im Editor getippt");
+    EXPECT_EQ(z.d.Gespeichert(z.wand)->Name, "Wand");
+
+    ASSERT_EQ(z.d.Umbenennen(z.wand, "Außenwand"), 1);
+    EXPECT_EQ(z.d.Gespeichert(z.wand)->Name, "Außenwand");
+    auto datei = z.imDatei("Außenwand");
+    ASSERT_NE(datei, nullptr);
+    EXPECT_DOUBLE_EQ(datei->Rsi, 0.13);
+    // Deleting the record forgets what was held of it.
+    TISListImp<TRBauteil> weg;
+    weg.Add(*z.wand);
+    ASSERT_EQ(z.d.Loeschen(weg, 2), 1);
+    EXPECT_EQ(z.d.Gespeichert(z.wand), nullptr);
 }
 
 } // namespace
