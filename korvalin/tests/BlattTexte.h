@@ -13,10 +13,17 @@
 #include "platform/window/MDIClient.h"
 #include "stammwerk/modell/TProjekt.h"
 
+#include <regex>
 #include <string>
 #include <vector>
 
 namespace blatttest {
+
+// "nan", "inf", "-nan(ind)" as the C library prints them, not "Einfamilienhaus".
+inline bool KeineZahl(const std::string& t) {
+    static const std::regex zahl("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    return std::regex_search(t, zahl);
+}
 
 inline void TexteSammeln(const TRecordingDC& dc, std::vector<std::string>& texte) {
     for (const TDrawCall& c : dc.Calls())
