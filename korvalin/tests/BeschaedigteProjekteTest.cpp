@@ -266,15 +266,7 @@ bool ueberDieFeuchte(const std::string& t) {
     return false;
 }
 
-template <class Param>
-struct MitProgrammordner : ::testing::TestWithParam<Param> {
-    testsupport::TestDirectories dirs;
-    void SetUp() override {
-        ASSERT_TRUE(PrepareDirectories(dirs.Dirs()));
-        Korpus().Programmverzeichnis = (dirs.Dirs().programData / "").string();
-    }
-    void TearDown() override { ProjektSetzen(nullptr); }
-};
+using blatttest::MitProgrammordner;
 using BeschaedigtesProjekt = MitProgrammordner<Fall>;
 
 TEST_P(BeschaedigtesProjekt, IsRefusedWithItsReasonOrPrintsNoNanAndNoMetProof) {

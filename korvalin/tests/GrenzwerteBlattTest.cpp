@@ -1,15 +1,11 @@
 // Layers at the limits the layer table accepts (99999 mm thick, λ, ρ and c
 // from nearly 0 to their top): every sheet and the certificate print numbers
 // or " -- " with a reason, never "nan" or "inf".
-#include "korvalin/shell/KorpusZustand.h"
-#include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/tests/BeispielMitWert.h"
 #include "korvalin/tests/BlattTexte.h"
-#include "platform/base/Directories.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "stammwerk/modell/TRBauteil.h"
-#include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +30,7 @@ const Lage kLagen[] = {
     {"Dicke_0", 0, 2.1, 2400, 1000, " = "},
 };
 
-struct GrenzwerteBlatt : ::testing::TestWithParam<Lage> {
-    testsupport::TestDirectories dirs;
-    void SetUp() override {
-        ASSERT_TRUE(PrepareDirectories(dirs.Dirs()));
-        Korpus().Programmverzeichnis = (dirs.Dirs().programData / "").string();
-    }
-    void TearDown() override { ProjektSetzen(nullptr); }
-};
+using GrenzwerteBlatt = blatttest::MitProgrammordner<Lage>;
 
 TEST_P(GrenzwerteBlatt, EverySheetPrintsNumbers) {
     const Lage& l = GetParam();
