@@ -68,14 +68,14 @@ TWaermeBedarfsAusweisWindow* CmWaermebedarfsausweis() {
                        kNachweisTitel, kWarnung);
         return nullptr;
     }
-    AnsichtSchliessen(k.Ansichten.WBAusweis);
-
     int methode = 0;
     switch (p->Baumassnahme) {
     case 0:
         break;
     case 1:
     case 2:
+        // The setting now rules out every certificate, the open one too.
+        AnsichtSchliessen(k.Ansichten.WBAusweis);
         MessageBox(AusweisNichtVorgesehen(p->Baumassnahme), kAusweisTitel, kWarnung);
         return nullptr;
     default:
@@ -99,6 +99,8 @@ TWaermeBedarfsAusweisWindow* CmWaermebedarfsausweis() {
     }
 
     if (!trotzNichtErfuellt(*p, methode)) return nullptr;
+    // The open certificate goes only now: "Nein" or "Abbrechen" above keeps it.
+    AnsichtSchliessen(k.Ansichten.WBAusweis);
 
     auto* fenster = new TWaermeBedarfsAusweisWindow(*k.Client, "Wärmebedarfsausweis");
     fenster->Methode = methode;

@@ -153,12 +153,6 @@ TBauteilDatenWindow::~TBauteilDatenWindow() {
     Austragen();
 }
 
-bool TBauteilDatenWindow::CanClose() {
-    if (!TDatenWindow::CanClose()) return false;
-    if (auto* c = client()) austragen(c->Ansichten.BauteilDaten, this);
-    return true;
-}
-
 TPeriodenDatenWindow::TPeriodenDatenWindow(TMDIClient& parent, std::string_view caption,
                                            TRBauteil* bauteil, int art)
     : TDatenWindow(parent, caption, bauteil, art) {}
@@ -171,12 +165,6 @@ TPeriodenDatenWindow::~TPeriodenDatenWindow() {
     Austragen();
 }
 
-bool TPeriodenDatenWindow::CanClose() {
-    if (!TDatenWindow::CanClose()) return false;
-    if (auto* c = client()) austragen(c->Ansichten.PeriodenDaten, this);
-    return true;
-}
-
 TFensterDatenWindow::TFensterDatenWindow(TMDIClient& parent, std::string_view caption,
                                          TRFenster* fenster, int variante)
     : TDatenWindow(parent, caption, fenster, variante) {}
@@ -187,12 +175,6 @@ void TFensterDatenWindow::Austragen() {
 
 TFensterDatenWindow::~TFensterDatenWindow() {
     Austragen();
-}
-
-bool TFensterDatenWindow::CanClose() {
-    if (!TDatenWindow::CanClose()) return false;
-    if (auto* c = client()) austragen(c->Ansichten.FensterDaten, this);
-    return true;
 }
 
 TVergleichDatenWindow::TVergleichDatenWindow(TMDIClient& parent, std::string_view caption,
@@ -211,13 +193,6 @@ void TVergleichDatenWindow::Austragen() {
 
 TVergleichDatenWindow::~TVergleichDatenWindow() {
     Austragen();
-}
-
-bool TVergleichDatenWindow::CanClose() {
-    if (!TDatenWindow::CanClose()) return false;
-    if (Blattart == 12)
-        if (auto* c = client()) austragen(c->Ansichten.VergleichDaten, this);
-    return true;
 }
 
 std::unique_ptr<TDatenWindow> BlattfensterFuerArt(TMDIClient& client, int art, TProjekt& p) {

@@ -89,14 +89,14 @@ public:
     void Austragen() override;
 };
 
-// Per-subject sheets: in a list of the client while they are open.
+// Per-subject sheets: in a list of the client until they are destroyed (a
+// sheet asked to close stays when another window refuses).
 class TBauteilDatenWindow : public TDatenWindow {
 public:
     TBauteilDatenWindow(TMDIClient& parent, std::string_view caption, TRBauteil* bauteil,
                         TEinfachBauteil* variante);
     ~TBauteilDatenWindow() override;
     void Austragen() override;
-    bool CanClose() override;
 };
 
 class TPeriodenDatenWindow : public TDatenWindow {
@@ -104,7 +104,6 @@ public:
     TPeriodenDatenWindow(TMDIClient& parent, std::string_view caption, TRBauteil* bauteil, int art);
     ~TPeriodenDatenWindow() override;
     void Austragen() override;
-    bool CanClose() override;
 };
 
 class TFensterDatenWindow : public TDatenWindow {
@@ -113,7 +112,6 @@ public:
                         int variante);
     ~TFensterDatenWindow() override;
     void Austragen() override;
-    bool CanClose() override;
 };
 
 class TVergleichDatenWindow : public TDatenWindow {
@@ -122,5 +120,4 @@ public:
                           int wert1, TRBauteil* zweiter, int wert2, int art);
     ~TVergleichDatenWindow() override;
     void Austragen() override;
-    bool CanClose() override;
 };

@@ -2,20 +2,27 @@
 // with its amplitudes, the legend, and per area range the dynamic U-value,
 // the damping and the phase shift (Heindl's matrix method, period 24 h).
 #include "hilfsmittel/layout/BtTextGroessen.h"
+#include "hilfsmittel/layout/ZahlenDarstellungGroessen.h"
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/TBauteilGlaser.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 // The period the values are computed for, h.
 constexpr double kPeriode = 24.0;
 
-std::string plain(const char* format, double wert) {
+// A value in its fixed form, "%5.4G" from the exponent limit on: a thick
+// wall damps by hundreds of digits, which the fixed form cannot show. A
+// damping beyond the range of numbers is held at the largest double.
+std::string plain(const char* format, double wert, int32_t exponentLimit) {
+    if (wert >= std::numeric_limits<double>::max()) return " -- (über 1E+308) ";
     char text[64];
-    std::snprintf(text, sizeof text, format, " ", wert, " ");
+    std::snprintf(text, sizeof text, wert < double(exponentLimit) ? format : "%s%5.4G%s", " ", wert,
+                  " ");
     return text;
 }
 
@@ -164,6 +171,9 @@ void TDatenblattBasis::HeindlKennwerte(TDC& dc, int fall, int pass) {
     }
 
     // One row per area range.
+    const auto zahl = [&](const char* format, double wert) {
+        return plain(format, wert, Zahlen().ExponentLimit);
+    };
     if (PeriodenBauteil) {
         TRBauteil& t = *PeriodenBauteil;
         const bool mehrere = t.Flaechenanteile.GetItemsInContainer() > 1;
@@ -183,20 +193,20 @@ void TDatenblattBasis::HeindlKennwerte(TDC& dc, int fall, int pass) {
                 text(xr, Y + 4 * h, "   einer Schicht = 0 ist ");
             } else if (eins) {
                 int x = g.IndexMitReturn(dc, xr, Y + h, " k", "T", 1, zeichnen);
-                text(text(x, Y + h, " = "), Y + h, (plain("%s%4.3lf%s", e.Y12) + "W/m²K ").c_str());
+                text(text(x, Y + h, " = "), Y + h, (zahl("%s%4.3lf%s", e.Y12) + "W/m²K ").c_str());
                 x = g.SymIndexMitReturn(dc, xr, Y + 2 * h, " n", "E", 1, zeichnen);
                 text(text(x, Y + 2 * h, " = "), Y + 2 * h,
-                     (plain("%s%3.1lf%s", e.Daempfung) + " ").c_str());
+                     (zahl("%s%3.1lf%s", e.Daempfung) + " ").c_str());
                 x = g.SymIndexMitReturn(dc, xr, Y + 3 * h, " h", "E", 1, zeichnen);
                 text(text(x, Y + 3 * h, " = "), Y + 3 * h,
-                     (plain("%s%3.1lf%s", e.Phasenverschiebung) + "h ").c_str());
+                     (zahl("%s%3.1lf%s", e.Phasenverschiebung) + "h ").c_str());
             } else {
                 int x = g.SymIndexMitReturn(dc, xr, Y + h, " n", "H", 1, zeichnen);
                 text(text(x, Y + h, " = "), Y + h,
-                     (plain("%s%3.1lf%s", e.DaempfungAussen) + " ").c_str());
+                     (zahl("%s%3.1lf%s", e.DaempfungAussen) + " ").c_str());
                 x = g.SymIndexMitReturn(dc, xr, Y + 2 * h, " h", "H", 1, zeichnen);
                 text(text(x, Y + 2 * h, " = "), Y + 2 * h,
-                     (plain("%s%3.1lf%s", e.PhasenverschiebungAussen) + "h ").c_str());
+                     (zahl("%s%3.1lf%s", e.PhasenverschiebungAussen) + "h ").c_str());
             }
             if (Y + 3 * h > Block.Unten) {
                 Block.Unten = Block.InnenUnten = Y + 4 * h;

@@ -9,6 +9,7 @@
 #include "platform/window/Cursor.h"
 #include "platform/window/ResponseTable.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
+#include "stammwerk/modell/WertePruefung.h"
 
 #include <system_error>
 
@@ -87,11 +88,21 @@ bool AutoSicherung::Sichern() {
     return Korpus().AktuellesProjekt && nameHolen() && schreiben(fehler);
 }
 
-void AutoSicherung::Uebernehmen(const fs::path& kopie) {
+void AutoSicherung::Uebernehmen(const fs::path& kopie, bool gerettet) {
+    gerettet_ = gerettet;
     if (datei_ == kopie) return;
-    Loeschen();
+    if (!datei_.empty()) SicherungskopieEntfernen(datei_);
+    sperre_.Release();
     datei_ = kopie;
     if (Korpus().ProjektUnbenannt) sperre_.Take(datei_);
+}
+
+void AutoSicherung::Verwerfen() {
+    const TGesamtProjekt* g = Korpus().AktuellesProjekt;
+    if (!gerettet_ || !g || UnbestaetigteStellen(*g).empty()) return;
+    // The file holds defaults for these values; only the copy's marks say so.
+    datei_.clear();
+    sperre_.Release();
 }
 
 void AutoSicherung::EvTimer() {
@@ -122,6 +133,7 @@ void AutoSicherung::EvTimer() {
 }
 
 void AutoSicherung::Loeschen() {
+    gerettet_ = false;
     if (datei_.empty()) return;
     // Deletion failures are left: the copy is the user's to recover or remove.
     SicherungskopieEntfernen(datei_);
@@ -143,6 +155,18 @@ void AutoSicherungVorDemAbbruch() {
 
 void AutoSicherungLoeschen() {
     if (auto* s = Korpus().Sicherung) s->Loeschen();
+}
+
+void GenommeneKopieUebernehmen(const fs::path& kopie, bool gerettet) {
+    // Without the project's autosave the copy stays where it is, and is offered again.
+    auto* s = Korpus().Sicherung;
+    if (!s) return;
+    s->Uebernehmen(kopie, gerettet);
+    s->Sichern();
+}
+
+void AutoSicherungVerwerfen() {
+    if (auto* s = Korpus().Sicherung) s->Verwerfen();
 }
 
 bool AutoSicherungTimerStarten() {

@@ -37,7 +37,12 @@ public:
     bool Sichern();
     // Takes `kopie` (a recovered copy of the project) as its own copy: it
     // is written over from now on and removed on saving and closing.
-    void Uebernehmen(const std::filesystem::path& kopie);
+    // `gerettet`: marks of replaced values came with it, which the project
+    // file does not hold.
+    void Uebernehmen(const std::filesystem::path& kopie, bool gerettet = false);
+    // Closing without saving: a copy whose rescued marks are not all
+    // confirmed stays, for the next opening to offer.
+    void Verwerfen();
 
     // The copy's name while one exists (empty otherwise).
     const std::filesystem::path& Datei() const { return datei_; }
@@ -53,6 +58,7 @@ private:
     uint32_t takte_ = 0;
     std::filesystem::path datei_; // made by mkstemps; kept until removed
     bool gemeldet_ = false;       // a failure was shown since the last good copy
+    bool gerettet_ = false;       // the copy carries rescued marks (Uebernehmen)
     bool timer_ = false;
     // Held on the copy of an unnamed project: every program's new project has
     // the same name, and the lock tells a running program's copy from a lost one.
@@ -64,6 +70,12 @@ private:
 void AutoSicherungVorDemAbbruch();
 // For the save commands: removes the open project's copy, if any.
 void AutoSicherungLoeschen();
+// After opening the project that the recovered copy `kopie` was written
+// over: the copy becomes the project's own and is written anew at once, so
+// that its record names this project and its marks are the project's.
+void GenommeneKopieUebernehmen(const std::filesystem::path& kopie, bool gerettet);
+// For closing without saving (AutoSicherung::Verwerfen).
+void AutoSicherungVerwerfen();
 // For the options command: starts or stops the open project's timer.
 bool AutoSicherungTimerStarten();
 void AutoSicherungTimerStoppen();

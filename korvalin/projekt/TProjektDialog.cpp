@@ -255,13 +255,27 @@ void TProjektDialog::ergebnisGewaehlt() {
 }
 
 bool TProjektDialog::ProjektFensterSchliessen() {
+    if (!EditorenFragen()) return false;
+    FensterSchliessen();
+    return true;
+}
+
+bool TProjektDialog::EditorenFragen() {
+    auto* c = Korpus().Client;
+    if (!c) return true;
+    for (auto* liste : {&c->Ansichten.BauteilEditoren, &c->Ansichten.FensterEditoren}) {
+        TWindow* abgelehnt = nullptr;
+        if (!AskToClose(*liste, &abgelehnt)) {
+            abgelehnt->SetFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TProjektDialog::FensterSchliessen() {
     if (auto* c = Korpus().Client) {
         for (auto* liste : {&c->Ansichten.BauteilEditoren, &c->Ansichten.FensterEditoren}) {
-            TWindow* abgelehnt = nullptr;
-            if (!AskToClose(*liste, &abgelehnt)) {
-                abgelehnt->SetFocus();
-                return false;
-            }
             for (auto* editor : std::vector<TWindow*>(*liste)) {
                 editor->Destroy();
                 std::erase(*liste, editor);
@@ -271,20 +285,25 @@ bool TProjektDialog::ProjektFensterSchliessen() {
         }
     }
     AusgabeWindowsSchliessen();
-    return true;
 }
 
 bool TProjektDialog::CanClose() {
-    if (!ProjektFensterSchliessen() || !TDialog::CanClose()) return false;
+    // Every question comes before a window closes: "Abbrechen" in the last
+    // of them leaves all as they were.
+    if (!EditorenFragen() || !TDialog::CanClose()) return false;
     auto& k = Korpus();
     std::array<int32_t, 3> breiten{};
     const auto spalten = huellBaum_->GetColumns();
     for (size_t i = 0; i < breiten.size() && i < spalten.size(); ++i) breiten[i] = spalten[i].width;
     TProfile("Einstellungen", "korpus.ini")
         .WriteString("ProjektWindowSp", ProfileMakeIntegers(breiten));
-    if (!k.AktuellesProjekt || !k.ProjektOffen) return true;
+    if (!k.AktuellesProjekt || !k.ProjektOffen) {
+        FensterSchliessen();
+        return true;
+    }
     if (!k.ProjektUnbenannt) MruDateiVorn(k.AktuellesProjekt->Pfad().string());
     if (k.ProjektGeaendert) return schliessenGeaendert();
+    FensterSchliessen();
     schliessenUnveraendert();
     return true;
 }
@@ -295,12 +314,15 @@ bool TProjektDialog::schliessenGeaendert() {
     const std::string frage =
         "Projekt " + g.GetFileName(true) + " wurde verändert.\n Projekt speichern?";
     const int antwort = MessageBox(frage, "Projekt schließen", MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (antwort != IDYES && antwort != IDNO) return false;
+    // Before saving: "Speichern unter" would ask about them once more.
+    FensterSchliessen();
     if (antwort == IDYES) {
         if (ProjektSpeichern() != 1) return false;
         schliessenUnveraendert();
         return true;
     }
-    if (antwort != IDNO) return false;
+    AutoSicherungVerwerfen();
     k.ProjektOffen = false;
     if (k.ProjektUnbenannt) {
         if (!DatenblattDateienLoeschen(g, UnbenanntBasis(), true))

@@ -72,6 +72,10 @@ public:
     // Editors asked to close, then the output windows closed; false when
     // an editor refused.
     bool ProjektFensterSchliessen();
+    // The editors asked, none closed; false when one refused (it gets the focus).
+    bool EditorenFragen();
+    // The editors and output windows closed without a question.
+    void FensterSchliessen();
     // "V&olumen..." (5006) and "V&ariante..." (6100) of the main menu.
     void VolumenEingeben();
     void VariantenManagerOeffnen();

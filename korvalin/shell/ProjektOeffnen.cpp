@@ -1,6 +1,7 @@
 // Opening a project file, with the hand-over of older versions to the
 // old-file conversion.
 #include "altwandler/ProjektKonvertierung.h"
+#include "korvalin/projekt/AutoSicherung.h"
 #include "korvalin/projekt/ProjektWindow.h"
 #include "korvalin/shell/Begleitdateien.h"
 #include "korvalin/shell/KorpusZustand.h"
@@ -52,7 +53,7 @@ void unzugaenglich(const fs::path& datei, const std::error_code& ec) {
 void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileLock> sperre = {}) {
     auto& k = Korpus();
     std::error_code ec;
-    std::vector<GespeicherteMarkierung> marken; // of an autosave copy taken
+    GenommeneKopie genommen; // an autosave copy taken
     if (durchgang == Durchgang::Erster && fs::exists(client.Dateidaten.fileName, ec)) {
         const fs::path name = client.Dateidaten.fileName;
         sperre = std::make_shared<FileLock>();
@@ -73,7 +74,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         // An autosave copy left by a program that did not end normally; the
         // other program's copy is its own.
         std::string neuerName = name.string();
-        if (!anderesProgramm && SicherungskopiePruefen(client, neuerName, &marken) != 0) return;
+        if (!anderesProgramm && SicherungskopiePruefen(client, neuerName, &genommen) != 0) return;
         if (neuerName != name.string()) {
             sperre.reset();
             sperre = std::make_shared<FileLock>();
@@ -103,7 +104,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
     if (ergebnis == 0) {
         const std::vector<ErsetzterWert> ersetzt = g->ErsetzteWerte();
         const std::vector<GeaendertesErgebnis> neuBerechnet = g->NeuBerechneteErgebnisse();
-        const bool gerettet = GeretteteMarkierungenSetzen(*g, marken);
+        const bool gerettet = GeretteteMarkierungenSetzen(*g, genommen.marken);
         ProjektSetzen(std::move(g));
         k.ProjektSperre = std::move(sperre);
         k.ProjektUnbenannt = false;
@@ -111,6 +112,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         // the file does not hold yet: closing asks.
         k.ProjektGeaendert = !ersetzt.empty() || !neuBerechnet.empty() || gerettet;
         ProjektWindowAnlegen(client);
+        if (!genommen.behalten.empty()) GenommeneKopieUebernehmen(genommen.behalten, gerettet);
         StatusProjektAnzeigen();
         StatusZustand(k.ProjektGeaendert);
         std::string meldung;

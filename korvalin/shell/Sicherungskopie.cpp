@@ -273,8 +273,7 @@ void LeereKopienEntfernen(const fs::path& ordner, fs::file_time_type vor) {
     }
 }
 
-int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei,
-                           std::vector<GespeicherteMarkierung>* marken) {
+int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, GenommeneKopie* genommen) {
     const fs::path ordner = CurrentDirectories().state;
     LeereKopienEntfernen(ordner, fs::file_time_type::clock::now() - std::chrono::minutes(10));
     std::vector<UnlesbareKopie> unlesbar;
@@ -304,11 +303,15 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei,
     } else if (!wahl[2]) {
         return 0; // nothing chosen: everything stays for the next time
     }
-    if (!SicherungskopieUebernehmen(kopie, ziel, ziel.empty() ? std::string() : BegleitBasis(ziel)))
+    // Replaced values live on only in the copy's marks: the copy stays until
+    // they are confirmed or the project is saved.
+    const bool behalten = genommen && !ziel.empty() && !kopie.marken.empty();
+    if (!SicherungskopieUebernehmen(kopie, ziel, ziel.empty() ? std::string() : BegleitBasis(ziel),
+                                    behalten))
         return -1;
     if (!ziel.empty()) {
         datei = ziel;
-        if (marken) *marken = kopie.marken;
+        if (genommen) *genommen = {kopie.marken, behalten ? kopie.datei : fs::path()};
     }
     // The older copies were answered with the newest one.
     for (size_t i = 1; i < kopien.size(); ++i) SicherungskopieEntfernen(kopien[i].datei);

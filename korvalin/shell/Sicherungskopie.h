@@ -75,11 +75,19 @@ void SicherungskopieEntfernen(const std::filesystem::path& kopie);
 // autosave that died before it wrote.
 void LeereKopienEntfernen(const std::filesystem::path& ordner, std::filesystem::file_time_type vor);
 
+// A copy taken for the project read from its place.
+struct GenommeneKopie {
+    std::vector<GespeicherteMarkierung> marken; // for the project read
+    // The copy itself when it holds marks: the file it was written over
+    // holds the defaults, and only the copy's record tells them, so the copy
+    // stays for the opened project's autosave to take over.
+    std::filesystem::path behalten;
+};
 // Before the project file `datei` is read: 0 = go on opening `datei`
 // (which choice 2 may have replaced), -1 = do not open. When a copy was
-// taken, `marken` gets its marks, for the project read from `datei`.
+// taken, `genommen` says what comes of it.
 int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei,
-                           std::vector<GespeicherteMarkierung>* marken = nullptr);
+                           GenommeneKopie* genommen = nullptr);
 // Puts the marks of a copy taken on the project read from it and computes
 // its verdicts anew; true when one landed (the project then counts as
 // changed, and the user is told with GeretteteMarkierungenMelden).

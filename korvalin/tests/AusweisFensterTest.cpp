@@ -138,7 +138,8 @@ TEST_F(Ausweisbefehl, EveryBranchOfTheQuestionsEndsInOneShownWindowOrNone) {
          {meldung("Wärmeschutznachweis anzeigen", MB_OKCANCEL | MB_ICONQUESTION, nurBauteil)},
          false,
          0,
-         ausweis::Variante::Keine},
+         ausweis::Variante::Keine,
+         true},
         {"kleines Gebäude, niedrige Innentemperaturen",
          klein(false, 329.71),
          {},
@@ -217,7 +218,10 @@ TEST_F(Ausweisbefehl, AFailingProofIsNamedBeforeTheCertificateOpens) {
         "\n\nDer Wärmeschutznachweis nach dem A/V-Verfahren ist nicht erfüllt.\n"
         "Jahres-Heizwärmebedarf Q'H vorh. = 31,30 > Q'H zul. = 29,47 kWh/(m³a)\n"
         "\nDer Wärmebedarfsausweis vermerkt dies. Soll er trotzdem angezeigt werden?";
-    for (int antwort : {IDNO, IDYES}) {
+    // "Nein" leaves the certificate that is open (none at first) as it is;
+    // "Ja" replaces it.
+    TWaermeBedarfsAusweisWindow* offen = nullptr;
+    for (int antwort : {IDNO, IDYES, IDNO, IDYES}) {
         SCOPED_TRACE(antwort);
         const size_t vorher = meldungen().Calls().size();
         meldungen().Answer(antwort);
@@ -228,7 +232,20 @@ TEST_F(Ausweisbefehl, AFailingProofIsNamedBeforeTheCertificateOpens) {
         EXPECT_EQ(c.caption, "Waermebedarfsausweis");
         EXPECT_EQ(c.type, uint32_t(MB_YESNO | MB_ICONEXCLAMATION));
         EXPECT_EQ(c.text, warnung);
-        EXPECT_EQ(fenster() != nullptr, antwort == IDYES);
+        if (antwort == IDNO) {
+            ASSERT_EQ(fenster(), offen);
+            if (offen) {
+                EXPECT_TRUE(offen->IsCreated());
+            }
+        } else {
+            ASSERT_NE(fenster(), nullptr);
+            EXPECT_NE(fenster(), offen);
+        }
+        int kinder = 0;
+        for (TWindow* w : app->Client()->Children())
+            if (dynamic_cast<TWaermeBedarfsAusweisWindow*>(w) && w->IsCreated()) ++kinder;
+        EXPECT_EQ(kinder, fenster() ? 1 : 0);
+        offen = fenster();
     }
     EXPECT_EQ(fenster()->GetCaption(), "Wärmebedarfsausweis (A/V-Verfahren)");
 }

@@ -239,6 +239,7 @@ std::vector<Fall> faelle() {
 }
 
 using blatttest::alleBlaetter;
+using blatttest::KeineZahl;
 
 // A verdict that says a requirement is met: "erfüllt" without a negation,
 // leaving out the explanations of the rules, which say when a proof counts.
@@ -248,12 +249,6 @@ bool sagtErfuellt(const std::string& t) {
                              "erfüllt sind", "erfüllt ist, wenn"})
         if (t.find(nein) != std::string::npos) return false;
     return true;
-}
-
-// "nan", "inf", "-nan(ind)" as the C library prints them, not "Einfamilienhaus".
-bool keineZahl(const std::string& t) {
-    static const std::regex zahl("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(t, zahl);
 }
 
 // The verdicts on the whole variant.
@@ -271,15 +266,7 @@ bool ueberDieFeuchte(const std::string& t) {
     return false;
 }
 
-template <class Param>
-struct MitProgrammordner : ::testing::TestWithParam<Param> {
-    testsupport::TestDirectories dirs;
-    void SetUp() override {
-        ASSERT_TRUE(PrepareDirectories(dirs.Dirs()));
-        Korpus().Programmverzeichnis = (dirs.Dirs().programData / "").string();
-    }
-    void TearDown() override { ProjektSetzen(nullptr); }
-};
+using blatttest::MitProgrammordner;
 using BeschaedigtesProjekt = MitProgrammordner<Fall>;
 
 TEST_P(BeschaedigtesProjekt, IsRefusedWithItsReasonOrPrintsNoNanAndNoMetProof) {
@@ -311,7 +298,7 @@ TEST_P(BeschaedigtesProjekt, IsRefusedWithItsReasonOrPrintsNoNanAndNoMetProof) {
     p.Massenermittlung();
     ProjektSetzen(std::move(g));
     for (const std::string& t : alleBlaetter(p)) {
-        EXPECT_FALSE(keineZahl(t)) << t;
+        EXPECT_FALSE(KeineZahl(t)) << t;
         if (f.keinNachweis) continue;
         const bool zurueck = f.nurFeuchte    ? ueberDieFeuchte(t)
                              : f.nurVariante ? ueberDieVariante(t)
@@ -637,7 +624,7 @@ TEST_P(GespeicherteErgebnisse, TheVerdictsFollowTheInputsAndTheMessageNamesWhatC
     bool nichtErfuellt = false, erfuellt = false;
     for (const std::string& t : alleBlaetter(p)) {
         EXPECT_FALSE(riesenzahl(t)) << t;
-        EXPECT_FALSE(keineZahl(t)) << t;
+        EXPECT_FALSE(KeineZahl(t)) << t;
         // The certificate's list of unmet requirements.
         if (p.AVErfuellt) {
             EXPECT_EQ(t.find(" > Q'H zul. = "), std::string::npos) << t;

@@ -4,19 +4,44 @@
 #include "korvalin/ausweis/AusweisBloecke.h"
 #include "korvalin/ausweis/TWaermeBedarfsAusweisWindow.h"
 #include "korvalin/datenblatt/Blattfenster.h"
+#include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/TKorpusPrintout.h"
 #include "korvalin/shell/TWBAusweisPrintOut.h"
 #include "korvalin/tests/Aufzeichnen.h"
+#include "platform/base/Directories.h"
 #include "platform/gdi/MeasuringDC.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/print/Printer.h"
 #include "platform/window/MDIClient.h"
 #include "stammwerk/modell/TProjekt.h"
+#include "testsupport/TempDir.h"
 
+#include <gtest/gtest.h>
+
+#include <regex>
 #include <string>
 #include <vector>
 
 namespace blatttest {
+
+// Cases of a project printed with a program folder of their own; the project
+// set for the sheets goes after each.
+template <class Param>
+struct MitProgrammordner : ::testing::TestWithParam<Param> {
+    testsupport::TestDirectories dirs;
+    void SetUp() override {
+        ASSERT_TRUE(PrepareDirectories(dirs.Dirs()));
+        Korpus().Programmverzeichnis = (dirs.Dirs().programData / "").string();
+    }
+    void TearDown() override { ProjektSetzen(nullptr); }
+};
+
+// "nan", "inf", "-nan(ind)" as the C library prints them, not "Einfamilienhaus".
+inline bool KeineZahl(const std::string& t) {
+    static const std::regex zahl("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase);
+    return std::regex_search(t, zahl);
+}
 
 inline void TexteSammeln(const TRecordingDC& dc, std::vector<std::string>& texte) {
     for (const TDrawCall& c : dc.Calls())

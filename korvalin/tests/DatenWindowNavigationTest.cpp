@@ -239,7 +239,10 @@ TEST_F(Datenfenster, BlattEinesBauteilsVerlaesstSeineListeAuchOhneNachfrage) {
     liste.push_back(zweites);
     EXPECT_EQ(Datenblaetter().OffeneProjektblaetter, 2);
     EXPECT_EQ(erstes->GetCaption(), " Bauteil-Daten " + p.RBauteile.begin()->Name);
+    // Asked, it stays listed: another window may still refuse the close.
     ASSERT_TRUE(erstes->CanClose());
+    EXPECT_EQ(liste, (std::vector<TWindow*>{erstes, zweites}));
+    erstes->Destroy();
     EXPECT_EQ(liste, std::vector<TWindow*>{zweites});
     // Closed by the program without asking.
     AusgabeWindowsSchliessen();

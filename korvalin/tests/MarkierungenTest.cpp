@@ -7,6 +7,7 @@
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/bauteil/TFensterBearbeitenDialog.h"
 #include "korvalin/bauteil/TFensterWindow.h"
+#include "korvalin/projekt/AutoSicherung.h"
 #include "korvalin/projekt/TSicherungskopieDialog.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/Sicherungskopie.h"
@@ -14,6 +15,7 @@
 #include "korvalin/tests/BeispielMitWert.h"
 #include "korvalin/tests/BlattTexte.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/base/Directories.h"
 #include "platform/base/FileIO.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/ComboBox.h"
@@ -476,7 +478,43 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     EXPECT_NE(meldungen().Calls().back().text.find("Bauteil \"" + wand(p)->Name + "\""),
               std::string::npos)
         << meldungen().Calls().back().text;
-    EXPECT_FALSE(fs::exists(kopie));
+
+    // The project file now holds the defaults, which only the marks tell
+    // from typed values: the copy stays with them, as the project's own, so
+    // that a second crash before the next autosave loses nothing.
+    const fs::path ordner = CurrentDirectories().state;
+    const auto kopieMitMarken = [&] {
+        const auto kopien = SicherungskopienSuchen(ordner, datei);
+        return kopien.size() == 1 && kopien[0].marken == vorher;
+    };
+    EXPECT_TRUE(kopieMitMarken());
+    ASSERT_NE(Korpus().Sicherung, nullptr);
+    EXPECT_EQ(Korpus().Sicherung->Datei(), kopie);
+
+    // Closed without saving, nothing confirmed: the copy is offered again
+    // and brings the marks back.
+    meldungen().Answer(IDNO);
+    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "S&chließen"));
+    ProcessEvents();
+    ASSERT_EQ(projekt(), nullptr);
+    EXPECT_TRUE(kopieMitMarken());
+    services.Dialogs().Expect([](TDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        auswahl(d, TSicherungskopieDialog::IDC_OEFFNEN);
+        knopf(d, IDOK);
+    });
+    meldungen().Answer(IDOK);
+    oeffnen(datei);
+    ASSERT_NE(projekt(), nullptr);
+    EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
+    EXPECT_TRUE(kopieMitMarken());
+
+    // Saved by the user: the file is the user's now, and the copy goes.
+    meldungen().Answer(IDYES);
+    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
+    ProcessEvents();
+    EXPECT_FALSE(Korpus().ProjektGeaendert);
+    EXPECT_TRUE(SicherungskopienSuchen(ordner, datei).empty());
     EXPECT_FALSE(fs::exists(MarkenAufzeichnung(kopie)));
 }
 

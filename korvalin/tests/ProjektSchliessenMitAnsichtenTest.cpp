@@ -1,7 +1,7 @@
 // Closing or replacing a changed project while data sheets, a diagram and the
 // component editor are open, chosen from the menu with real clicks. The save
-// question's own loop runs the posted work, as a real message box does: the
-// views closed before it must still be there for whoever listed them.
+// question's own loop runs the posted work, as a real message box does; its
+// "Abbrechen" leaves every view open and listed, "Ja" and "Nein" close them all.
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/shell/MruList.h"
@@ -66,10 +66,16 @@ struct ProjektSchliessen : shelltest::Projektbefehle, ::testing::WithParamInterf
         auto* editor = BauteilEditorOeffnen(*app->Client(), wand, 0, nullptr, true);
         ASSERT_NE(editor, nullptr);
         testsupport::ProcessEvents();
-        editor->SendMessage(WM_COMMAND, TBauteilDialog::CM_TEMPERATURDIAGRAMM, 0);
-        testsupport::ProcessEvents();
-        ASSERT_EQ(app->Client()->Ansichten.TempDiagramme.size(), 1u);
-        ASSERT_EQ(app->Client()->Ansichten.BauteilEditoren.size(), 1u);
+        for (int befehl : {TBauteilDialog::CM_TEMPERATURDIAGRAMM, TBauteilDialog::CM_PERIODENDATEN,
+                           TBauteilDialog::CM_BAUTEILDATEN}) {
+            editor->SendMessage(WM_COMMAND, befehl, 0);
+            testsupport::ProcessEvents();
+        }
+        const auto& a = app->Client()->Ansichten;
+        ASSERT_EQ(a.TempDiagramme.size(), 1u);
+        ASSERT_EQ(a.BauteilEditoren.size(), 1u);
+        ASSERT_EQ(a.PeriodenDaten.size(), 1u);
+        ASSERT_EQ(a.BauteilDaten.size(), 1u);
     }
 };
 
@@ -77,9 +83,12 @@ TEST_P(ProjektSchliessen, EveryCloseFromTheMenuLeavesNoViewBehind) {
     const Schliessweg& weg = GetParam();
     ansichtenOeffnen();
     ProjektGeaendertSetzen(true);
+    const auto vorher = app->Client()->MDIChildren();
     const std::string menuepunkt = weg.menuepunkt;
-    if (menuepunkt == "&Neu") services.Dialogs().Expect([](TDialog& d) { d.CmCancel(); });
-    if (menuepunkt == "&Öffnen...") services.Files().Answer(zweites.string());
+    // The new project's settings and the file to open come only once the old one is closed.
+    if (menuepunkt == "&Neu" && !weg.bleibtOffen)
+        services.Dialogs().Expect([](TDialog& d) { d.CmCancel(); });
+    if (menuepunkt == "&Öffnen..." && !weg.bleibtOffen) services.Files().Answer(zweites.string());
     for (int antwort : weg.antworten) meldungen().AnswerAfterEvents(antwort);
 
     ASSERT_TRUE(testsupport::ChooseMenuItem(rahmen(), "&Projekt", weg.menuepunkt));
@@ -88,20 +97,29 @@ TEST_P(ProjektSchliessen, EveryCloseFromTheMenuLeavesNoViewBehind) {
 
     EXPECT_EQ(meldungen().Calls().back().text,
               "Projekt haus.pro wurde verändert.\n Projekt speichern?");
-    // The sheets, the diagram and the editor went before the question.
     const auto& a = app->Client()->Ansichten;
-    EXPECT_TRUE(a.TempDiagramme.empty());
-    EXPECT_TRUE(a.BauteilEditoren.empty());
     const auto& e = Korpus().Ansichten;
-    for (auto* w : {e.ProjektDaten, e.FassadenDaten, e.BauteilView, e.EnergieDaten})
-        EXPECT_EQ(w, nullptr);
     const auto kinder = app->Client()->MDIChildren();
     if (weg.bleibtOffen) {
+        // Every view stays open, and listed, so that it follows the project.
         ASSERT_NE(projekt(), nullptr);
         EXPECT_EQ(projekt()->Pfad(), datei);
-        EXPECT_EQ(kinder, std::vector<TMDIChild*>{Korpus().ProjektWindow});
+        EXPECT_EQ(kinder, vorher);
+        for (TMDIChild* c : kinder) EXPECT_TRUE(c->IsCreated()) << c->GetCaption();
+        for (const auto* liste :
+             {&a.TempDiagramme, &a.BauteilEditoren, &a.PeriodenDaten, &a.BauteilDaten})
+            EXPECT_EQ(liste->size(), 1u);
+        for (auto* w : {e.ProjektDaten, e.FassadenDaten, e.BauteilView, e.EnergieDaten})
+            EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(Korpus().ProjektGeaendert);
         return;
     }
+    EXPECT_TRUE(a.TempDiagramme.empty());
+    EXPECT_TRUE(a.BauteilEditoren.empty());
+    EXPECT_TRUE(a.PeriodenDaten.empty());
+    EXPECT_TRUE(a.BauteilDaten.empty());
+    for (auto* w : {e.ProjektDaten, e.FassadenDaten, e.BauteilView, e.EnergieDaten})
+        EXPECT_EQ(w, nullptr);
     const auto& zuletzt = Korpus().Mru->Eintraege;
     EXPECT_NE(std::find(zuletzt.begin(), zuletzt.end(), datei.string()), zuletzt.end());
     if (menuepunkt == "S&chließen") {
@@ -121,8 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Schliessweg{"SchliessenJa", "S&chließen", {IDYES}, false},
                       Schliessweg{"SchliessenNein", "S&chließen", {IDNO}, false},
                       Schliessweg{"SchliessenAbbrechen", "S&chließen", {IDCANCEL}, true},
+                      Schliessweg{"NeuAbbrechen", "&Neu", {IDYES, IDCANCEL}, true},
                       Schliessweg{"NeuNein", "&Neu", {IDYES, IDNO}, false},
                       Schliessweg{"NeuJa", "&Neu", {IDYES, IDYES}, false},
+                      Schliessweg{"OeffnenAbbrechen", "&Öffnen...", {IDYES, IDCANCEL}, true},
                       Schliessweg{"OeffnenNein", "&Öffnen...", {IDYES, IDNO}, false},
                       Schliessweg{"OeffnenJa", "&Öffnen...", {IDYES, IDYES}, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -12,6 +12,11 @@ public:
     void WaermeuebergangZuordnen(double R);
     // The matrix of a layer whose periodic values are computed.
     void SchichtZuordnen(const TSchicht* s);
+    // The same matrix divided by e^ξ (ξ = Periodenkennwert × R), built from ξ
+    // itself: cosh ξ passes the range of a double at ξ ≈ 710, which a thick
+    // layer of a dense material reaches. Answers the exponent ξ (0 for a
+    // pure resistance).
+    double SchichtSkaliertZuordnen(const TSchicht* s);
 };
 
 // The matrix product a × b.

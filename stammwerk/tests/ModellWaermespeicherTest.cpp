@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,92 @@ TEST(ModellWaermespeicher, OneLayerAgreesWithTheClosedForm) {
         // The layer keeps its computed values: ξ = k R.
         EXPECT_EQ(e.Schichten[0].Speicherart, 0);
         EXPECT_NEAR(e.Schichten[0].Periodenkennwert * e.Schichten[0].R, std::real(a), 1e-8);
+    }
+}
+
+TEST(ModellWaermespeicher, ThickLayersGiveNumbersAtTheTopOfTheRange) {
+    // Layers up to 99999 mm (the layer table's limit) are many penetration
+    // depths thick: cosh ξ passes the range of a double near ξ = 710. The
+    // values still follow the closed form, here in long double (range to
+    // about e^11356), and beyond a double's range the damping is held at the
+    // largest double, never inf or nan.
+    using CL = std::complex<long double>;
+    const long double T = 24, Rsi = 0.13, Rse = 0.04, pi = std::numbers::pi_v<long double>;
+    const struct {
+        const char* name;
+        std::vector<TSchicht> lagen;
+    } faelle[] = {
+        {"concrete 99999 mm, xi 643", {lage(0, 99999, 2.1, 2400, 1000)}},
+        {"insulation 99999 mm", {lage(0, 99999, 0.04, 30, 1500)}},
+        {"wood 99999 mm, cosh beyond a double", {lage(0, 99999, 0.13, 500, 1600)}},
+        {"two concrete layers, product beyond a double",
+         {lage(0, 99999, 2.1, 2400, 1000), lage(1, 99999, 2.1, 2400, 1000)}},
+        {"plaster, brick 99999 mm, air layer, insulation",
+         {lage(0, 15, 0.7, 1400, 1000), lage(1, 99999, 0.81, 1800, 1000),
+          lage(2, 40, 0.2, 1.2, 1000, 9), lage(3, 99999, 0.035, 20, 1500)}},
+        {"dialog limits: rho 9999, c 99999, lambda 99999", {lage(0, 99999, 99999, 9999, 99999)}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TEinfachBauteil e;
+        for (const TSchicht& s : f.lagen) e.Schichten.Add(s);
+        e.WaermespeicherBerechnen(24, 0.13, 0.04);
+        ASSERT_EQ(e.SpeicherGueltig, 1);
+
+        // Z of the build-up, inside to outside, then A and B as above.
+        CL z11 = 1, z12 = 0, z21 = 0, z22 = 1;
+        for (const TSchicht& s : f.lagen) {
+            CL l11 = 1, l12 = 0, l21 = 0, l22 = 1;
+            const long double lambda = s.Lambda, dm = s.Schichtdicke / 1000.0L;
+            if (s.Schluessel.Gruppe == 9) {
+                l12 = dm / lambda;
+            } else {
+                const long double delta =
+                    std::sqrt(lambda * T * 3600 / (pi * s.Rohdichte * s.Waermekapazitaet));
+                const CL a = CL(1, 1) * (dm / delta);
+                l11 = l22 = std::cosh(a);
+                l12 = delta / lambda * std::sinh(a) / CL(1, 1);
+                l21 = lambda / delta * CL(1, 1) * std::sinh(a);
+            }
+            const CL n11 = l11 * z11 + l12 * z21, n12 = l11 * z12 + l12 * z22;
+            const CL n21 = l21 * z11 + l22 * z21, n22 = l21 * z12 + l22 * z22;
+            z11 = n11, z12 = n12, z21 = n21, z22 = n22;
+        }
+        const CL b11 = z11 + Rse * z21, b12 = z12 + Rse * z22, a12 = b11 * Rsi + b12;
+        const auto phaseL = [&](CL z) {
+            const long double t = std::arg(z) / (2 * pi) * T;
+            return double(t < 0 ? t + T : t);
+        };
+        const auto gehalten = [](long double w) {
+            return w > std::numeric_limits<double>::max() ? std::numeric_limits<double>::max()
+                                                          : double(w);
+        };
+        const double daempfung = gehalten(std::abs(a12) / Rsi), aussen = gehalten(std::abs(b11));
+        EXPECT_NEAR(e.Daempfung, daempfung, 1e-6 * daempfung);
+        EXPECT_NEAR(e.DaempfungAussen, aussen, 1e-6 * aussen);
+        EXPECT_NEAR(e.Y12, double(1 / std::abs(a12)), 1e-6 * e.Y12);
+        EXPECT_NEAR(e.Phasenverschiebung, phaseL(a12), 1e-5);
+        EXPECT_NEAR(e.PhasenverschiebungAussen, phaseL(b11), 1e-5);
+        // The layers keep numbers too: they are written with the project.
+        for (const TSchicht& s : e.Schichten)
+            for (double w : {s.ChCos, s.ShSin, s.ChSinPlusShCos, s.ChSinMinusShCos})
+                EXPECT_TRUE(std::isfinite(w)) << s.Nummer;
+    }
+}
+
+TEST(ModellWaermespeicher, DampingBeyondEveryRangeIsHeldNotNan) {
+    // λ 0.001 with ρ 9999 and c 99999 over 99999 mm: ξ is about 6·10⁵.
+    TEinfachBauteil e;
+    e.Schichten.Add(lage(0, 99999, 0.001, 9999, 99999));
+    e.Schichten.Add(lage(1, 99999, 2.1, 2400, 1000));
+    e.WaermespeicherBerechnen(24, 0.13, 0.04);
+    ASSERT_EQ(e.SpeicherGueltig, 1);
+    EXPECT_EQ(e.Daempfung, std::numeric_limits<double>::max());
+    EXPECT_EQ(e.DaempfungAussen, std::numeric_limits<double>::max());
+    EXPECT_EQ(e.Y12, 0);
+    for (double t : {e.Phasenverschiebung, e.PhasenverschiebungAussen}) {
+        EXPECT_GE(t, 0);
+        EXPECT_LT(t, 24);
     }
 }
 
