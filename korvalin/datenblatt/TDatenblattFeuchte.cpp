@@ -55,11 +55,17 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
         text += "Tauwasserausfall an der Innenoberfläche des Bauteils! ";
         text += zeile;
     }
-    if (holz) text += HolzfeuchteText(*holz);
-    if (abgebrochen) text += std::string(glaser::kVerdunstungAbgebrochen) + " \n";
+    // The request to check the condensate and the user's reason end without a line break;
+    // the surface sentence runs on after them, the further remarks start a line of their own.
+    const auto eigeneZeile = [&](const std::string& satz) {
+        if (text.back() != '\n') text += " \n";
+        text += satz;
+    };
+    if (holz) eigeneZeile(HolzfeuchteText(*holz));
+    if (abgebrochen) eigeneZeile(std::string(glaser::kVerdunstungAbgebrochen) + " \n");
     if (markiert)
         for (const Markierung& m : *marken)
-            if (FuerFeuchte(m.Ort)) text += UnbestaetigtText(m.Feld) + " \n";
+            if (FuerFeuchte(m.Ort)) eigeneZeile(UnbestaetigtText(m.Feld) + " \n");
     const bool warnung = verdunstung || tauwasser || oberflaeche || abgebrochen || markiert ||
                          (holz && !holz->erfuellt());
     dc.SetTextColor(warnung ? Texte().Farbe(Textstil::Warnung) : TColor::Black);

@@ -3,6 +3,8 @@
 // page frame and calls the member only for a block on the page shown.
 #include "korvalin/datenblatt/TDatenblattAufbau.h"
 
+#include "hilfsmittel/layout/BtTextGroessen.h"
+#include "platform/gdi/DC.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "stammwerk/modell/TRFenster.h"
 
@@ -89,6 +91,50 @@ std::string bereichText(const TRBauteil* b, int bereich, int bereiche) {
                   bereich + 1, bereiche);
     return text;
 }
+// "Bauteil: Außenwand Nord, Bereich: 1 (Fortsetzung)" over a component's block that opens a
+// page, as the Glaser diagram names it: no remark stands on a page without its component.
+// Measures on the layout pass and draws on the paint pass; the height it takes.
+int fortsetzungKopf(TDatenblattBasis& b, TDC& dc, const TRBauteil* bauteil, int bereich, int pass) {
+    char text[160];
+    std::snprintf(text, sizeof text, "Bauteil: %s, Bereich: %d (Fortsetzung)",
+                  bauteil ? bauteil->Name.c_str() : "", bereich + 1);
+    const TFont alt = dc.SelectObject(b.Texte().Font(Textstil::Titel));
+    TRect r(b.BlockLinks() + 5, b.Block.Oben + 5, b.BlockRechts() - 5, b.Block.Oben + 5);
+    dc.DrawText(text, r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    if (pass == 1) {
+        const int altModus = dc.SetBkMode(TRANSPARENT);
+        dc.DrawText(text, r, DT_SINGLELINE | DT_NOPREFIX);
+        dc.SetBkMode(altModus);
+    }
+    dc.SelectObject(alt);
+    return r.bottom - b.Block.Oben + 5;
+}
+
+// Runs a component's block content with the heading above it when the block opens a page:
+// on the layout pass when a page is pending or the block does not fit, on the paint pass
+// when its page is not its predecessor's.
+template <class Inhalt>
+void mitBauteilKopf(TDatenblattBasis& b, TDC& dc, const TRBauteil* bauteil, int bereich, int pass,
+                    Inhalt&& inhalt) {
+    if (pass == 0) {
+        inhalt();
+        if (!b.NeueSeiteAnstehend && b.BlockPasstAufSeite()) return;
+        const int h = fortsetzungKopf(b, dc, bauteil, bereich, pass);
+        b.Block.Unten += h;
+        b.Block.InnenUnten += h;
+        b.Block.Hoehe += h;
+        b.Block.InnenHoehe += h;
+        return;
+    }
+    if (b.Block.Seite == b.Vorgaenger.Seite) {
+        inhalt();
+        return;
+    }
+    const int oben = b.Block.Oben;
+    b.Block.Oben += fortsetzungKopf(b, dc, bauteil, bereich, pass);
+    inhalt();
+    b.Block.Oben = oben;
+}
 } // namespace
 
 void TDatenblattAufbau::bereichAnzeigen(const TRBauteil* bauteil, int bereich, int bereiche,
@@ -106,7 +152,8 @@ void TDatenblattAufbau::BauteilInhaltAusfuehren(TDC& dc, TRBauteil* bauteil,
     blockLaufen(dc, pass, true, false, Umbruch::WennVoll, art, [&] {
         Block.Bauteil = bauteil;
         Block.Variante = variante;
-        (this->*inhalt)(dc, variante, pass);
+        mitBauteilKopf(*this, dc, bauteil, bereich, pass,
+                       [&] { (this->*inhalt)(dc, variante, pass); });
     });
 }
 
@@ -118,7 +165,8 @@ void TDatenblattAufbau::BauteilPaarInhaltAusfuehren(TDC& dc, TRBauteil* bauteil,
     blockLaufen(dc, pass, true, false, Umbruch::WennVoll, art, [&] {
         Block.Bauteil = bauteil;
         Block.Variante = variante;
-        (this->*inhalt)(dc, bauteil, variante, pass);
+        mitBauteilKopf(*this, dc, bauteil, bereich, pass,
+                       [&] { (this->*inhalt)(dc, bauteil, variante, pass); });
     });
 }
 

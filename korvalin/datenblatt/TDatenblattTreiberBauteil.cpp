@@ -80,6 +80,22 @@ void TDatenblattAufbau::BauteilFensterblaetterAusgeben(TDC& dc, int pass) {
     }
 }
 
+namespace {
+// The height a component's block will take, measured on a copy of the working block.
+template <class Inhalt>
+int bauteilHoehe(TDatenblattBasis& b, TRBauteil* bauteil, TEinfachBauteil& eb, Inhalt&& inhalt) {
+    const TBlock gesichert = b.Block;
+    b.Block.Bauteil = bauteil;
+    b.Block.Variante = &eb;
+    b.Block.Hoehe = b.Block.InnenHoehe = 0;
+    inhalt();
+    const int hoehe = b.Block.Hoehe;
+    b.Block.Text.reset();
+    b.Block = gesichert;
+    return hoehe;
+}
+} // namespace
+
 void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pass) {
     if (!bauteil) return;
     BlockBauteil = bauteil;
@@ -127,16 +143,32 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                 SeitenLayout().Glasergrafik == 1 && bauteil->Klima.KlimaMerker1 == 0 &&
                 eb.Diffusion.Tauwassermenge > 0 && eb.Grafik)
                 GlaserBlockAusgeben(dc, bauteil, eb, pass);
-            if (!DateiFlag() && (Blattart == 4 || Blattart == 5) &&
-                SeitenLayout().Glasergrafik == 1 && bauteil->Klima.KlimaMerker1 == 0)
-                BauteilPaarInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
-                                            &TDatenblattBasis::TauwasserGrenzwerte);
+            const bool grenzen = !DateiFlag() && (Blattart == 4 || Blattart == 5) &&
+                                 SeitenLayout().Glasergrafik == 1 &&
+                                 bauteil->Klima.KlimaMerker1 == 0;
             // Every failed moisture proof says why, also one failed only at the
             // inner surface, with no condensate inside the layers; condensate in wood
             // shows its check.
-            if (!DateiFlag() && SeitenLayout().Glasergrafik == 1 && eb.sd_Summe > 0 &&
-                (eb.FeuchteErfuellt == 0 || eb.Diffusion.Nachweisfehler[1] != 0 ||
-                 HolzfeuchtePruefen(eb)))
+            const bool hinweise = !DateiFlag() && SeitenLayout().Glasergrafik == 1 &&
+                                  eb.sd_Summe > 0 &&
+                                  (eb.FeuchteErfuellt == 0 || eb.Diffusion.Nachweisfehler[1] != 0 ||
+                                   HolzfeuchtePruefen(eb));
+            // The limits and the remarks are one piece of the moisture proof: where both do
+            // not fit under the diagram, both go to the next page.
+            if (grenzen && hinweise && pass == 0 && !Ruecksetzen) {
+                const int gesamt =
+                    bauteilHoehe(*this, bauteil, eb,
+                                 [&] { TauwasserGrenzwerte(dc, bauteil, &eb, pass); }) +
+                    Block.Abstand +
+                    bauteilHoehe(*this, bauteil, eb, [&] { FeuchteHinweise(dc, &eb, pass); });
+                VorgaengerLaden(BlockNummer);
+                if ((Koerper.bottom - 40) - (Vorgaenger.Unten + 20) < gesamt)
+                    NeueSeiteVorAbschnitt(pass);
+            }
+            if (grenzen)
+                BauteilPaarInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
+                                            &TDatenblattBasis::TauwasserGrenzwerte);
+            if (hinweise)
                 BauteilInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
                                         &TDatenblattBasis::FeuchteHinweise);
         } else {
@@ -147,9 +179,11 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
         }
         if (!DateiFlag()) {
             if (eb.FlaechenheizungStatus != 0)
-                BlockAusfuehren(dc, pass, 0, 0, [&] { FlaechenheizungPruefung(dc, &eb, pass); });
+                BauteilInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
+                                        &TDatenblattBasis::FlaechenheizungPruefung);
             if (eb.RolladenkastenStatus != 0)
-                BlockAusfuehren(dc, pass, 0, 0, [&] { RolladenkastenPruefung(dc, &eb, pass); });
+                BauteilInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
+                                        &TDatenblattBasis::RolladenkastenPruefung);
             EingabefeldBlock(dc, pass, int16_t(bauteil->Nummer), eb.Nummer);
         }
     }

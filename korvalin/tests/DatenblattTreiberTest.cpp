@@ -37,22 +37,38 @@ std::unique_ptr<TRBauteil> handwand() {
     return typ;
 }
 
+// A timber-frame wall whose fourth layer, named after the board, takes condensate at its face.
+std::unique_ptr<TRBauteil> holzrahmen(const char* platte, GlaserLage lage) {
+    auto typ = std::make_unique<TRBauteil>();
+    typ->Name = "Holzrahmen";
+    typ->Nummer = 0;
+    TEinfachBauteil w = HolzrahmenWand({lage});
+    int k = 0;
+    for (TSchicht& s : w.Schichten) s.Name = k++ == 3 ? platte : "Lage";
+    w.Nummer = 0;
+    typ->Flaechenanteile.Add(w);
+    typ->WSchVO(0, 1, 0);
+    typ->FeuchteBerechnen(1);
+    return typ;
+}
+
 struct Treiber : ::testing::Test {
     void SetUp() override { SetSPRINTFCharacters('.', ','); }
-    // Lays the sheet out and paints every page; the texts of all pages.
-    std::vector<std::string> alleSeiten(TDatenblattAufbau& b, const char* bild = nullptr) {
+    // Lays the sheet out and paints every page; the texts of each page.
+    std::vector<std::vector<std::string>> seiten(TDatenblattAufbau& b, const char* bild = nullptr) {
         b.SeitenAusrichtung(TDatenblattAufbau::Querformat(b.Blattart));
         TRecordingDC mass;
         b.Auslegen(mass);
-        std::vector<std::string> texte;
+        std::vector<std::vector<std::string>> texte;
         for (int s = 0; s < b.Seitenzahl; ++s) {
             b.AktuelleSeite = s;
             TRecordingDC dc;
             b.DatenblattAufbauen(dc, 1);
+            texte.emplace_back();
             for (const TDrawCall& c : dc.Calls())
                 if ((c.kind == TDrawKind::DrawText && !(c.flags & DT_CALCRECT)) ||
                     c.kind == TDrawKind::TextOut)
-                    texte.push_back(c.text);
+                    texte.back().push_back(c.text);
             const char* ordner = std::getenv("KORVALIN_BILDER");
             if (bild && ordner && s == 0) {
                 TImageDC png(b.SeitenBreite, b.SeitenHoehe);
@@ -62,10 +78,18 @@ struct Treiber : ::testing::Test {
         }
         return texte;
     }
+    // The texts of all pages.
+    std::vector<std::string> alleSeiten(TDatenblattAufbau& b, const char* bild = nullptr) {
+        std::vector<std::string> texte;
+        for (auto& seite : seiten(b, bild)) texte.insert(texte.end(), seite.begin(), seite.end());
+        return texte;
+    }
     // The texts of the single component sheet (kind 5) of the type in a project
     // of its own; glaser: with the page setting "Glasergrafik" on.
-    std::vector<std::string> bauteilblatt(std::unique_ptr<TRBauteil> typ, bool glaser,
-                                          const char* bild = nullptr) {
+    // unten: the bottom margin, where not the settings'.
+    std::vector<std::vector<std::string>> bauteilSeiten(std::unique_ptr<TRBauteil> typ, bool glaser,
+                                                        const char* bild = nullptr,
+                                                        int unten = -1) {
         TGesamtProjekt g("/tmp");
         auto p = std::make_unique<TProjekt>();
         TRBauteil& t = p->RBauteile.Add(std::move(typ));
@@ -75,11 +99,23 @@ struct Treiber : ::testing::Test {
         b.Blattart = 5;
         b.Quelle = TDatenblattAufbau::QuelleBauteil;
         b.Bauteil = &t;
-        if (glaser) {
-            b.EinstellungenLaden(true);
-            b.SeitenLayout().Glasergrafik = 1;
-        }
-        return alleSeiten(b, bild);
+        if (glaser || unten >= 0) b.EinstellungenLaden(true);
+        if (glaser) b.SeitenLayout().Glasergrafik = 1;
+        if (unten >= 0) b.SeitenLayout().Unten = unten;
+        return seiten(b, bild);
+    }
+    std::vector<std::string> bauteilblatt(std::unique_ptr<TRBauteil> typ, bool glaser,
+                                          const char* bild = nullptr) {
+        std::vector<std::string> texte;
+        for (auto& seite : bauteilSeiten(std::move(typ), glaser, bild))
+            texte.insert(texte.end(), seite.begin(), seite.end());
+        return texte;
+    }
+    // The text that holds this part, or null.
+    static const std::string* mit(const std::vector<std::string>& t, const std::string& teil) {
+        for (const std::string& x : t)
+            if (x.find(teil) != std::string::npos) return &x;
+        return nullptr;
     }
     static bool hat(const std::vector<std::string>& t, const std::string& s) {
         return std::find(t.begin(), t.end(), s) != t.end();
@@ -157,25 +193,54 @@ TEST_F(Treiber, BauteilblattPrueftTauwasserImHolz) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        auto typ = std::make_unique<TRBauteil>();
-        typ->Name = "Holzrahmen";
-        typ->Nummer = 0;
-        TEinfachBauteil w = HolzrahmenWand({f.platte});
-        int k = 0;
-        for (TSchicht& s : w.Schichten) s.Name = k++ == 3 ? f.name : "Lage";
-        w.Nummer = 0;
-        typ->Flaechenanteile.Add(w);
-        typ->WSchVO(0, 1, 0);
-        typ->FeuchteBerechnen(1);
-        const auto texte = bauteilblatt(std::move(typ), true);
-        auto enthaelt = [&](const std::string& teil) {
-            return std::any_of(texte.begin(), texte.end(), [&](const std::string& x) {
-                return x.find(teil) != std::string::npos;
-            });
-        };
-        EXPECT_TRUE(enthaelt(f.pruefung));
-        EXPECT_TRUE(enthaelt(f.urteil));
+        const auto texte = bauteilblatt(holzrahmen(f.name, f.platte), true);
+        EXPECT_TRUE(mit(texte, f.pruefung));
+        EXPECT_TRUE(mit(texte, f.urteil));
     }
+}
+
+// The line on the wood starts a line of its own, also after the request to check the
+// condensate and after the user's reason, which end without a line break.
+TEST_F(Treiber, HolzfeuchteZeileFolgtKeinemSatzAufDerselbenZeile) {
+    for (const int einstufung : {0, 1, 2}) {
+        SCOPED_TRACE(einstufung);
+        auto typ = holzrahmen("Sperrholz", SperrholzLage(12));
+        TEinfachBauteil& e = typ->Flaechenanteile[0];
+        e.Diffusion.Nachweisfehler[1] = 1; // considerable condensate
+        e.TauwassergrenzeAusgenommen = uint16_t(einstufung);
+        e.Beschreibung = "Begründung: trocknet aus";
+        const auto texte = bauteilblatt(std::move(typ), true);
+        const std::string* absatz = mit(texte, "Erhöhung des massebezogenen");
+        ASSERT_TRUE(absatz);
+        const size_t holz = absatz->find("Erhöhung des massebezogenen");
+        ASSERT_GT(holz, 0u);
+        EXPECT_EQ((*absatz)[holz - 1], '\n') << *absatz;
+        EXPECT_NE(absatz->find(einstufung == 0 ? "unbedenklich ist!" : "trocknet aus"),
+                  std::string::npos);
+    }
+}
+
+// Wherever the page ends, the condensation limits and the moisture remarks of a component
+// stand on one page, and that page names the component: the remarks never start a page
+// alone.
+TEST_F(Treiber, FeuchteHinweiseBleibenBeiIhremBauteil) {
+    bool fortgesetzt = false;
+    for (int unten = 20; unten <= 560; unten += 15) {
+        SCOPED_TRACE(unten);
+        const auto seiten =
+            bauteilSeiten(holzrahmen("Sperrholz", SperrholzLage(12)), true, nullptr, unten);
+        int grenzenSeite = -1, hinweisSeite = -1;
+        for (size_t s = 0; s < seiten.size(); ++s) {
+            if (mit(seiten[s], "Grenzwerte für Tauwasserausfall")) grenzenSeite = int(s);
+            if (mit(seiten[s], "Erhöhung des massebezogenen")) hinweisSeite = int(s);
+        }
+        ASSERT_GE(hinweisSeite, 0);
+        EXPECT_EQ(grenzenSeite, hinweisSeite);
+        EXPECT_TRUE(mit(seiten[size_t(hinweisSeite)], "Holzrahmen"));
+        if (mit(seiten[size_t(hinweisSeite)], "Bauteil: Holzrahmen, Bereich: 1 (Fortsetzung)"))
+            fortgesetzt = true;
+    }
+    EXPECT_TRUE(fortgesetzt) << "no margin put the remarks at a page end";
 }
 
 TEST_F(Treiber, VolumenUndFlaechenblattInSeiten) {
