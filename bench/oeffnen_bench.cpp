@@ -60,6 +60,9 @@ void BM_ProjektOeffnenMitBaeumen(benchmark::State& state) {
         TGesamtProjekt g(ordner.pfad);
         auto p = std::make_unique<TProjekt>();
         modelltest::BeispielVariante(*p, 200, 1000, 500);
+        // Saved as the program saves it: with the results of its inputs,
+        // which opening finds again without a message.
+        p->AlleErgebnisseBerechnen();
         g.ProjektHinzufuegen(std::move(p));
         if (!g.SpeichernAls(datei)) std::abort();
     }

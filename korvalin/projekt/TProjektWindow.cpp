@@ -74,9 +74,14 @@ void TProjektWindow::aktualisieren() {
     dialog_->FassadenBaumAufbauen();
 }
 
+void TProjektWindow::SetupWindow() {
+    TMDIChild::SetupWindow();
+    ebenAufgebaut_ = true;
+}
+
 void TProjektWindow::aktivieren(HWND aktiviert) {
     if (aktiviert != GetHandle() || !Korpus().ProjektOffen || !Korpus().AktuellesProjekt) return;
-    aktualisieren();
+    if (!ebenAufgebaut_) aktualisieren();
     StatusProjektAnzeigen();
     StatusZustand(Korpus().ProjektGeaendert);
 }
@@ -92,5 +97,6 @@ ProjektFenster ProjektWindowErzeugen(korpusMDIClient& client) {
     k.ProjektDialog = dialog;
     window->Create();
     window->ShowWindow(window->Maximiert ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    window->AufbauBeendet();
     return {window, dialog};
 }

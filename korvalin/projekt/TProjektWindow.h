@@ -20,11 +20,17 @@ public:
     // The user's size in the normal state is the one kept, not one that
     // cascading or tiling gave it.
     void EvSize(uint32_t sizeType, const TSize& size) override;
+    void SetupWindow() override;
+    // Made and shown: from now on an activation refreshes the dialog.
+    void AufbauBeendet() { ebenAufgebaut_ = false; }
 
 private:
     void aktivieren(HWND aktiviert);
     void aktualisieren();
     TProjektDialog* dialog_; // a child: deleted with the window
+    // The dialog has just built its trees for the project as it is; the
+    // activation that showing brings finds nothing to refresh.
+    bool ebenAufgebaut_ = false;
 };
 
 // The smallest size the project window can be dragged to, pixels.

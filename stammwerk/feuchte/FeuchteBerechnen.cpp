@@ -65,7 +65,7 @@ void EvaporationsspeicherLeeren(Feld& S, int n) {
 
 } // namespace
 
-void TEinfachBauteil::FeuchteBerechnen(TKlima Klima, double Rsi, int Feuchteoption) {
+void TEinfachBauteil::FeuchteBerechnen(const TKlima& Klima, double Rsi, int Feuchteoption) {
     Diffusion.Nachweisfehler.fill(0);
     Diffusion.Tauwassermenge = -2000; // markers of a run in progress
     Diffusion.Verdunstungsmenge = -1000;
@@ -160,7 +160,7 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima Klima, double Rsi, int Feuchteopti
     }
 }
 
-void TEinfachBauteil::DiffusionRechnen(TIArrayAsVector<TSchicht>& S, int nr, TKlima Klima,
+void TEinfachBauteil::DiffusionRechnen(TIArrayAsVector<TSchicht>& S, int nr, const TKlima& Klima,
                                        int Feuchteoption) {
     // A run for another boundary may have left its marks.
     for (int f = 0; f < 4; ++f) Diffusion.Nachweisfehler[size_t(f)] = 0;
@@ -306,7 +306,7 @@ int TEinfachBauteil::GrenzeAnTauwasserebene(TIArrayAsVector<TSchicht>& S, int n)
     return grenze;
 }
 
-int TEinfachBauteil::UnguenstigsteGrenze(TIArrayAsVector<TSchicht>& S, int n, TKlima Klima,
+int TEinfachBauteil::UnguenstigsteGrenze(TIArrayAsVector<TSchicht>& S, int n, const TKlima& Klima,
                                          int Feuchteoption) {
     // A wall may have more than one boundary at which the plane and the values agree, and
     // which one a search finds depends on where it starts; every one is calculated and the
@@ -355,8 +355,8 @@ int TEinfachBauteil::UnguenstigsteGrenze(TIArrayAsVector<TSchicht>& S, int n, TK
     return schlechteste;
 }
 
-void TEinfachBauteil::TaupunktAusgabeAktualisieren(TIArrayAsVector<TSchicht> S, TKlima,
-                                                   int Feuchteoption) {
+void TEinfachBauteil::TaupunktAusgabeAktualisieren(const TIArrayAsVector<TSchicht>& S,
+                                                   const TKlima&, int Feuchteoption) {
     TTaupunkt& t = Taupunkt;
     t.Init();
     if (Feuchteoption != 0 && TauwasserInVerdunstungsperiode) {
@@ -422,8 +422,8 @@ int TEinfachBauteil::GlaserDiagrammAnzeigenMoeglich() const {
     return 1;
 }
 
-void TEinfachBauteil::Berechnungen(TKlima klima, TTemperatur t, double Rsi, double Rse,
-                                   int Bauteilart, int Angrenzung, bool Umkehrdach,
+void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& t, double Rsi,
+                                   double Rse, int Bauteilart, int Angrenzung, bool Umkehrdach,
                                    int normaleInnentemperatur, int Feuchteoption,
                                    int DINTab2Anwendbar, int vollstaendig) {
     k_wertBerechnen(Rsi, Rse, Bauteilart, Angrenzung, normaleInnentemperatur, DINTab2Anwendbar,

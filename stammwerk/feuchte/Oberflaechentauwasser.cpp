@@ -18,7 +18,7 @@ double Tauwasser(double thetaI, double phiI, double thetaS, double dauer) {
 
 } // namespace
 
-void TEinfachBauteil::OberflaechentauwassermengeBerechnen(TKlima Klima) {
+void TEinfachBauteil::OberflaechentauwassermengeBerechnen(const TKlima& Klima) {
     // The innermost layer's record stands for the inner surface.
     const double m0 = Tauwasser(Klima.ThetaI, Klima.PhiI, ThetaSi, Klima.Tauperiode);
     if (TSchicht* innen = SchichtNr(0)) innen->Tauwassermenge[0] = m0;

@@ -99,11 +99,19 @@ std::string genannt(const char* was, const std::string& name) {
     return std::string(was) + " \"" + name + "\"";
 }
 
+// About the values of a type, a cross-section and a layer boundary: a type's
+// run to hundreds, and growing them step by step was most of the check's time.
+constexpr size_t kTypWerte = 20, kQuerschnittWerte = 80, kSchichtWerte = 30;
+
 Ort bauteil(const TRBauteil& t) {
     Ort o(Art::Bauteil, genannt("Bauteil", t.Name));
     o.kennwert = t.k_m;
     o.auslassen = !t.Unbestaetigt.empty();
     o.typ = &t;
+    size_t werte = kTypWerte;
+    for (const TEinfachBauteil& e : t.Flaechenanteile)
+        werte += kQuerschnittWerte + (e.Schichten.GetItemsInContainer() + 1) * kSchichtWerte;
+    o.werte.reserve(werte);
     anhaengen(o.werte, {double(t.RolladenkastenStatus), double(t.FlaechenheizungStatus),
                         double(t.ZusatzanforderungenErfuellt), double(t.BauteilverfahrenErfuellt),
                         double(t.DINErfuellt), double(t.Tabelle2Status), double(t.FeuchteErfuellt),
@@ -118,6 +126,8 @@ Ort bauteil(const TRBauteil& t) {
 // by the message of those values.
 std::vector<Ort> orte(const TProjekt& v) {
     std::vector<Ort> o;
+    o.reserve(v.RBauteile.GetItemsInContainer() + v.PBauteile.GetItemsInContainer() +
+              v.PFenster.GetItemsInContainer() + v.Fassaden.GetItemsInContainer() + 1);
     for (const TRBauteil& t : v.RBauteile) o.push_back(bauteil(t));
     for (const TPBauteil& b : v.PBauteile) {
         Ort p(Art::PBauteil, genannt("platziertes Bauteil", b.Name));
@@ -302,7 +312,9 @@ Ergebnisstand ErgebnisseMerken(const TGesamtProjekt& g) {
     Ergebnisstand stand;
     for (const TProjekt& v : g.Projekte) {
         auto& liste = stand.Varianten.emplace_back();
-        for (Ort& o : orte(v)) liste.push_back({std::move(o.name), std::move(o.werte), o.kennwert});
+        std::vector<Ort> alle = orte(v);
+        liste.reserve(alle.size());
+        for (Ort& o : alle) liste.push_back({std::move(o.name), std::move(o.werte), o.kennwert});
     }
     return stand;
 }

@@ -115,8 +115,8 @@ public:
     int UmkehrdachSchichtAbdichtung() const;
     void k_wertBerechnen(double Rsi, double Rse, int Bauteilart, int Angrenzung,
                          int normaleInnentemperatur, int DINTab2Anwendbar, bool Umkehrdach);
-    void TemperaturSchichten(TKlima klima, double Rsi, double Rse, short Umkehrdach);
-    void TemperaturVerlauf(TTemperatur t, double Rsi, double Rse, short Umkehrdach);
+    void TemperaturSchichten(const TKlima& klima, double Rsi, double Rse, short Umkehrdach);
+    void TemperaturVerlauf(const TTemperatur& t, double Rsi, double Rse, short Umkehrdach);
 
     // Periodic heat transfer for a period of T hours.
     void WaermespeicherBerechnen(double T, double Rsi, double Rse);
@@ -127,16 +127,16 @@ public:
                            double Rse);
 
     // The whole chain: U-value, temperatures, Glaser proof, surface condensate.
-    void Berechnungen(TKlima klima, TTemperatur t, double Rsi, double Rse, int Bauteilart,
-                      int Angrenzung, bool Umkehrdach, int normaleInnentemperatur,
+    void Berechnungen(const TKlima& klima, const TTemperatur& t, double Rsi, double Rse,
+                      int Bauteilart, int Angrenzung, bool Umkehrdach, int normaleInnentemperatur,
                       int Feuchteoption, int DINTab2Anwendbar, int vollstaendig);
 
     // Moisture calculation (Glaser method, DIN 4108-3). The working array
     // holds layer copies at the index of their Nummer and the closing
     // boundary at index n.
-    void FeuchteBerechnen(TKlima Klima, double Rsi, int Feuchteoption);
-    void TaupunktAusgabeAktualisieren(TIArrayAsVector<TSchicht> Schichten, TKlima Klima,
-                                      int Feuchteoption);
+    void FeuchteBerechnen(const TKlima& Klima, double Rsi, int Feuchteoption);
+    void TaupunktAusgabeAktualisieren(const TIArrayAsVector<TSchicht>& Schichten,
+                                      const TKlima& Klima, int Feuchteoption);
     int GlaserDiagrammAnzeigenMoeglich() const;
     void DampfdruckKurveBerechnen(TIArrayAsVector<TSchicht>& Schichten, int n, int k,
                                   int Begrenzen);
@@ -145,7 +145,7 @@ public:
     void TauwasserBerechnen(TIArrayAsVector<TSchicht>& Schichten, double Dauer, int n, int k);
     void VerdunstungBerechnen(TIArrayAsVector<TSchicht>& Schichten, TDiffusion& Diffusion,
                               double& Restdauer, short n, int Begrenzen);
-    void OberflaechentauwassermengeBerechnen(TKlima Klima);
+    void OberflaechentauwassermengeBerechnen(const TKlima& Klima);
 
 private:
     void copyFields(const TEinfachBauteil& other);
@@ -160,10 +160,12 @@ private:
     int GrenzeAnTauwasserebene(TIArrayAsVector<TSchicht>& S, int n);
     // Of the boundaries between materials that agree with their plane, the least
     // favourable one.
-    int UnguenstigsteGrenze(TIArrayAsVector<TSchicht>& S, int n, TKlima Klima, int Feuchteoption);
+    int UnguenstigsteGrenze(TIArrayAsVector<TSchicht>& S, int n, const TKlima& Klima,
+                            int Feuchteoption);
     // Condensate and evaporation of layers 0..nr-1 with their present s_d, and the proof's
     // marks 0 to 3.
-    void DiffusionRechnen(TIArrayAsVector<TSchicht>& S, int nr, TKlima Klima, int Feuchteoption);
+    void DiffusionRechnen(TIArrayAsVector<TSchicht>& S, int nr, const TKlima& Klima,
+                          int Feuchteoption);
 };
 
 // True when the cross-section's Nummer equals the u16 at p.

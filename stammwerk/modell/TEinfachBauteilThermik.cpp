@@ -191,7 +191,8 @@ void TEinfachBauteil::k_wertBerechnen(double Rsi, double Rse, int Bauteilart, in
         k_Wert = 2.0;
 }
 
-void TEinfachBauteil::TemperaturSchichten(TKlima klima, double Rsi, double Rse, short Umkehrdach) {
+void TEinfachBauteil::TemperaturSchichten(const TKlima& klima, double Rsi, double Rse,
+                                          short Umkehrdach) {
     OhneDeltaK ohne(*this, Umkehrdach != 0);
     const double U = k_Wert;
     const double q = (klima.ThetaI - klima.ThetaE) * U;
@@ -248,7 +249,8 @@ void TEinfachBauteil::TemperaturSchichten(TKlima klima, double Rsi, double Rse, 
     }
 }
 
-void TEinfachBauteil::TemperaturVerlauf(TTemperatur t, double Rsi, double Rse, short Umkehrdach) {
+void TEinfachBauteil::TemperaturVerlauf(const TTemperatur& t, double Rsi, double Rse,
+                                        short Umkehrdach) {
     if (kWertVorgegeben != 0) return;
     OhneDeltaK ohne(*this, Umkehrdach != 0);
     const double U = k_Wert;

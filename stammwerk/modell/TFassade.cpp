@@ -1,12 +1,14 @@
 #include "stammwerk/modell/TFassade.h"
 
 #include "platform/base/ByteStream.h"
+#include "stammwerk/modell/NummernIndex.h"
 #include "stammwerk/modell/TPBauteil.h"
 #include "stammwerk/modell/TPFenster.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "stammwerk/modell/TRFenster.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 TFassade& TFassade::operator=(const TFassade& o) {
@@ -34,13 +36,14 @@ void TFassade::GroessenBerechnen(TISListImp<TPBauteil>* bauteile, TISListImp<TPF
     HeizkoerperHinweisFrei = FugendurchlassErfuellt = EinfachverglasungErfuellt = 1;
     HeizkoerperVorFenster = 0;
     double summeKA = 0;
+    const std::optional<NummernIndex<TPFenster>> fensterNr =
+        fenster ? std::optional(NummernIndex(*fenster)) : std::nullopt;
+    const std::optional<NummernIndex<TPBauteil>> bauteilNr =
+        bauteile ? std::optional(NummernIndex(*bauteile)) : std::nullopt;
 
     for (const TTypNummer& t : Elemente) {
-        const auto nummer = uint16_t(t.Nummer);
         if (t.Typ == TTypNummer::Fenster) {
-            TPFenster* f =
-                fenster ? fenster->FirstThat([&](const TPFenster& x) { return x.Nummer == nummer; })
-                        : nullptr;
+            TPFenster* f = fensterNr ? (*fensterNr)(t.Nummer) : nullptr;
             if (!f || !f->RFenster) continue;
             f->Berechnen(baumassnahme, normaleInnentemperatur, westAnsatz, zusatzpruefung,
                          Fugenkoeffizient_max);
@@ -65,10 +68,7 @@ void TFassade::GroessenBerechnen(TISListImp<TPBauteil>* bauteile, TISListImp<TPF
                 z_bew_Sommer += A * f->z_bew;
             }
         } else {
-            const TPBauteil* b =
-                bauteile
-                    ? bauteile->FirstThat([&](const TPBauteil& x) { return x.Nummer == nummer; })
-                    : nullptr;
+            const TPBauteil* b = bauteilNr ? (*bauteilNr)(t.Nummer) : nullptr;
             if (!b || !b->RBauteil) continue;
             A_gesamt += b->Nettoflaeche;
             Q_T += b->Waermeverlust;
@@ -94,9 +94,8 @@ void TFassade::GroessenBerechnen(TISListImp<TPBauteil>* bauteile, TISListImp<TPF
         if (f_Fenster > 2.0 / 3.0) {
             const double r = (1.0 / 3.0 * 2.0) / f_Fenster;
             for (const TTypNummer& t : Elemente) {
-                if (t.Typ != TTypNummer::Fenster || !fenster) continue;
-                TPFenster* f = fenster->FirstThat(
-                    [&](const TPFenster& x) { return x.Nummer == uint16_t(t.Nummer); });
+                if (t.Typ != TTypNummer::Fenster || !fensterNr) continue;
+                TPFenster* f = (*fensterNr)(t.Nummer);
                 if (!f) continue;
                 f->Flaeche_angerechnet = r * f->Nettoflaeche;
                 f->Q_S_angerechnet = r * f->Q_S_voll;

@@ -2,6 +2,8 @@
 // references between them consistent.
 #include "stammwerk/modell/TProjekt.h"
 
+#include "stammwerk/modell/NummernIndex.h"
+
 #include <vector>
 
 namespace {
@@ -9,33 +11,45 @@ template <class T>
 void ausListeLoeschen(TISListImp<T>& liste, const T* x) {
     liste.Detach([&](const T& e) { return &e == x; });
 }
-} // namespace
 
-void TProjekt::nettoflaecheSetzen(TTypNummer traeger) {
+// The carrier's net area from its gross area and its inserted items; the
+// look-ups find placed components and windows by number.
+template <class BauteilNr, class FensterNr>
+void nettoSetzen(TProjekt& p, TTypNummer traeger, const BauteilNr& bauteilNr,
+                 const FensterNr& fensterNr) {
     auto summeEinbauten = [&](const TTypNummerListe& einbauten) {
         double s = 0;
         for (const TTypNummer& e : einbauten) {
             if (e.Typ == TTypNummer::Fenster) {
-                if (const TPFenster* f = PFensterNr(e.Nummer)) s += f->Nettoflaeche;
-            } else if (const TPBauteil* b = PBauteilNr(e.Nummer)) {
+                if (const TPFenster* f = fensterNr(e.Nummer)) s += f->Nettoflaeche;
+            } else if (const TPBauteil* b = bauteilNr(e.Nummer)) {
                 s += b->Nettoflaeche;
             }
         }
         return s;
     };
     if (traeger.Typ == TTypNummer::Fenster) {
-        if (TPFenster* f = PFensterNr(traeger.Nummer)) {
+        if (TPFenster* f = fensterNr(traeger.Nummer)) {
             f->Nettoflaeche = f->Bruttoflaeche - summeEinbauten(f->Einbauten);
-            f->Berechnen(Baumassnahme, NormaleInnentemperatur, WestAnsatz, Zusatzpruefung,
-                         Fugenkoeffizient_max);
+            f->Berechnen(p.Baumassnahme, p.NormaleInnentemperatur, p.WestAnsatz, p.Zusatzpruefung,
+                         p.Fugenkoeffizient_max);
         }
-    } else if (TPBauteil* b = PBauteilNr(traeger.Nummer)) {
+    } else if (TPBauteil* b = bauteilNr(traeger.Nummer)) {
         b->Nettoflaeche = b->Bruttoflaeche - summeEinbauten(b->Einbauten);
-        b->WSchVO(NormaleInnentemperatur);
+        b->WSchVO(p.NormaleInnentemperatur);
     }
+}
+} // namespace
+
+void TProjekt::nettoflaecheSetzen(TTypNummer traeger) {
+    nettoSetzen(
+        *this, traeger, [this](int n) { return PBauteilNr(n); },
+        [this](int n) { return PFensterNr(n); });
 }
 
 void TProjekt::nettoflaechenSetzen() {
+    const NummernIndex<TPBauteil> bauteilNr(PBauteile);
+    const NummernIndex<TPFenster> fensterNr(PFenster);
     // Each round settles one more level of nesting. The program nests one
     // level (an inserted item takes no items), so two rounds settle a file it
     // wrote; a file with deeper chains or a cycle stops after a few more
@@ -45,7 +59,7 @@ void TProjekt::nettoflaechenSetzen() {
         bool geaendert = false;
         const auto setzen = [&](TTypNummer ref, const double& netto) {
             const double vorher = netto;
-            nettoflaecheSetzen(ref);
+            nettoSetzen(*this, ref, bauteilNr, fensterNr);
             if (netto != vorher) geaendert = true;
         };
         for (TPBauteil& b : PBauteile) setzen(Referenz(b), b.Nettoflaeche);

@@ -74,6 +74,21 @@ TEST(Fassade, SumsAreasAndTheMeanUValue) {
     EXPECT_EQ(x.f.SonnenschutzStatus, 0);
 }
 
+// A damaged file may give two placements one number: the facade counts the
+// one a search of the list finds first; an element naming no placement adds
+// nothing.
+TEST(Fassade, ANumberHeldTwiceCountsThePlacementTheListHoldsFirst) {
+    Fassade x;
+    x.wand(10, 0.5);
+    x.wand(4, 0.5).Nummer = 0; // stays behind the first wall in the list
+    x.fensterMit(2, 1.5, 0.6, Nord);
+    x.fensterMit(3, 1.5, 0.6, Nord).Nummer = 2;
+    x.rechnen();
+    EXPECT_EQ(x.f.A_Fenster, 2);
+    EXPECT_EQ(x.f.A_gesamt, 12);
+    EXPECT_NEAR(x.f.Q_T, 1.0 * 10 * 0.5 * 84 + 1.5 * 84 * 2, 1e-9);
+}
+
 TEST(Fassade, TwoThirdsRuleForSolarGains) {
     Fassade x;
     x.wand(3, 0.5);
