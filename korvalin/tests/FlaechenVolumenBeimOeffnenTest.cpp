@@ -185,7 +185,7 @@ using shelltest::Projektbefehle;
 // no longer computes; the file stays as it was.
 TEST_F(Projektbefehle, AFormulaThatNoLongerComputesIsNamedInTheOpeningMessage) {
     const auto daten = mitWert(kHaus, [](TProjekt& p) {
-        ersterEintrag(p).Formelliste.begin()->Text = "0.,6*1.01";
+        ersterEintrag(p).Formelliste.begin()->Text = "10*(2.75";
         p.V = 123.45;
     });
     const fs::path datei = ordner() / "formel.pro";
