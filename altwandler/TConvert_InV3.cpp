@@ -35,11 +35,13 @@ flaeche(double wert, std::initializer_list<std::pair<const char*, double>> varia
     v->Wert = wert;
     if (!ausdruck) return v;
     v->Formelmodus = 1;
+    // Variable lines and one expression line, as the calculator keeps them:
+    // it joins formula lines into one expression.
     uint16_t n = 0;
     for (auto [name, w] : variablen)
-        v->Formelliste.AddAfterEquals(
+        v->Textliste1.AddAfterEquals(
             std::make_unique<TTextString>(TTextString{n++, std::string(name) + zahl(w)}));
-    v->Formelliste.AddAfterEquals(std::make_unique<TTextString>(TTextString{n, ausdruck}));
+    v->Formelliste.AddAfterEquals(std::make_unique<TTextString>(TTextString{0, ausdruck}));
     return v;
 }
 

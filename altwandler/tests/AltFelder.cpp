@@ -55,8 +55,9 @@ std::vector<Zeile<TProjekt>> texte(size_t basis) {
 std::vector<Zeile<TProjekt>>
 nachweis(std::initializer_list<std::pair<size_t, double TProjekt::*>> z) {
     using P = TProjekt;
-    const double P::*eingaben[] = {&P::Waermerueckgewinnungsgrad, &P::Q_I_Vorgabe, &P::V,
-                                   &P::A_N_Vorgabe, &P::Unterschreitung};
+    // V is the sum of the variant's volumes: computed too.
+    const double P::*eingaben[] = {&P::Waermerueckgewinnungsgrad, &P::Q_I_Vorgabe, &P::A_N_Vorgabe,
+                                   &P::Unterschreitung};
     std::vector<Zeile<P>> t;
     for (auto [off, feld] : z) {
         t.push_back({"Nachweiswert", off, Art::F64, [f = feld](const P& p) { return Wert(p.*f); }});
@@ -191,7 +192,7 @@ std::vector<Zeile<TPBauteil>> Platziert() {
             TXT(B, 36, 11, Zusatztext), FEST(B, 51, Art::I16, RBauteilNummer, 3),
             FEST(B, 53, Art::I16, FassadenNummer, 2), I16(B, 55, Traeger.Typ),
             I16(B, 57, Traeger.Nummer), I32(B, 59, Wert4), I16(B, 63, Merker6),
-            F64(B, 69, Bruttoflaeche),
+            berechnet(F64(B, 69, Bruttoflaeche)), // the sum of its area entries
             // Results: computed anew from the type and the areas.
             berechnet(F64(B, 77, Nettoflaeche)), berechnet(F64(B, 89, Reduktionsfaktor)),
             berechnet(F64(B, 97, Waermeverlust))};

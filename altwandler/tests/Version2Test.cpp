@@ -11,7 +11,7 @@
 #include "altwandler/TConvert_InV3.h"
 #include "altwandler/Version1.h"
 #include "altwandler/Version3.h"
-#include "hilfsmittel/Calculator.h"
+#include "hilfsmittel/FormelAuswertung.h"
 #include "platform/services/MessageBox.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "testsupport/ScriptedServices.h"
@@ -25,19 +25,21 @@ namespace {
 
 constexpr int16_t kWand = kTypArt1;
 
+// The variable lines, then the formula lines.
 std::vector<std::string> zeilen(const TDimVolumen& v) {
     std::vector<std::string> r;
+    for (const TTextString& t : v.Textliste1) r.push_back(t.Text);
     for (const TTextString& t : v.Formelliste) r.push_back(t.Text);
     return r;
 }
 
-// The formula lines give the entry's value in the area calculator.
+// The formula gives the entry's value in the area calculator, which joins
+// the formula lines into one expression: the variables must not be among them.
 void formelPruefen(const TDimVolumen& v) {
-    std::string text;
-    for (const TTextString& t : v.Formelliste) text += t.Text + "\n";
-    TCalculator rechner;
-    EXPECT_DOUBLE_EQ(rechner.Calculate(text, 0), v.Wert) << text;
-    EXPECT_EQ(rechner.GetError(nullptr, nullptr), 0) << text;
+    const FormelErgebnis e = FormelBerechnen(v);
+    EXPECT_EQ(e.Art, FormelErgebnis::Ok) << e.Meldung;
+    EXPECT_DOUBLE_EQ(e.Wert, v.Wert);
+    EXPECT_EQ(v.Formelliste.GetItemsInContainer(), 1u);
 }
 
 TProjektVersion3* hauptprojekt(TGesamtProjektVersion3& g) {

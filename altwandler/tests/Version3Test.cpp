@@ -62,8 +62,6 @@ void umgewandeltPruefen(TProjekt& p) {
     EXPECT_EQ(b->RBauteil, wand);
     EXPECT_EQ(a->Name, typ->Name);
     EXPECT_EQ(a->Wert4, 200777u + kTyp);
-    EXPECT_EQ(a->Bruttoflaeche, 43.0);
-    EXPECT_EQ(a->Nettoflaeche, 43.0);
     EXPECT_EQ(a->Flaechenliste[0].Name, "Wandfläche");
     EXPECT_EQ(typ->PBauteilListe[0], (TTypNummer{4, 7}));
 
@@ -126,6 +124,9 @@ TEST(Version3, EveryFieldLandsInTheCurrentModelWithNumberedPlacedItems) {
     TProjekt& p = umwandeln(neu, Version3Datei());
     umgewandeltPruefen(p);
     NeuBerechnetPruefen(p);
+    // The steps carry the file's area; the converted file holds its entry's.
+    EXPECT_EQ(p.PBauteilNr(7)->Bruttoflaeche, 43.0);
+    EXPECT_EQ(p.PBauteilNr(7)->Nettoflaeche, 43.0);
     const TProjekt& leer = neu.Projekte[0];
     EXPECT_EQ(leer.Name, "Variante 2");
     EXPECT_TRUE(leer.RBauteile.IsEmpty());
@@ -182,7 +183,13 @@ TEST(Version3, ConvertedProjectIsSavedAndReadsBackByMeaning) {
         gelesen.ProjektHinzufuegen(std::move(v));
     }
     EXPECT_TRUE(in.AtEnd());
-    umgewandeltPruefen(ErsteVariante(gelesen));
+    TProjekt& p = ErsteVariante(gelesen);
+    umgewandeltPruefen(p);
+    // V and the gross area are the sums of their entries, not the file's
+    // 43 m² beside an entry of 12.5 m².
+    EXPECT_EQ(p.V, 450.0);
+    EXPECT_EQ(p.PBauteilNr(7)->Bruttoflaeche, 12.5);
+    EXPECT_EQ(p.PBauteilNr(7)->Nettoflaeche, 12.5);
 }
 
 TEST(Version3, AFileWithoutProjectsConvertsToNoVariant) {

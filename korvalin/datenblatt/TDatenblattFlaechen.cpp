@@ -11,6 +11,7 @@
 #include "stammwerk/modell/TProjekt.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The placed element of a facade key, with what the area table reads of it.
@@ -272,7 +273,12 @@ void TDatenblattBasis::VolumenTabelle(TDC& dc, int erstesVolumen, int endVolumen
         }
     }
     dc.SelectObject(Texte().Font(Textstil::TabellenKopf));
-    zeile(r, {" ", " Summe ", "  ", QTX_format("%s%3.2lf%s", " ", p->V, " ")}, kDaten4, 1, 2);
+    // An old file's V without partial volumes is no sum of anything printed.
+    const bool summe = anzahl > 0 || std::abs(p->V) < 0.005;
+    zeile(r,
+          {" ", summe ? " Summe " : " Volumen V ", summe ? "  " : " ohne Teilvolumina ",
+           QTX_format("%s%3.2lf%s", " ", p->V, " ")},
+          kDaten4, 1, 2);
     const int unten = Zeilenkante(r + 2);
     for (int k = 0; k <= spalten; ++k) {
         dc.MoveTo(Spaltenkante[size_t(k)], Zeilenkante(k == 0 || k == spalten ? 0 : 2));

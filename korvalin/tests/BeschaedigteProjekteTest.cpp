@@ -189,8 +189,10 @@ std::vector<Fall> faelle() {
         {"VolumenNaN",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.Volumina.begin()->Wert = kNaN; }); },
          Erwartet::Ersetzt, "Wert = keine Zahl", true},
+        // V is the sum of the volumes: no proof uses the file's value.
         {"ErgebnisVUnendlich", [] { return mitWert(kHaus, [](TProjekt& p) { p.V = kInf; }); },
-         Erwartet::Ersetzt, "1 berechneter Wert ist ungültig (wird neu berechnet)", true, true},
+         Erwartet::Ersetzt, "1 berechneter Wert ist ungültig (wird neu berechnet)", true, true,
+         true},
         {"BauteilartUnbekannt",
          [] { return mitWert(kHaus, [](TProjekt& p) { erstesBauteil(p).Bauteilart = 42; }); },
          Erwartet::Abgelehnt, "die Bauteilart (42)"},

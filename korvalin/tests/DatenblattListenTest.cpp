@@ -300,6 +300,22 @@ TEST_F(Listenblatt, VolumenMitUndOhneFormel) {
     EXPECT_EQ(b.VolumenZeilenZaehlen(1, 2), 1 + 6);
 }
 
+// Without partial volumes an old file's V is printed, but not as the sum of
+// the empty table; a V of 0 is that sum.
+TEST_F(Listenblatt, VolumenOhneTeilvolumenIstKeineSumme) {
+    TProjekt& p = klein();
+    b.Block.Abschnitt = 10;
+    for (const double v : {321.5, 0.0}) {
+        p.V = v;
+        TRecordingDC dc;
+        b.VolumenTabelle(dc, 0, 10, 0, 0, 0, 1);
+        const auto t = texte(dc);
+        EXPECT_EQ(hat(t, " Summe "), v == 0) << v;
+        EXPECT_EQ(hat(t, " Volumen V ") && hat(t, " ohne Teilvolumina "), v != 0) << v;
+        EXPECT_TRUE(hat(t, v == 0 ? " 0,00 " : " 321,50 ")) << v;
+    }
+}
+
 TEST_F(Listenblatt, UebersichtNachTypenEingeschraenkt) {
     TProjekt& p = klein();
     p.Q_T = 123456;

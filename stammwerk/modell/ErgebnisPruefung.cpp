@@ -1,5 +1,6 @@
 #include "stammwerk/modell/ErgebnisPruefung.h"
 
+#include "hilfsmittel/FormelAuswertung.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
 
@@ -259,6 +260,84 @@ std::string hinweis(Art art, double vorher, double nachher) {
     return {};
 }
 
+// Each list of area or volume entries with the sum it gives, its place and
+// unit: the placed components' and windows' gross areas, the variant's V.
+template <class Projekt, class Besuch>
+void flaechenlisten(Projekt& v, Besuch&& besuch) {
+    for (auto& b : v.PBauteile)
+        besuch(genannt("platziertes Bauteil", b.Name), b.Flaechenliste, b.Bruttoflaeche,
+               "Bruttofläche", " m²");
+    for (auto& f : v.PFenster)
+        besuch(genannt("Fenster", f.Name), f.Flaechenliste, f.Bruttoflaeche, "Bruttofläche", " m²");
+    besuch(genannt("Variante", v.Name), v.Volumina, v.V, "Volumen V", " m³");
+}
+
+std::vector<double> mengenMerken(const TProjekt& v) {
+    std::vector<double> w;
+    flaechenlisten(v, [&](const std::string&, const TDimVolumenListe& liste, const double& summe,
+                          const char*, const char*) {
+        for (const TDimVolumen& d : liste) w.push_back(d.Wert);
+        w.push_back(summe);
+    });
+    return w;
+}
+
+std::string gespeichertBerechnet(double vorher, double nachher, const char* einheit) {
+    return "gespeichert " + zahl(vorher, 2) + einheit + ", berechnet " + zahl(nachher, 2) + einheit;
+}
+
+// "Formel: Fehler in Zeile 1\nEingabefehler" on one line.
+std::string einzeilig(const std::string& t) {
+    std::string r;
+    for (size_t i = 0; i < t.size(); ++i)
+        r += t[i] != '\n' ? std::string(1, t[i]) : i > 0 && t[i - 1] == ':' ? " " : ", ";
+    return r;
+}
+
+// The entries' formulas give their values, the entries the gross areas and
+// V, before anything uses them. A list without entries is an old file's own
+// value: it stays. A formula that does not compute keeps the file's value,
+// marked so that no proof counts as met with it. `alt`: the stored values in
+// the order of flaechenlisten, or none.
+void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
+                     std::vector<GeaendertesErgebnis>& elemente,
+                     std::vector<GeaendertesErgebnis>& variante) {
+    size_t i = 0;
+    const auto gespeichert = [&](double jetzt) {
+        return alt && i < alt->size() ? (*alt)[i++] : jetzt;
+    };
+    flaechenlisten(v, [&](const std::string& stelle, TDimVolumenListe& liste, double& summe,
+                          const char* was, const char* einheit) {
+        for (TDimVolumen& d : liste) {
+            const double vorher = gespeichert(d.Wert);
+            if (!d.Formelmodus) continue;
+            const std::string eintrag = stelle + ", " + genannt("Eintrag", d.Name);
+            const FormelErgebnis e = FormelBerechnen(d);
+            if (e.Art == FormelErgebnis::Ok) {
+                d.Wert = e.Wert;
+                if (!gleich(vorher, d.Wert))
+                    elemente.push_back(
+                        {eintrag, "Wert " + gespeichertBerechnet(vorher, d.Wert, einheit)});
+                continue;
+            }
+            // The calculator leaves a formula without lines at 0: no claim.
+            if (e.Art == FormelErgebnis::KeineFormel && d.Wert == 0) continue;
+            v.Unbestaetigt.push_back({eintrag + ": Formel", Eingabeseite::Variante});
+            elemente.push_back(
+                {eintrag, "Formel nicht berechenbar: " + einzeilig(e.Meldung) +
+                              "; der gespeicherte Wert " + zahl(d.Wert, 2) + einheit +
+                              " bleibt, markiert: kein Nachweis gilt mit ihm als erfüllt"});
+        }
+        const double vorher = gespeichert(summe);
+        if (liste.IsEmpty()) return;
+        summe = WerteSumme(liste);
+        if (!gleich(vorher, summe))
+            (&summe == &v.V ? variante : elemente)
+                .push_back({stelle,
+                            std::string(was) + " " + gespeichertBerechnet(vorher, summe, einheit)});
+    });
+}
+
 // Layer results that a calculation path does not reach (behind a ventilated
 // layer, in a cross-section without moisture proof) are cleared, so that no
 // damaged value of the file stays behind them.
@@ -315,6 +394,7 @@ Ergebnisstand ErgebnisseMerken(const TGesamtProjekt& g) {
         std::vector<Ort> alle = orte(v);
         liste.reserve(alle.size());
         for (Ort& o : alle) liste.push_back({std::move(o.name), std::move(o.werte), o.kennwert});
+        stand.Mengen.push_back(mengenMerken(v));
     }
     return stand;
 }
@@ -324,12 +404,15 @@ std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
     std::vector<GeaendertesErgebnis> geaendert;
     size_t nr = 0;
     for (TProjekt& v : g.Projekte) {
+        std::vector<GeaendertesErgebnis> elemente, fassaden, variante;
+        mengenBerechnen(v, nr < gespeichert.Mengen.size() ? &gespeichert.Mengen[nr] : nullptr,
+                        elemente, variante);
+        const size_t mengen = elemente.size();
         std::vector<Ort> nachher;
         berechnen(v, &nachher);
         if (nr >= gespeichert.Varianten.size()) continue;
         const auto& stand = gespeichert.Varianten[nr++];
 
-        std::vector<GeaendertesErgebnis> elemente, fassaden, variante;
         std::vector<const TRBauteil*> geaenderteTypen;
         for (size_t i = 0; i < nachher.size(); ++i) {
             const Ort& neu = nachher[i];
@@ -339,6 +422,11 @@ std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
             if (neu.art == Art::PBauteil &&
                 std::find(geaenderteTypen.begin(), geaenderteTypen.end(), neu.typ) !=
                     geaenderteTypen.end())
+                continue;
+            // A placement whose gross area differed is named by it.
+            if ((neu.art == Art::PBauteil || neu.art == Art::PFenster) &&
+                std::any_of(elemente.begin(), elemente.begin() + ptrdiff_t(mengen),
+                            [&](const GeaendertesErgebnis& m) { return m.Stelle == neu.name; }))
                 continue;
             if (neu.art == Art::Bauteil) geaenderteTypen.push_back(neu.typ);
             GeaendertesErgebnis e{neu.name, alt ? hinweis(neu.art, alt->Kennwert, neu.kennwert)

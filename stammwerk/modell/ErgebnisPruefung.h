@@ -23,6 +23,9 @@ struct Ergebnisstand {
         double Kennwert = 0; // k_m of a type, the verdict of a variant
     };
     std::vector<std::vector<Stelle>> Varianten;
+    // Per variant, in the order they are walked: the values of the area and
+    // volume entries with the sum each list gives (a gross area, V).
+    std::vector<std::vector<double>> Mengen;
 };
 
 struct GeaendertesErgebnis {
@@ -33,7 +36,9 @@ struct GeaendertesErgebnis {
 Ergebnisstand ErgebnisseMerken(const TGesamtProjekt& g);
 
 // Computes every result of every variant from its inputs and names the
-// places whose results differ from `gespeichert` beyond rounding. Types,
+// places whose results differ from `gespeichert` beyond rounding. The
+// entries' formulas give their values, the entries the gross areas and V;
+// a formula that does not compute keeps its value, marked, and is named. Types,
 // windows and variants marked for replaced values are left out: their
 // message names them already.
 std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,

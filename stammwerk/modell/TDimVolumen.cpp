@@ -1,5 +1,6 @@
 #include "stammwerk/modell/TDimVolumen.h"
 
+#include "hilfsmittel/FormelAuswertung.h"
 #include "platform/base/ByteStream.h"
 
 #include <memory>
@@ -83,4 +84,18 @@ bool DimVolumenLesen(ByteReader& in, int count, TDimVolumenListe& list) {
 void DimVolumenKopieren(TDimVolumenListe& ziel, const TDimVolumenListe& quelle) {
     ziel.Flush();
     for (const TDimVolumen& d : quelle) ziel.AddAfterEquals(std::make_unique<TDimVolumen>(d));
+}
+
+FormelErgebnis FormelBerechnen(const TDimVolumen& d) {
+    // Each line as the calculator's edits show it: followed by a line break.
+    std::string variablen, formel;
+    for (const TTextString& z : d.Textliste1) variablen += z.Text + "\n";
+    for (const TTextString& z : d.Formelliste) formel += z.Text + "\n";
+    return FormelAuswerten(variablen, formel, d.Rechenoption == 1);
+}
+
+double WerteSumme(const TDimVolumenListe& liste) {
+    double summe = 0;
+    for (const TDimVolumen& d : liste) summe += d.Wert;
+    return summe;
 }

@@ -9,6 +9,7 @@
 class ByteImage;
 class ByteReader;
 class ByteWriter;
+struct FormelErgebnis; // hilfsmittel/FormelAuswertung.h
 
 class TDimVolumen {
 public:
@@ -50,3 +51,10 @@ using TDimVolumenListe = TISListImp<TDimVolumen>;
 // Reads count entries into list; false when any is cut short.
 bool DimVolumenLesen(ByteReader& in, int count, TDimVolumenListe& list);
 void DimVolumenKopieren(TDimVolumenListe& ziel, const TDimVolumenListe& quelle);
+
+// The formula of an entry evaluated as the area and volume calculator does
+// it: the variable lines, then the formula lines as one expression, in
+// degrees when Rechenoption is 1.
+FormelErgebnis FormelBerechnen(const TDimVolumen& d);
+// The sum of the entries' values: a gross area or the volume V.
+double WerteSumme(const TDimVolumenListe& liste);

@@ -138,6 +138,7 @@ inline void BeispielVariante(TProjekt& p, int typen, int bauteile, int fenster) 
                             p.WestAnsatz, p.Zusatzpruefung, p.Fugenkoeffizient_max);
     p.Volumina.Add(Flaeche(0, 420.5, "12*10*3,5"));
     p.Volumina.Add(Flaeche(1, 96.0, "8*12"));
+    p.V = WerteSumme(p.Volumina); // as the volume dialog leaves it
     p.Textliste1.Add(Zeile(0, "Bauvorhaben Einfamilienhaus"));
     p.Textliste2.Add(Zeile(0, "Bemerkung zum Nachweis"));
     p.Projektangaben[0] = "Musterstraße 1";
