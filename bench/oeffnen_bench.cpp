@@ -12,6 +12,7 @@
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
 #include "platform/tree/TreeControl.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/tests/ModellTestProjekt.h"
 
@@ -62,7 +63,7 @@ void BM_ProjektOeffnenMitBaeumen(benchmark::State& state) {
         modelltest::BeispielVariante(*p, 200, 1000, 500);
         // Saved as the program saves it: with the results of its inputs,
         // which opening finds again without a message.
-        p->AlleErgebnisseBerechnen();
+        ErgebnisseBerechnen(*p);
         g.ProjektHinzufuegen(std::move(p));
         if (!g.SpeichernAls(datei)) std::abort();
     }

@@ -322,7 +322,11 @@ void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
             }
             // The calculator leaves a formula without lines at 0: no claim.
             if (e.Art == FormelErgebnis::KeineFormel && d.Wert == 0) continue;
-            v.Unbestaetigt.push_back({eintrag + ": Formel", Eingabeseite::Variante});
+            const Markierung mark{eintrag + ": Formel", Eingabeseite::Variante};
+            // Every computation passes here, opening and each change after it.
+            if (std::find(v.Unbestaetigt.begin(), v.Unbestaetigt.end(), mark) ==
+                v.Unbestaetigt.end())
+                v.Unbestaetigt.push_back(mark);
             elemente.push_back(
                 {eintrag, "Formel nicht berechenbar: " + einzeilig(e.Meldung) +
                               "; der gespeicherte Wert " + zahl(d.Wert, 2) + einheit +
@@ -384,6 +388,8 @@ void berechnen(TProjekt& v, std::vector<Ort>* vorLeeren) {
 } // namespace
 
 void ErgebnisseBerechnen(TProjekt& v) {
+    std::vector<GeaendertesErgebnis> ungenannt;
+    mengenBerechnen(v, nullptr, ungenannt, ungenannt);
     berechnen(v, nullptr);
 }
 
