@@ -5,6 +5,8 @@
 #include "stammwerk/modell/TProjekt.h"
 #include "tauplot/diagramm/TText.h"
 
+#include <cstdint>
+
 namespace ausweis {
 
 Variante VarianteWaehlen(const TProjekt* p, int methode) {
@@ -32,6 +34,23 @@ std::string VarianteTitel(Variante v) {
     return "Wärmebedarfsausweis";
 }
 
+namespace {
+
+// Section 7 and the footnotes laid out on a copy that draws nothing (its
+// visible page lies beyond every page): true when the signature still fits
+// below them on the same page.
+bool SchlussMitUnterschriftPasst(const TText& t, TDC& dc) {
+    TText probe = t;
+    probe.Drucken = false;
+    probe.ZeilenProSeite = 1;
+    probe.ScrollPosition = INT32_MAX;
+    AusweisBeruecksichtigt(probe, dc);
+    AusweisFussnoten(probe, dc);
+    return probe.AktuelleSeite == t.AktuelleSeite && probe.GenuegendPlatzFuerUnterschrift();
+}
+
+} // namespace
+
 void AusweisLayout(TText& t, TDC& dc, int methode) {
     t.AktuelleSeite = 1;
     t.TextRect = TRect();
@@ -52,7 +71,9 @@ void AusweisLayout(TText& t, TDC& dc, int methode) {
         Umbruch(t, dc);
         AusweisTeilflaechenTabelle(t, dc);
         t.WRGMerker = 0;
-        if (!t.GenuegendPlatzFuerBereich7()) Umbruch(t, dc);
+        // The signature never stands alone on a page: a page that holds only
+        // it could be filed apart from what it signs.
+        if (!t.GenuegendPlatzFuerBereich7() || !SchlussMitUnterschriftPasst(t, dc)) Umbruch(t, dc);
         AusweisBeruecksichtigt(t, dc);
         AusweisFussnoten(t, dc);
         if (!t.GenuegendPlatzFuerUnterschrift()) Umbruch(t, dc);

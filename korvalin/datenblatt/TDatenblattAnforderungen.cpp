@@ -8,6 +8,7 @@
 #include "hilfsmittel/layout/ZahlenDarstellungGroessen.h"
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 #include "stammwerk/modell/TPFenster.h"
 #include "stammwerk/modell/TProjekt.h"
@@ -160,7 +161,17 @@ void TDatenblattBasis::AVVerfahrenErgebnis(TDC& dc, int pass) {
     const bool ja = p->AVErfuellt != 0;
     const char* ende = ja ? "Der Wärmeschutznachweis nach dem A/V-Verfahren ist erfüllt. "
                           : "Der Wärmeschutznachweis nach dem A/V-Verfahren ist nicht erfüllt. ";
-    if (p->NormaleInnentemperatur)
+    const char* bedarf =
+        p->NormaleInnentemperatur ? "Jahresheizwärmebedarf" : "Jahrestransmissionswärmebedarf";
+    // A verdict held back by a replaced value says so, not that the printed
+    // values compare the other way.
+    if (const auto marken = NachweisMarkierungen(*p); !marken.empty()) {
+        std::string stellen;
+        for (const std::string& m : marken) stellen += (stellen.empty() ? "" : "; ") + m;
+        Titeltext = std::string("Der ") + bedarf +
+                    " bezogen auf V wird nicht mit dem zulässigen Maximalwert verglichen: " +
+                    UnbestaetigtText(stellen) + ". \n\n" + ende;
+    } else if (p->NormaleInnentemperatur)
         Titeltext = std::string("Der Jahresheizwärmebedarf bezogen auf V ist ") +
                     (ja ? "kleiner" : "größer") +
                     " als der zulässige Maximalwert. \n(WSCHVO, Anlage 1, Ziffer 1.0, Tabelle 1) "

@@ -8,6 +8,7 @@
 #include "korvalin/shell/TSftTree.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/Edit.h"
+#include "stammwerk/modell/TDimVolumen.h"
 #include "stammwerk/modell/TFormelSammlung.h"
 
 namespace {
@@ -89,7 +90,8 @@ bool TFlaechenVolumenDialog::EintragUebernehmen(Rechnung rechnung) {
 }
 
 bool TFlaechenVolumenDialog::FormelBerechnen(bool mitMeldungen) {
-    const FormelErgebnis e = FormelAuswerten(variablen_->GetText(), formel_->GetText(), grad());
+    FormelErgebnis e = FormelAuswerten(variablen_->GetText(), formel_->GetText(), grad());
+    FormelBereichPruefen(e);
     if (TDimVolumen* d = aktuell()) d->Wert = e.Wert;
     if (e.Art == FormelErgebnis::Ok) {
         ergebnis(ErgebnisText(e.Wert));

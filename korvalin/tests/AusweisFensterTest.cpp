@@ -510,4 +510,52 @@ TEST_F(Ausweisbefehl, EachVariantPrintsIntoAPdfOfItsPages) {
     }
 }
 
+// The signature never stands alone on a page, where it could be filed apart
+// from what it signs: the timber house's table used to push it over.
+TEST_F(Ausweisbefehl, TheSignatureSharesItsPageWithTheCertificate) {
+    for (const char* beispiel : {"beispiel.pro", "beispiel_holzhaus.pro"}) {
+        SCOPED_TRACE(beispiel);
+        const fs::path datei = ordner() / beispiel;
+        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / beispiel, datei);
+        oeffnen(datei);
+        Pump();
+        ASSERT_NE(projekt(), nullptr);
+        TProjekt& p = variante();
+        p.KleinesWohngebaeude = 0;
+        p.NormaleInnentemperatur = 1;
+        p.WSchVO();
+        if (!ausweis::NichtErfuellt(p, ausweis::Variante::A, [](double, int) {
+                 return std::string();
+             }).empty())
+            meldungen().Answer(IDYES);
+        befehl(CM_WAERMEBEDARFSAUSWEIS);
+        Pump();
+        TWaermeBedarfsAusweisWindow& w = fensterMitZeilen(40);
+        const int seiten = w.Seitenlayout().Seitenanzahl;
+        const fs::path pdf = ordner() / (std::string(beispiel) + ".pdf");
+        app->GetPrinter().GetSetup().OutputFile = pdf.string();
+        services.PrintDialogs().ExpectPrint(testsupport::AcceptAsOffered);
+        w.CmFilePrint();
+        ASSERT_TRUE(fs::exists(pdf));
+        int mitUnterschrift = 0;
+        for (int s = 1; s <= seiten; ++s) {
+            const std::string seite = ausfuehren("pdftotext -f " + std::to_string(s) + " -l " +
+                                                 std::to_string(s) + " '" + pdf.string() + "' -");
+            if (seite.find("Datum der Ausfertigung und Unterschrift") == std::string::npos)
+                continue;
+            ++mitUnterschrift;
+            EXPECT_NE(seite.find("Nichtzutreffendes bitte streichen"), std::string::npos)
+                << "Seite " << s << ":\n"
+                << seite;
+        }
+        EXPECT_EQ(mitUnterschrift, 1);
+        AnsichtSchliessen(Korpus().Ansichten.WBAusweis);
+        Pump();
+        // The verdict flags were set here, not by the user: nothing to save.
+        Korpus().ProjektGeaendert = false;
+        befehl(CM_PROJEKT_SCHLIESSEN);
+        Pump();
+    }
+}
+
 } // namespace

@@ -29,7 +29,8 @@ using beispieltest::beispiel;
 using beispieltest::mitWert;
 
 const char* const kHaus = "beispiel.pro";
-constexpr int kFlaechenblatt = 8; // envelope areas and volumes
+constexpr int kFlaechenblatt = 8;        // envelope areas and volumes
+constexpr int kWaermeschutzNachweis = 0; // the heat-protection proof
 
 TPBauteil& ersteWand(TProjekt& p) {
     return *p.PBauteile.begin();
@@ -145,6 +146,17 @@ TEST_P(FlaechenVolumen, AreComputedFromTheEntriesAndTheMessageNamesWhatTheFileHe
     const auto flaechen = blatttest::Blaetter(p, {kFlaechenblatt}, false);
     EXPECT_EQ(volumensumme(flaechen), QTX_format("%s%3.2lf%s", " ", WerteSumme(p.Volumina), " "))
         << ::testing::PrintToString(flaechen);
+    if (f.markiert) {
+        // The proof names the mark and claims no comparison its numbers contradict.
+        std::string nachweis;
+        for (const std::string& t : blatttest::Blaetter(p, {kWaermeschutzNachweis}, false))
+            nachweis += t;
+        EXPECT_EQ(nachweis.find("als der zulässige Maximalwert"), std::string::npos) << nachweis;
+        EXPECT_NE(nachweis.find("wird nicht mit dem zulässigen Maximalwert verglichen: Ersetzter "
+                                "Wert nicht bestätigt: "),
+                  std::string::npos)
+            << nachweis;
+    }
     if (f.nichtGedruckt) {
         for (const std::string& t : blatttest::alleBlaetter(p))
             EXPECT_EQ(t.find(f.nichtGedruckt), std::string::npos) << t;

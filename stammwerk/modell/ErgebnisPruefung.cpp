@@ -34,8 +34,10 @@ void anhaengen(Werte& w, const Array& a) {
     for (auto x : a) w.push_back(double(x));
 }
 
+// One by one: GCC 12 at -O3 takes the range insert for a write past the end
+// (-Wstringop-overflow, a false positive inside libstdc++).
 void anhaengen(Werte& w, std::initializer_list<double> a) {
-    w.insert(w.end(), a.begin(), a.end());
+    for (double x : a) w.push_back(x);
 }
 
 // The temperatures and moisture results of a layer boundary. The periodic

@@ -12,9 +12,12 @@ template <class T>
 class NummernIndex {
 public:
     // The list must not gain or lose items while the index is in use.
-    explicit NummernIndex(TISListImp<T>& liste) {
-        eintraege_.reserve(liste.GetItemsInContainer());
-        for (T& x : liste) eintraege_.emplace_back(x.Nummer, &x);
+    explicit NummernIndex(TISListImp<T>& liste) : NummernIndex(&liste) {}
+    // No list: nothing is found.
+    explicit NummernIndex(TISListImp<T>* liste) {
+        if (!liste) return;
+        eintraege_.reserve(liste->GetItemsInContainer());
+        for (T& x : *liste) eintraege_.emplace_back(x.Nummer, &x);
         // Stable: of items sharing a number, the first in the list is found,
         // as a search of the list finds it.
         std::stable_sort(eintraege_.begin(), eintraege_.end(),

@@ -4,6 +4,7 @@
 #include "hilfsmittel/RuntimeError.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/TextCompare.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 #include <cmath>
 #include <limits>
@@ -139,7 +140,8 @@ bool CADFlaecheAuswerten(std::string_view formel, uint16_t rechenoption, double&
                  "\" ist fehlerhaft: " + laufzeit.GetErrorString() + ".";
         return false;
     }
-    if (!std::isfinite(v) || v < 0) {
+    // Above the range of a typed area, reading the saved file would replace it.
+    if (!std::isfinite(v) || v < 0 || v > eingabe::FlaecheVolumen.Bis) {
         fehler = "Die Flächenformel \"" + std::string(formel) + "\" ergibt keine gültige Fläche.";
         return false;
     }

@@ -2,7 +2,9 @@
 
 #include "hilfsmittel/FormelAuswertung.h"
 #include "platform/base/ByteStream.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
+#include <charconv>
 #include <memory>
 
 TDimVolumen& TDimVolumen::operator=(const TDimVolumen& o) {
@@ -86,12 +88,30 @@ void DimVolumenKopieren(TDimVolumenListe& ziel, const TDimVolumenListe& quelle) 
     for (const TDimVolumen& d : quelle) ziel.AddAfterEquals(std::make_unique<TDimVolumen>(d));
 }
 
+void FormelBereichPruefen(FormelErgebnis& e) {
+    constexpr Eingabebereich b = eingabe::FlaecheVolumen;
+    if (e.Art != FormelErgebnis::Ok || (e.Wert >= b.Von && e.Wert <= b.Bis)) return;
+    // "%1.0lf", as the cell's message has it.
+    const auto ganz = [](double x) {
+        char text[64];
+        const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 0);
+        return std::string(text, r.ptr);
+    };
+    e.Art = FormelErgebnis::Ueberlauf;
+    e.Wert = 0;
+    e.Meldung =
+        "Wert ist nicht im Bereich zwischen\n\n" + ganz(b.Von) + " und " + ganz(b.Bis) + "!";
+    e.Titel = "Eingabe-Prüfung";
+}
+
 FormelErgebnis FormelBerechnen(const TDimVolumen& d) {
     // Each line as the calculator's edits show it: followed by a line break.
     std::string variablen, formel;
     for (const TTextString& z : d.Textliste1) variablen += z.Text + "\n";
     for (const TTextString& z : d.Formelliste) formel += z.Text + "\n";
-    return FormelAuswerten(variablen, formel, d.Rechenoption == 1);
+    FormelErgebnis e = FormelAuswerten(variablen, formel, d.Rechenoption == 1);
+    FormelBereichPruefen(e);
+    return e;
 }
 
 double WerteSumme(const TDimVolumenListe& liste) {

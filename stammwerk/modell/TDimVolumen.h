@@ -56,5 +56,8 @@ void DimVolumenKopieren(TDimVolumenListe& ziel, const TDimVolumenListe& quelle);
 // it: the variable lines, then the formula lines as one expression, in
 // degrees when Rechenoption is 1.
 FormelErgebnis FormelBerechnen(const TDimVolumen& d);
+// A result outside the range a typed value has is refused as one: the
+// entry keeps no value that reading the file would replace.
+void FormelBereichPruefen(FormelErgebnis& e);
 // The sum of the entries' values: a gross area or the volume V.
 double WerteSumme(const TDimVolumenListe& liste);

@@ -8,7 +8,6 @@
 #include "stammwerk/modell/TRFenster.h"
 
 #include <array>
-#include <optional>
 #include <utility>
 
 TFassade& TFassade::operator=(const TFassade& o) {
@@ -36,14 +35,12 @@ void TFassade::GroessenBerechnen(TISListImp<TPBauteil>* bauteile, TISListImp<TPF
     HeizkoerperHinweisFrei = FugendurchlassErfuellt = EinfachverglasungErfuellt = 1;
     HeizkoerperVorFenster = 0;
     double summeKA = 0;
-    const std::optional<NummernIndex<TPFenster>> fensterNr =
-        fenster ? std::optional(NummernIndex(*fenster)) : std::nullopt;
-    const std::optional<NummernIndex<TPBauteil>> bauteilNr =
-        bauteile ? std::optional(NummernIndex(*bauteile)) : std::nullopt;
+    const NummernIndex<TPFenster> fensterNr(fenster);
+    const NummernIndex<TPBauteil> bauteilNr(bauteile);
 
     for (const TTypNummer& t : Elemente) {
         if (t.Typ == TTypNummer::Fenster) {
-            TPFenster* f = fensterNr ? (*fensterNr)(t.Nummer) : nullptr;
+            TPFenster* f = fensterNr(t.Nummer);
             if (!f || !f->RFenster) continue;
             f->Berechnen(baumassnahme, normaleInnentemperatur, westAnsatz, zusatzpruefung,
                          Fugenkoeffizient_max);
@@ -68,7 +65,7 @@ void TFassade::GroessenBerechnen(TISListImp<TPBauteil>* bauteile, TISListImp<TPF
                 z_bew_Sommer += A * f->z_bew;
             }
         } else {
-            const TPBauteil* b = bauteilNr ? (*bauteilNr)(t.Nummer) : nullptr;
+            const TPBauteil* b = bauteilNr(t.Nummer);
             if (!b || !b->RBauteil) continue;
             A_gesamt += b->Nettoflaeche;
             Q_T += b->Waermeverlust;
@@ -94,8 +91,8 @@ void TFassade::GroessenBerechnen(TISListImp<TPBauteil>* bauteile, TISListImp<TPF
         if (f_Fenster > 2.0 / 3.0) {
             const double r = (1.0 / 3.0 * 2.0) / f_Fenster;
             for (const TTypNummer& t : Elemente) {
-                if (t.Typ != TTypNummer::Fenster || !fensterNr) continue;
-                TPFenster* f = (*fensterNr)(t.Nummer);
+                if (t.Typ != TTypNummer::Fenster) continue;
+                TPFenster* f = fensterNr(t.Nummer);
                 if (!f) continue;
                 f->Flaeche_angerechnet = r * f->Nettoflaeche;
                 f->Q_S_angerechnet = r * f->Q_S_voll;

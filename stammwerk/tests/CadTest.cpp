@@ -117,8 +117,14 @@ TEST(CadFlaeche, RejectedExpressionsGiveAReasonNotAnArea) {
         const char* grund; // part of the message
     };
     const Fall faelle[] = {
-        {"2,5*3", "Komma"},         {"3*(2+", "fehlerhaft"},         {"", "keine Flächenformel"},
-        {"sqrt(-4)", "fehlerhaft"}, {"2-5", "keine gültige Fläche"}, {"1/0", "Division durch 0"},
+        {"2,5*3", "Komma"},
+        {"3*(2+", "fehlerhaft"},
+        {"", "keine Flächenformel"},
+        {"sqrt(-4)", "fehlerhaft"},
+        {"2-5", "keine gültige Fläche"},
+        {"1/0", "Division durch 0"},
+        // Above what a typed area may be: reading the saved file would replace it.
+        {"1000*1000.5", "keine gültige Fläche"},
     };
     for (const Fall& f : faelle) {
         double wert = -99;

@@ -1,6 +1,8 @@
 #include "stammwerk/modell/TDimVolumen.h"
 #include "stammwerk/modell/TTypNummer.h"
 
+#include "hilfsmittel/FormelAuswertung.h"
+
 #include "platform/base/ByteImage.h"
 #include "platform/base/ByteStream.h"
 
@@ -82,6 +84,34 @@ TEST(FlaechenEintrag, ImageAndLinesRoundTrip) {
         ByteReader kurz(std::span(w.Bytes().data(), n));
         TDimVolumen x;
         EXPECT_FALSE(x.Oeffnen(kurz)) << n;
+    }
+}
+
+// A formula's value stays inside the range a typed value has: one above it
+// would be replaced on reading the saved file.
+TEST(FlaechenEintrag, AFormulaGivesNoValueBeyondTheTypedRange) {
+    struct Fall {
+        const char* formel;
+        bool ok;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {"999999.99", true, 999999.99},
+        {"-999999.99", true, -999999.99},
+        {"1000*1000.5", false, 0},
+        {"-1000*1000", false, 0},
+    };
+    for (const Fall& f : faelle) {
+        TDimVolumen d;
+        d.Formelmodus = 1;
+        d.Formelliste.Add(TTextString{0, f.formel});
+        const FormelErgebnis e = FormelBerechnen(d);
+        EXPECT_EQ(e.Art == FormelErgebnis::Ok, f.ok) << f.formel;
+        EXPECT_DOUBLE_EQ(e.Wert, f.wert) << f.formel;
+        if (!f.ok) {
+            EXPECT_EQ(e.Meldung, "Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!")
+                << f.formel;
+        }
     }
 }
 
