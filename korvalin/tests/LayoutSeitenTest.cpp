@@ -276,6 +276,10 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
         EXPECT_EQ(calls[0].brush.Color(), TColor(255, 255, 128));
         b.CmCancel();
     });
+    // The font dialog offers only the sizes the sheets make room for.
+    ASSERT_EQ(services.Choose().FontLimits().size(), 1u);
+    EXPECT_EQ(services.Choose().FontLimits()[0].minPoints, 6);
+    EXPECT_EQ(services.Choose().FontLimits()[0].maxPoints, 16);
 }
 
 // Every page as the screen shows it, for a reviewer.
