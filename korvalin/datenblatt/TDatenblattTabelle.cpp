@@ -225,16 +225,22 @@ void TDatenblattBasis::TabellenZeileZentriert(TDC& dc, int r, int k, int n, cons
         const TRect& z = Zelle(r, i);
         if (f == 1) dc.FillRect(z, TBrush(Zellfarbe));
         const std::string& text = Spaltentext[size_t(i)];
-        const TSize groesse = dc.GetTextExtent(text);
         int x = z.left;
         if (dc.GetFont().Escapement() == 900) {
             // Text reading upwards: its height lies across the cell, and it
-            // starts at the bottom edge.
+            // starts at the bottom edge. A large font is set smaller rather
+            // than run its letters (not its padding blanks) into the row above.
+            const size_t a = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+            const std::string zeichen = a == std::string::npos ? "" : text.substr(a, e - a + 1);
+            const TFont alt = SchriftFuerBreite(dc, zeichen, z.Height());
+            const TSize groesse = dc.GetTextExtent(text);
             if (modus[i] == 1) x = z.right - groesse.cy;
             if (modus[i] == 2) x = z.left + z.Width() / 2 - groesse.cy / 2;
             dc.TextOut(x, z.bottom, text);
+            dc.SelectObject(alt);
             continue;
         }
+        const TSize groesse = dc.GetTextExtent(text);
         if (modus[i] == 1) x = z.right - groesse.cx;
         if (modus[i] == 2) x = z.left + z.Width() / 2 - groesse.cx / 2;
         // The text stands on the cell's bottom edge.
