@@ -4,7 +4,6 @@
 // "FormelIndex" and "FormelSymbol" follow from "TabellenKopf" and "Formel".
 #include "hilfsmittel/layout/BtTextGroessen.h"
 #include "korvalin/layout/TEinstellungenProperty.h"
-#include "platform/services/ChooseDialogs.h"
 
 #include <array>
 
@@ -14,9 +13,6 @@ class TTextEinstellungenDialog : public TEinstellungenProperty {
 public:
     enum : int { IDD = 4446 };
     static constexpr int AnzahlEintraege = 12;
-    // The sizes the font dialog offers: the sheets' rows and columns make
-    // room for them, and a table of the proof still fits its page.
-    static constexpr TFontSizeLimits Schriftgroessen{6, 16};
     TTextEinstellungenDialog(TPropertyDialog* sheet, LayoutZiel ziel);
 
     void SetupWindow() override;

@@ -4,7 +4,6 @@
 // reader sees them. The user's own texts print as typed.
 #include "hilfsmittel/layout/BtTextGroessen.h"
 #include "korvalin/ausweis/TWaermeBedarfsAusweisWindow.h"
-#include "korvalin/layout/TTextEinstellungenDialog.h"
 #include "korvalin/shell/TKorpusPrintout.h"
 #include "korvalin/shell/TWBAusweisPrintOut.h"
 #include "korvalin/tests/DatenfensterFixture.h"
@@ -13,6 +12,7 @@
 #include "platform/gdi/MeasuringDC.h"
 #include "platform/print/Printer.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -225,15 +225,13 @@ std::string Liste(const std::vector<std::string>& befund) {
 }
 
 // The example's sheets, each printed and checked page by page.
-void BlaetterPruefen(Datenfenster& f, Pruefung pruefung, void (*anpassen)(TProjekt&) = nullptr,
-                     const std::vector<int>& ausser = {}) {
+void BlaetterPruefen(Datenfenster& f, Pruefung pruefung, void (*anpassen)(TProjekt&) = nullptr) {
     f.Beispiel();
     TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
     if (anpassen) anpassen(p);
     p.Massenermittlung();
     TPrinter& drucker = f.app->GetPrinter();
     for (int art = 0; art <= 14; ++art) {
-        if (std::find(ausser.begin(), ausser.end(), art) != ausser.end()) continue;
         auto w = BlattfensterFuerArt(*f.app->Client(), art, p);
         if (!w || !w->Create()) continue;
         TKorpusPrintout ausdruck(&drucker, w->GetCaption(), w.get(), true);
@@ -290,41 +288,36 @@ TEST_F(Datenfenster, KeinWortAbgeschnittenAufDenBlaetternMitBreitemHeftrand) {
     BlaetterPruefen(*this, AbgeschnitteneWoerter);
 }
 
-// The text styles of the sheets' tables, texts and diagrams at one size in
-// points, as the text settings page stores a choice of its font dialog. The
-// Glaser formula keeps its own.
-void AlleStileInGroesse(int punkte) {
+// Every text style at the smallest or the largest size the text settings
+// page offers for it, stored as the page stores a choice of its font dialog:
+// the formula's index four units below the formula.
+void AlleStileAmEnde(bool groesste) {
     TBtTextGroessen texte;
-    const int32_t hoehe = -int32_t(punkte * 96 / 72);
     for (int i = 0; i < AnzahlTextstile; ++i) {
         const auto stil = Textstil(i);
-        if (stil == Textstil::Formel || stil == Textstil::FormelIndex ||
-            stil == Textstil::FormelSymbol)
-            continue;
+        const TFontSizeLimits grenzen = Schriftgroessen(stil);
+        const int punkte = groesste ? grenzen.maxPoints : grenzen.minPoints;
+        if (stil == Textstil::FormelIndex || punkte <= 0) continue;
         LOGFONT lf = texte.Schrift(stil);
-        lf.lfHeight = hoehe;
+        lf.lfHeight = -int32_t(std::lround(punkte * 96 / 72.0));
         texte.SetFont(stil, lf);
     }
+    LOGFONT index = texte.Schrift(Textstil::Formel);
+    index.lfHeight += 4;
+    texte.SetFormelIndexFont(index);
     texte.Speichern(true, false);
 }
 
 // Rows and columns follow the fonts at the smallest and the largest size
 // the font dialog offers: no word prints over another on any sheet.
-void InSchriftgroessePruefen(Datenfenster& f, int punkte) {
-    SCOPED_TRACE(std::to_string(punkte) + " pt");
-    AlleStileInGroesse(punkte);
-    // FIXME: the moisture proof, the component sheet and the envelope sheet
-    // (kinds 4 to 6) still set the limit-humidity lines, the diagram legend
-    // and the footnotes at fixed steps.
-    BlaetterPruefen(f, Ueberlappungen, nullptr, {4, 5, 6});
-}
-
 TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerKleinstenSchriftgroesse) {
-    InSchriftgroessePruefen(*this, TTextEinstellungenDialog::Schriftgroessen.minPoints);
+    AlleStileAmEnde(false);
+    BlaetterPruefen(*this, Ueberlappungen);
 }
 
 TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerGroesstenSchriftgroesse) {
-    InSchriftgroessePruefen(*this, TTextEinstellungenDialog::Schriftgroessen.maxPoints);
+    AlleStileAmEnde(true);
+    BlaetterPruefen(*this, Ueberlappungen);
 }
 
 // "Lutz & Partner" prints as typed, not as a menu's "&K" would.
