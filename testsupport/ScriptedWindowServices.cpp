@@ -58,7 +58,8 @@ ScriptedChooseService::~ScriptedChooseService() {
         ADD_FAILURE() << "expected font or colour dialog never shown";
 }
 
-bool ScriptedChooseService::ChooseFont(LOGFONT& font, TColor&) {
+bool ScriptedChooseService::ChooseFont(LOGFONT& font, TColor&, TFontSizeLimits limits) {
+    fontLimits_.push_back(limits);
     const auto answer = TakeNext(fonts_);
     if (!answer) ADD_FAILURE() << "unexpected font dialog";
     if (!answer || !*answer) return false;

@@ -52,11 +52,14 @@ public:
     ~ScriptedChooseService() override;
     void AnswerFont(std::optional<LOGFONT> font) { fonts_.push_back(font); }
     void AnswerColor(std::optional<TColor> color) { colors_.push_back(color); }
-    bool ChooseFont(LOGFONT& font, TColor& color) override;
+    bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits) override;
     bool ChooseColor(TColor& color) override;
+    // The size limits of each font dialog asked for.
+    const std::vector<TFontSizeLimits>& FontLimits() const { return fontLimits_; }
 
 private:
     std::deque<std::optional<LOGFONT>> fonts_;
+    std::vector<TFontSizeLimits> fontLimits_;
     std::deque<std::optional<TColor>> colors_;
 };
 

@@ -1,11 +1,17 @@
 #include "hilfsmittel/layout/BtTextGroessen.h"
 
+#include "hilfsmittel/DbAssert.h"
+#include "hilfsmittel/ProfileValueReports.h"
 #include "hilfsmittel/ProfileValues.h"
 #include "hilfsmittel/layout/IniSectionWriter.h"
 #include "platform/gdi/Font.h"
 #include "platform/profile/Profile.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -47,7 +53,40 @@ constexpr Vorgabe kStile[AnzahlTextstile] = {
 constexpr unsigned kFarbPuffer = 79;
 constexpr unsigned kSchriftPuffer = 160;
 
+// Logical units are pixels at 96 per inch; the sign only tells character
+// from cell height.
+double Punkte(int32_t hoehe) {
+    return std::abs(hoehe) * 72.0 / 96.0;
+}
+
+// The height of the nearest allowed size, sign kept; 0 (the face's own size)
+// stays. The ends are the heights the font dialog stores for them.
+int32_t InDieGrenzen(int32_t hoehe, TFontSizeLimits grenzen) {
+    const auto einheiten = [](int punkte) { return int32_t(std::lround(punkte * 96.0 / 72.0)); };
+    int32_t betrag = std::abs(hoehe);
+    if (grenzen.minPoints > 0) betrag = std::max(betrag, einheiten(grenzen.minPoints));
+    if (grenzen.maxPoints > 0) betrag = std::min(betrag, einheiten(grenzen.maxPoints));
+    return hoehe == 0 ? 0 : hoehe < 0 ? -betrag : betrag;
+}
+
 } // namespace
+
+TFontSizeLimits Schriftgroessen(Textstil stil) {
+    switch (stil) {
+    case Textstil::Titel:
+    case Textstil::Kopfzeile:
+    case Textstil::Fusszeile:
+        return UeberschriftSchriftgroessen;
+    case Textstil::Formel:
+    case Textstil::FormelSymbol:
+        return FormelSchriftgroessen;
+    // Four units below the formula; only its upper end matters.
+    case Textstil::FormelIndex:
+        return {0, FormelSchriftgroessen.maxPoints};
+    default:
+        return TabellenSchriftgroessen;
+    }
+}
 
 TBtTextGroessen::TBtTextGroessen() {
     for (int i = 0; i < AnzahlTextstile; ++i) {
@@ -85,8 +124,24 @@ void TBtTextGroessen::Laden(bool bGlobal, bool bProjekt) {
         const std::string vorgabe = ProfileMakeFont(*pStilFont[i], StilFarbe[i]);
         LOGFONT lf;
         uint32_t farbe = 0;
-        ProfileParseFont(ini.GetString(Schluessel(stil), vorgabe, kSchriftPuffer), lf, farbe);
+        const std::string gelesen = ini.GetString(Schluessel(stil), vorgabe, kSchriftPuffer);
+        ProfileParseFont(gelesen, lf, farbe);
         StilFarbe[i] = TColor(farbe);
+        const int32_t hoehe = InDieGrenzen(lf.lfHeight, Schriftgroessen(stil));
+        if (hoehe != lf.lfHeight) {
+            // A hand-edited file or one from a build that offered any size:
+            // the sheets have no room for it, so it prints at the nearest
+            // allowed size, and the reader of the file says so.
+            const std::string satz =
+                std::string("  Abschnitt [") + Abschnitt + "], Eintrag \"" + Schluessel(stil) +
+                "=" + gelesen + "\": Schriftgröße " +
+                std::to_string(std::lround(Punkte(lf.lfHeight))) + " Punkt, gedruckt wird in " +
+                std::to_string(std::lround(Punkte(hoehe))) +
+                " Punkt.\n  Abhilfe: In den Layout-Einstellungen auf der Seite \"Text\" die "
+                "Schriftart wählen und mit OK speichern.";
+            if (!ProfileValueReports::NoteSetting(satz)) dbassert("layout", __LINE__);
+            lf.lfHeight = hoehe;
+        }
         SetFont(stil, lf);
     }
     int r = 0, g = 0, b = 0;

@@ -5,6 +5,7 @@
 #include "hilfsmittel/layout/IniEinstellungenGroessen.h"
 #include "platform/base/Color.h"
 #include "platform/gdi/LogRecords.h"
+#include "platform/services/ChooseDialogs.h"
 
 #include <array>
 #include <memory>
@@ -29,6 +30,20 @@ enum class Textstil {
     FormelSymbol,
 };
 inline constexpr int AnzahlTextstile = 15;
+
+// The point sizes a style may take: the font dialog offers only these, and a
+// size stored outside them reads as the nearest end. The tables, legends and
+// footnotes of the A4 sheets make room for their fonts up to 12 pt; above
+// that their columns and steps no longer fit the page. Titles and the
+// header and footer lines stand alone on their line. The Glaser formula
+// stands beside its row's name with its index four units smaller: below
+// 9 pt the index runs into its symbol, above 10 pt the formula into the
+// text beside it. No end rounds outside itself in pixels, so a stored end
+// opens the dialog inside its limits.
+inline constexpr TFontSizeLimits TabellenSchriftgroessen{6, 12};
+inline constexpr TFontSizeLimits UeberschriftSchriftgroessen{6, 16};
+inline constexpr TFontSizeLimits FormelSchriftgroessen{9, 10};
+TFontSizeLimits Schriftgroessen(Textstil stil);
 
 class TBtTextGroessen : public TIniEinstellungenGroessen {
 public:

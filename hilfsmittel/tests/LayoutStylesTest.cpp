@@ -143,7 +143,9 @@ TEST_F(LayoutStyles, TextStylesRoundTripExactly) {
     TBtTextGroessen t;
     for (int i = 0; i < AnzahlTextstile; ++i) {
         LOGFONT lf;
-        lf.lfHeight = i % 2 ? -(i + 6) : i + 6;
+        // 12 and 13 units lie inside every style's sizes (the formula's are
+        // the narrowest); outside they would read as the nearest end.
+        lf.lfHeight = i % 2 ? -(12 + i % 3) : 12 + i % 3 / 2;
         lf.lfWidth = i;
         lf.lfEscapement = lf.lfOrientation = 900 * (i % 4);
         lf.lfWeight = 100 * (i % 9 + 1);
@@ -228,6 +230,44 @@ TEST_F(LayoutStyles, AMalformedShadingValueIsNamedWithItsFix) {
                   "  Abhilfe: In den Layout-Einstellungen auf der Seite \"Unterlegung\" die "
                   "Farben wählen und mit OK speichern.\n"
                   "Bitte prüfen Sie die Layout-Einstellungen.");
+}
+
+// The sheets make room for the sizes the font dialog offers; a size stored
+// outside them prints at the nearest end, named in the file's one message.
+TEST_F(LayoutStyles, AFontSizeOutsideTheOfferedOnesReadsAsTheNearestEnd) {
+    struct Fall {
+        Textstil stil;
+        int32_t gespeichert, gelesen;
+    };
+    const Fall faelle[] = {
+        {Textstil::Tabelle, -40, -16},            // 30 pt: 12
+        {Textstil::Kommentar, -4, -8},            // 3 pt: 6
+        {Textstil::TabellenKopfVertikal, 30, 16}, // a cell height keeps its kind
+        {Textstil::Titel, -30, -21},              // 22.5 pt: 16 (15.75)
+        {Textstil::Titel, -20, -20},              // inside: as stored
+        {Textstil::Formel, -20, -13},             // 15 pt: 10 (9.75)
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(TBtTextGroessen::Schluessel(f.stil) + std::string(" ") +
+                     std::to_string(f.gespeichert));
+        Global(std::string("[BauteilText]\r\n") + TBtTextGroessen::Schluessel(f.stil) + "=" +
+               std::to_string(f.gespeichert) + ",0,0,0,400,0,0,0,0,0,0,0,0,Arial,0,0,0\r\n");
+        const size_t vorher = services.Messages().Calls().size();
+        if (f.gespeichert != f.gelesen) services.Messages().Answer(IDOK);
+        TBtTextGroessen t;
+        TIniEinstellungenGroessen::LadenMitMeldung({&t}, true, false);
+        EXPECT_EQ(t.Schrift(f.stil).lfHeight, f.gelesen);
+        EXPECT_EQ(t.Font(f.stil).Height(), f.gelesen);
+        EXPECT_EQ(services.Messages().Calls().size() - vorher,
+                  f.gespeichert != f.gelesen ? 1u : 0u);
+    }
+    EXPECT_NE(services.Messages().Calls()[0].text.find(
+                  "  Abschnitt [BauteilText], Eintrag \"Tabelle=-40,0,0,0,400,0,0,0,0,0,0,0,0,"
+                  "Arial,0,0,0\": Schriftgröße 30 Punkt, gedruckt wird in 12 Punkt.\n"
+                  "  Abhilfe: In den Layout-Einstellungen auf der Seite \"Text\" die Schriftart "
+                  "wählen und mit OK speichern.\n"),
+              std::string::npos)
+        << services.Messages().Calls()[0].text;
 }
 
 } // namespace

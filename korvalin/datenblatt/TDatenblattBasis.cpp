@@ -11,8 +11,11 @@
 #include "hilfsmittel/layout/RahmenGroessen.h"
 #include "hilfsmittel/layout/UnterlegungsGroessen.h"
 #include "hilfsmittel/layout/ZahlenDarstellungGroessen.h"
+#include "platform/gdi/MeasuringDC.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "tauplot/diagramm/TBauteilGlaser.h"
+
+#include <algorithm>
 
 TDatenblattBasis::TDatenblattBasis()
     : texte_(std::make_unique<TBtTextGroessen>()), grafik_(std::make_unique<TBtGrafikGroessen>()),
@@ -39,6 +42,18 @@ void TDatenblattBasis::EinstellungenLaden(bool projekt) {
     const char dezimal = zahlen_->sDecimal.empty() ? '\0' : zahlen_->sDecimal[0];
     SetSPRINTFCharacters(tausend, dezimal);
     Kopfzeilendaten.Uebernehmen(*kopfzeile_);
+    // Rows follow the fonts the tables write in, measured as the screen and
+    // the printer measure them.
+    TMeasuringDC mass;
+    int zelle = 0;
+    for (Textstil stil : {Textstil::TabellenKopf, Textstil::Symbol, Textstil::Tabelle,
+                          Textstil::Einheiten, Textstil::Warnung, Textstil::Fussnote}) {
+        mass.SelectObject(texte_->Font(stil));
+        TEXTMETRIC tm;
+        mass.GetTextMetrics(tm);
+        zelle = std::max(zelle, int(tm.tmHeight));
+    }
+    Tabellenzeile = std::max(int(Zeilenhoehe), zelle + 5);
 }
 
 TBauteilGlaser& TDatenblattBasis::GlaserMaler() {

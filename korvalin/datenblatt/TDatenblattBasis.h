@@ -6,7 +6,8 @@
 // call the members here with the pass last (0 lays out, 1 paints).
 //
 // All coordinates are page units (portrait 891 x 1260, landscape 1260 x 891);
-// a table row is 19 units high, a character 5 units wide.
+// a table row is 19 units high, or higher for larger table fonts, a character
+// 5 units wide.
 #include "hilfsmittel/layout/KopfzeileData.h"
 #include "korvalin/datenblatt/TBlock.h"
 #include "platform/base/Color.h"
@@ -52,7 +53,7 @@ enum class Textstil;
 
 class TDatenblattBasis {
 public:
-    static constexpr int Zeilenhoehe = 19;  // page units
+    static constexpr int Zeilenhoehe = 19;  // page units, the least row height
     static constexpr int Zeichenbreite = 5; // page units
     static constexpr int MaxSpalten = 20;
     // Columns whose stored widths add to 100 fill 36/37 of the body width.
@@ -105,6 +106,18 @@ public:
     void TabellenZeileZentriert(TDC& dc, int zeile, int spalten, int spanne, const int* modus,
                                 int fuellen);
     void ZahlFormatieren(int spalte, double wert);
+    // A formula in the "Fußnote" style, right-aligned in cell (zeile, spalte)
+    // beside the text the row wrote at the cell's left, in the room that
+    // text leaves.
+    void ZelleFormel(TDC& dc, int spalte, int zeile, const std::string& text);
+    // A smaller copy of the DC's font goes in when the text is wider than
+    // `breite`; the font to select back afterwards is returned.
+    static TFont SchriftFuerBreite(TDC& dc, const std::string& text, int breite);
+    // A line of the layer list under a diagram: the name from `links` up to
+    // `mitte`, the value from `mitte` up to `rechts`, each set smaller where
+    // its room is too narrow.
+    static void SchichtZeile(TDC& dc, int links, int mitte, int rechts, int y,
+                             const std::string& name, const std::string& wert);
     void KommentarZeichnen(TDC& dc, const std::string& text, int pass);
     void TitelZeichnen(TDC& dc, const std::string& text, int pass);
     void TabellenRahmenOhneLetzteZeile(TDC& dc);
@@ -113,6 +126,9 @@ public:
     void EinheitMitExponentZeichnen(TDC& dc, int x, int y, const TFont& basisSchrift,
                                     const TFont& exponentSchrift, const std::string& basis,
                                     const std::string& exponent);
+    // The unit m⁻¹ in the "TabellenKopf" style right after `text`, which
+    // stands centred in cell z.
+    void EinheitHinterZellmitte(TDC& dc, const TRect& z, const std::string& text);
     // Grid routines of the list tables: cells of a row from given edges,
     // shaded heading rows and a ruled grid over the window's edges.
     void ZellenSetzen(int spalten, int zeile, const int* x, const int* y);
@@ -301,9 +317,10 @@ public:
     static void AchsenTeilung(double laenge, int& striche, double& schritt);
     void GlaserVergleich(TDC& dc, TRBauteil* a, TEinfachBauteil* ebA, TRBauteil* b,
                          TEinfachBauteil* ebB);
-    void GlaserVergleichSeiten(TDC& dc, TRect& r, TRBauteil* a, TEinfachBauteil* ebA, TRBauteil* b,
-                               TEinfachBauteil* ebB);
-    void GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* eb, const TRect& r);
+    // Both return the bottom of the boundary-condition boxes.
+    int GlaserVergleichSeiten(TDC& dc, TRect& r, TRBauteil* a, TEinfachBauteil* ebA, TRBauteil* b,
+                              TEinfachBauteil* ebB);
+    int GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* eb, const TRect& r);
     void GlaserDiagrammZeichnen(TDC& dc, int schichten, TRBauteil* bauteil, TEinfachBauteil* eb,
                                 TRect d, TPen duenn);
     // Step of the s_d axis; none for a total that is not positive.
@@ -323,8 +340,9 @@ public:
     void HeindlKennwerte(TDC& dc, int fall, int pass);
     TRBauteil* PeriodenBauteil = nullptr;
 
-    // Row height of the component sheet: text height plus 10, fixed in page
-    // units so that screen and print lay out alike.
+    // Row height of the component sheet at the default fonts: text height
+    // plus 10, in page units so that screen and print lay out alike; it grows
+    // with Tabellenzeile.
     static constexpr int Bauteilzeilenhoehe = 14 + 10;
     // Edges of the component sheet: header rows, layer-table rows and the
     // interface grid of the boundary values (offset by half a row).
@@ -362,6 +380,11 @@ public:
     int ErsteSeite = 1;     // number of the first page (page numbering dialog)
     bool Drucken = false;   // a print-out or preview is drawing
     int Zeilenschritt = 14; // line step of the page text
+    // Row height of the tables: the cell of the tallest table font and five
+    // units of air, at least Zeilenhoehe. The text styles set it when they load.
+    int Tabellenzeile = Zeilenhoehe;
+    // A count of rows of Zeilenhoehe as rows of Tabellenzeile on the same room.
+    int InTabellenzeilen(int zeilen) const { return zeilen * Zeilenhoehe / Tabellenzeile; }
     // Heights the user gave the title page's blocks by their handles, by block
     // number. The side files hold no record of the title page, so they last
     // as long as the window.

@@ -42,7 +42,8 @@ void TDatenblattBasis::BauteilGrafikZeichnen(TDC& dc, TBauteilGrafik* grafik, in
 
 void TDatenblattBasis::BauteilLayoutBerechnen(int n) {
     n = std::max(n, 0);
-    constexpr int h = Bauteilzeilenhoehe;
+    // As much higher than a table row as the fixed heights are apart.
+    const int h = Tabellenzeile + (Bauteilzeilenhoehe - Zeilenhoehe);
     Tabellenzeilen = n + 6;
     Tabellenspalten = kSpalten;
     SpaltenLayout();

@@ -169,14 +169,7 @@ void TDatenblattBasis::HeizwaermebedarfTabelle(TDC& dc, int pass) {
     TabellenZeile(dc, 3, spalten, 1, kopf, 0);
     zelle(3, 6, 2, 2, 2, 1,
           p.V > 0 ? GrenzZahl("%3.2lf", pj[0], " ", " A/V =  ") : std::string(" A/V = -- "));
-    if (AufAktuellerSeite()) {
-        const TRect& z = Zelle(2, 3);
-        const TFont& f = Texte().Font(Textstil::TabellenKopf);
-        const int modus = dc.SetBkMode(TRANSPARENT);
-        EinheitMitExponentZeichnen(dc, (z.left + z.right) / 2 + 35, (z.top + z.bottom) / 2 - 8, f,
-                                   f, "m", "-1");
-        dc.SetBkMode(modus);
-    }
+    if (AufAktuellerSeite()) EinheitHinterZellmitte(dc, Zelle(2, 3), Spaltentext[3]);
     texte(
         {" AN ", " Gebäudenutzfläche ",
          j.Bezugsflaeche < 0 ? std::string(kStrich) : GrenzZahl("%3.2lf", j.Bezugsflaeche, " m² "),
@@ -223,11 +216,7 @@ void TDatenblattBasis::HeizwaermebedarfTabelle(TDC& dc, int pass) {
         texte({" QL ", " Lüftungswärmebedarf ", GrenzZahl("%1.0lf", p.Q_L, " "), faktor(0.9),
                GrenzZahl("%1.0lf", pj[12], " "), anteil(pj[12])});
         TabellenZeile(dc, 12, spalten, 1, werte, 0);
-        auto formel = [&](int zeile, const std::string& text) {
-            const TFont vorher = dc.SelectObject(Texte().Font(Textstil::Fussnote));
-            zelle(1, 2, zeile, 1, 1, 0, text);
-            dc.SelectObject(vorher);
-        };
+        auto formel = [&](int zeile, const std::string& text) { ZelleFormel(dc, 1, zeile, text); };
         const char* f7 = "%s%3.2lf%s%3.2lf%s%3.2lf%s";
         std::string lueftung = " ";
         switch (p.LueftungsabzugArt) {

@@ -107,10 +107,10 @@ void TDatenblattBasis::GlaserDiagrammZeichnen(TDC& dc, int schichten, TRBauteil*
     for (int i = 0; i < n; ++i) {
         const TSchicht& s = eb->Schichten[size_t(i)];
         const int y = d.bottom + 5 + (i + 2) * cy;
-        dc.TextOut(d.left, y, std::to_string(i + 1) + "     " + s.Name);
         char text[64];
         std::snprintf(text, sizeof text, "%s%4.3lf%s", " ", s.sdWert, " ");
-        dc.TextOut(d.right, y, std::string(text) + " m ");
+        SchichtZeile(dc, d.left, d.right, d.right + d.Width() / 3, y,
+                     std::to_string(i + 1) + "     " + s.Name, std::string(text) + " m ");
     }
     const int altModus = dc.SetBkMode(TRANSPARENT);
 
@@ -200,8 +200,8 @@ void TDatenblattBasis::GlaserDiagrammZeichnen(TDC& dc, int schichten, TRBauteil*
     dc.SelectObject(altFont);
 }
 
-void TDatenblattBasis::GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* eb,
-                                            const TRect& r) {
+int TDatenblattBasis::GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* eb,
+                                           const TRect& r) {
     const int S = int(0.8 * Bildschirmhoehe);
     const TPen duenn(TColor::Black, 1);
     const TPen altPen = dc.SelectObject(duenn);
@@ -213,12 +213,14 @@ void TDatenblattBasis::GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfac
     dc.MoveTo(r.right, r.top);
     dc.LineTo(r.right, y1);
     const double w = r.Width(), h = r.Height();
-    const TRect D(int(r.left + 0.2 * w), int(r.top + 0.2 * h), int(r.right - 0.2 * w),
-                  int(r.bottom - 0.2 * h));
-    dc.Rectangle(D);
     const TFont altFont = dc.SelectObject(Texte().Font(Textstil::Tabelle));
-    dc.SetTextColor(TColor::Black);
     int cy = dc.GetTextExtent(" String ").cy;
+    // Under the diagram: its axis and the layer list, one line each.
+    const int liste = 10 + ((eb ? eb->AnzahlSchichten() : 0) + 2) * cy;
+    const TRect D(int(r.left + 0.2 * w), int(r.top + 0.2 * h), int(r.right - 0.2 * w),
+                  r.bottom - std::max(int(0.2 * h), liste));
+    dc.Rectangle(D);
+    dc.SetTextColor(TColor::Black);
     dc.TextOut(D.left - 40, D.top - 3 * cy, " innen ");
     dc.TextOut(D.right, D.top - 3 * cy, " außen ");
 
@@ -231,58 +233,94 @@ void TDatenblattBasis::GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfac
     dc.DrawText(mehrere && eb ? " " + eb->Bereichstitel() + "  " : std::string(" "), kopf,
                 DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
 
-    // Boundary conditions and amounts.
-    const TRect T(r.left, r.bottom, r.right, int(r.bottom + 0.2 * S));
-    dc.FillRect(T, TBrush(Unterlegung().Unterlegungsfarbe[2]));
+    // Boundary conditions and amounts: the box grows with its fonts, and
+    // each column starts where the widest text of the one before it ends.
+    const TKlima k = bauteil ? bauteil->Klima : TKlima();
+    char text[128];
+    const auto tPhi = [&](double t, double phi) {
+        std::snprintf(text, sizeof text, "%s%1.0lf%s%1.0lf%s", " T / Phi: ", t, "°C / ", phi * 100,
+                      "% ");
+        return std::string(text);
+    };
+    const auto stunden = [&](double h) {
+        std::snprintf(text, sizeof text, "%s%1.0lf%s", " ", h, " Stunden ");
+        return std::string(text);
+    };
+    const std::string winter[3] = {tPhi(k.ThetaE, k.PhiE), tPhi(k.ThetaI, k.PhiI),
+                                   stunden(k.Tauperiode)};
+    const std::string sommer[3] = {tPhi(k.ThetaE_V, k.PhiE_V), tPhi(k.ThetaI_V, k.PhiI_V),
+                                   stunden(k.Verdunstungsperiode)};
     dc.SelectObject(Texte().Font(Textstil::Fussnote));
-    const int x0 = T.left + 10;
     const TSize rb = dc.GetTextExtent(" Randbedingungen ");
     const int cxR = rb.cx;
     cy = rb.cy;
-    const auto zeile = [&](int x, int y, const std::string& text) {
-        TRect box(x, y, T.right, y + cy);
+    const auto breite = [&](const std::string(&texte)[3], const char* kopf) {
+        int b = dc.GetTextExtent(kopf).cx + 30;
+        for (const std::string& t : texte) b = std::max(b, dc.GetTextExtent(t).cx + 10);
+        return b;
+    };
+    const int breiteWinter = breite(winter, " Winter ");
+    const int breiteSommer = breite(sommer, " Sommer ");
+    dc.SelectObject(Texte().Font(Textstil::Formel));
+    const int cyFormel = dc.GetTextExtent("Tg").cy;
+    const int hoehe = std::max(int(0.2 * S), 5 + 5 * cy + 5 + 2 * cyFormel + 5);
+    const TRect T(r.left, r.bottom, r.right, r.bottom + hoehe);
+    dc.FillRect(T, TBrush(Unterlegung().Unterlegungsfarbe[2]));
+    dc.SelectObject(Texte().Font(Textstil::Fussnote));
+    const int x0 = T.left + 10;
+    int x1 = x0 + cxR + 30;
+    int x2 = std::max(x0 + 2 * cxR + 40, x1 + breiteWinter);
+    // Where the three columns do not fit the box, each gets its share.
+    const int frei = T.right - 5 - x0, noetig = x2 - x0 + breiteSommer;
+    if (noetig > frei) {
+        x1 = x0 + int(int64_t(x1 - x0) * frei / noetig);
+        x2 = x0 + int(int64_t(x2 - x0) * frei / noetig);
+    }
+    // A text runs at most to the next column, the last to the box's edge.
+    const auto zeile = [&](int x, int rechts, int y, const std::string& text) {
+        TRect box(x, y, rechts, y + cy);
+        const TFont vorher = SchriftFuerBreite(dc, text, rechts - x);
         dc.DrawText(text, box, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        dc.SelectObject(vorher);
     };
-    const TKlima k = bauteil ? bauteil->Klima : TKlima();
-    char text[128];
     int y = T.top + 5;
-    zeile(x0, y, " Randbedingungen ");
+    zeile(x0, T.right, y, " Randbedingungen ");
     y += cy;
-    zeile(x0 + cxR + 60, y, " Winter ");
-    zeile(x0 + 2 * cxR + 60, y, " Sommer ");
-    const auto klima = [&](const char* name, double tW, double phiW, double tS, double phiS) {
+    zeile(x1 + 30, x2, y, " Winter ");
+    zeile(x2 + 20, T.right, y, " Sommer ");
+    const auto klima = [&](const char* name, const std::string& w, const std::string& s) {
         y += cy;
-        zeile(x0, y, name);
-        std::snprintf(text, sizeof text, "%s%1.0lf%s%1.0lf%s", " T / Phi: ", tW, "°C / ",
-                      phiW * 100, "% ");
-        zeile(x0 + cxR + 30, y, text);
-        std::snprintf(text, sizeof text, "%s%1.0lf%s%1.0lf%s", " T / Phi: ", tS, "°C / ",
-                      phiS * 100, "% ");
-        zeile(x0 + 2 * cxR + 40, y, text);
+        zeile(x0, x1, y, name);
+        zeile(x1, x2, y, w);
+        zeile(x2, T.right, y, s);
     };
-    klima(" Außenklima ", k.ThetaE, k.PhiE, k.ThetaE_V, k.PhiE_V);
-    klima(" Innenklima ", k.ThetaI, k.PhiI, k.ThetaI_V, k.PhiI_V);
+    klima(" Außenklima ", winter[0], sommer[0]);
+    klima(" Innenklima ", winter[1], sommer[1]);
     y += cy;
-    zeile(x0, y, " Dauer ");
-    std::snprintf(text, sizeof text, "%s%1.0lf%s", " ", k.Tauperiode, " Stunden ");
-    zeile(x0 + cxR + 40, y, text);
-    std::snprintf(text, sizeof text, "%s%1.0lf%s", " ", k.Verdunstungsperiode, " Stunden ");
-    zeile(x0 + 2 * cxR + 50, y, text);
+    zeile(x0, x1, y, " Dauer ");
+    zeile(x1 + 10, x2, y, winter[2]);
+    zeile(x2 + 10, T.right, y, sommer[2]);
 
-    const int y6 = y + cy + 5, y7 = y6 + cy;
-    GlaserMaler().IndexMitReturn(dc, x0, y6, " Tauwassermenge W", "T", 1, 1);
+    const int y6 = y + cy + 5, y7 = y6 + cyFormel;
+    // The amounts stand right of their formula's name.
+    const int nachT = GlaserMaler().IndexMitReturn(dc, x0, y6, " Tauwassermenge W", "T", 1, 1);
     dc.SelectObject(Texte().Font(Textstil::Formel));
     const std::string wT =
         QTX_format("%s%5.3lf%s", " ", eb ? eb->Diffusion.Tauwassermenge : 0.0, " kg/m² ");
     int cyWert = dc.GetTextExtent(wT).cy;
-    TRect boxT(x0 + 50, y6, T.right - 140, y6 + cyWert);
+    const int rechtsT = std::max(T.right - 140, nachT + dc.GetTextExtent(wT).cx);
+    TRect boxT(std::max(x0 + 50, nachT), y6, std::min(rechtsT, T.right - 10), y6 + cyWert);
+    TFont vorher = SchriftFuerBreite(dc, wT, boxT.Width());
     dc.DrawText(wT, boxT, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-    GlaserMaler().IndexMitReturn(dc, x0, y7, " Verdunstungsmenge W", "V", 1, 1);
+    dc.SelectObject(vorher);
+    const int nachV = GlaserMaler().IndexMitReturn(dc, x0, y7, " Verdunstungsmenge W", "V", 1, 1);
     const std::string wV =
         QTX_format("%s%5.3lf%s", " ", eb ? eb->Diffusion.Verdunstungsmenge : 0.0, " kg/m²     ");
     cyWert = dc.GetTextExtent(wV).cy;
-    TRect boxV(x0 + 50, y7, T.right - 10, y7 + cyWert);
+    TRect boxV(std::max(x0 + 50, nachV), y7, T.right - 10, y7 + cyWert);
+    vorher = SchriftFuerBreite(dc, wV, boxV.Width());
     dc.DrawText(wV, boxV, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    dc.SelectObject(vorher);
     dc.SelectObject(altFont);
 
     GlaserDiagrammZeichnen(dc, eb ? eb->AnzahlSchichten() : 0, bauteil, eb, D, duenn);
@@ -300,14 +338,15 @@ void TDatenblattBasis::GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfac
     Block.Unten = Block.InnenUnten = T.bottom + 4 * cy;
     Block.Hoehe = Block.InnenHoehe = Block.Unten - Block.Oben;
     dc.SelectObject(altPen);
+    return T.bottom;
 }
 
-void TDatenblattBasis::GlaserVergleichSeiten(TDC& dc, TRect& r, TRBauteil* a, TEinfachBauteil* ebA,
-                                             TRBauteil* b, TEinfachBauteil* ebB) {
-    GlaserVergleichSeite(dc, a, ebA, r);
+int TDatenblattBasis::GlaserVergleichSeiten(TDC& dc, TRect& r, TRBauteil* a, TEinfachBauteil* ebA,
+                                            TRBauteil* b, TEinfachBauteil* ebB) {
+    const int links = GlaserVergleichSeite(dc, a, ebA, r);
     r.left = r.right;
     r.right = Block.Rechts;
-    GlaserVergleichSeite(dc, b, ebB, r);
+    return std::max(links, GlaserVergleichSeite(dc, b, ebB, r));
 }
 
 void TDatenblattBasis::GlaserVergleich(TDC& dc, TRBauteil* a, TEinfachBauteil* ebA, TRBauteil* b,
@@ -321,23 +360,26 @@ void TDatenblattBasis::GlaserVergleich(TDC& dc, TRBauteil* a, TEinfachBauteil* e
     const int cy = dc.GetTextExtent("Tg").cy;
     const int oben = int(Block.Oben + 0.02 * H);
     TRect r(Block.Links, oben, int(Block.Links + 0.5 * W), int(oben + 0.5 * H + maxSchichten * cy));
-    GlaserVergleichSeiten(dc, r, a, ebA, b, ebB);
-    const int yB = r.bottom;
+    // The legend follows the boxes of the boundary conditions, as high as
+    // their fonts made them.
+    const int yB = GlaserVergleichSeiten(dc, r, a, ebA, b, ebB) - 2;
 
     dc.SelectObject(Texte().Font(Textstil::Tabelle));
     const int cyL = dc.GetTextExtent(" Wasserdampfpartialdruck ").cy;
     const TPen altPen = dc.SelectObject(*Grafik().pSattdampfPen);
-    int y = int(yB + 120 + 1.5 * cyL);
+    int y = int(yB + 1.5 * cyL);
     dc.MoveTo(Block.Links, y);
     DrawLineToXY(dc, Block.Links + 60, y, 10);
     dc.SetTextColor(Grafik().SattdampfFarbe);
-    dc.TextOut(Block.Links + 70, yB + 120 + cyL, " a - Wasserdampfsättigungsdruck ");
+    dc.TextOut(Block.Links + 70, yB + cyL, " a - Wasserdampfsättigungsdruck ");
     dc.SelectObject(*Grafik().pDampfPen);
-    y = int(yB + 120 + 2.5 * cyL);
+    y = int(yB + 2.5 * cyL);
     dc.MoveTo(Block.Links, y);
     DrawLineToXY(dc, Block.Links + 60, y, 10);
     dc.SetTextColor(Grafik().DampfdruckFarbe);
-    dc.TextOut(Block.Links + 70, yB + 120 + 2 * cyL, " b - Wasserdampfpartialdruck ");
+    dc.TextOut(Block.Links + 70, yB + 2 * cyL, " b - Wasserdampfpartialdruck ");
+    Block.Unten = Block.InnenUnten = std::max(Block.Unten, yB + 3 * cyL + 5);
+    Block.Hoehe = Block.InnenHoehe = Block.Unten - Block.Oben;
     dc.SetTextColor(TColor::Black);
     dc.SelectObject(altPen);
     dc.SetBkMode(altModus);

@@ -1,5 +1,6 @@
 // Pagination of the list sections: which items and rows of a list go on
-// which page, counted in table rows of 19 page units.
+// which page, counted in table rows (19 page units, more for larger table
+// fonts).
 #include "korvalin/datenblatt/TDatenblattAufbau.h"
 
 #include "stammwerk/modell/TFassade.h"
@@ -10,18 +11,19 @@
 #include <algorithm>
 
 int TDatenblattAufbau::LogoZeilenJedeSeite() const {
-    return LogoAufJederSeite() ? LogoHoehe() / Zeilenhoehe + 1 : 0;
+    return LogoAufJederSeite() ? LogoHoehe() / Tabellenzeile + 1 : 0;
 }
 
 int TDatenblattAufbau::MassenProSeite() const {
-    return std::max(1, Koerper.Height() / Zeilenhoehe - LogoZeilenJedeSeite() - 12);
+    return std::max(1, Koerper.Height() / Tabellenzeile - LogoZeilenJedeSeite() - 12);
 }
 
 std::vector<int> TDatenblattAufbau::VolumenSeiten() const {
     std::vector<int> seiten{0};
     const TProjekt* p = Projekt();
     if (!p) return seiten;
-    const int proSeite = 49 - (1260 - Koerper.Height()) / Zeilenhoehe - LogoZeilenJedeSeite();
+    const int proSeite =
+        InTabellenzeilen(49 - (1260 - Koerper.Height()) / Zeilenhoehe) - LogoZeilenJedeSeite();
     int benutzt = 0, i = 0;
     for (const TDimVolumen& v : p->Volumina) {
         // Counted as the table prints it.
@@ -58,9 +60,9 @@ std::vector<int> TDatenblattAufbau::ListenZeilen(int modus) const {
 
 TDatenblattAufbau::Seitenaufteilung
 TDatenblattAufbau::SeitenAufteilen(int h, int g, int t, const std::vector<int>& zeilen) const {
-    const int l = LogoGezeigt() ? LogoHoehe() / Zeilenhoehe + 1 : 0;
+    const int l = LogoGezeigt() ? LogoHoehe() / Tabellenzeile + 1 : 0;
     const int s = std::max(0, (800 - Koerper.Height()) / Zeilenhoehe);
-    const int r = 35 - l - s;
+    const int r = InTabellenzeilen(35 - s) - l;
     // With the logo on the first page only, later pages have its rows for the list.
     const int mehr = LogoGezeigt() && !LogoAufJederSeite() ? l : 0;
     Seitenaufteilung a;

@@ -37,7 +37,7 @@ TRect& TDatenblattBasis::Zelle(int zeile, int spalte) {
 
 int TDatenblattBasis::Zeilenkante(int i) const {
     if (i >= 0 && size_t(i) < Zeilenkanten.size()) return Zeilenkanten[size_t(i)];
-    return Zeilenkanten.front() + i * Zeilenhoehe;
+    return Zeilenkanten.front() + i * Tabellenzeile;
 }
 
 void TDatenblattBasis::SpaltenLayout() {
@@ -87,7 +87,7 @@ void TDatenblattBasis::TabellenRaster(int zeilen, int spalten) {
     const int links = Block.InnenLinks;
     const int oben = Block.InnenOben;
     Zeilenkanten.resize(size_t(zeilen) + 1);
-    for (int i = 0; i <= zeilen; ++i) Zeilenkanten[size_t(i)] = oben + i * Zeilenhoehe;
+    for (int i = 0; i <= zeilen; ++i) Zeilenkanten[size_t(i)] = oben + i * Tabellenzeile;
     if (Zellen.size() < size_t(zeilen)) Zellen.resize(size_t(zeilen));
     Spaltenkante.fill(links);
     // Each edge is truncated before the next column is added to it.
@@ -150,19 +150,46 @@ void TDatenblattBasis::zelleZeichnen(TDC& dc, const TRect& r, const std::string&
     TRect rr = r;
     // A text wider than its cell (a long layer name on a narrow page) is set
     // smaller rather than cut off at the cell's rule.
-    const TFont alt = dc.GetFont();
-    LOGFONT log = alt.GetLogFont();
-    const int32_t breite = dc.GetTextExtent(text).cx;
-    const bool kleiner = breite > r.Width() && r.Width() > 0 && log.lfHeight != 0;
-    if (kleiner) {
-        log.lfHeight = int32_t(int64_t(log.lfHeight) * r.Width() / breite);
-        log.lfWidth = int32_t(int64_t(log.lfWidth) * r.Width() / breite);
-        dc.SelectObject(TFont(log));
-    }
+    const TFont alt = SchriftFuerBreite(dc, text, r.Width());
     dc.DrawText(text, rr,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ausrichtungsFormat(ausrichtung));
-    if (kleiner) dc.SelectObject(alt);
+    dc.SelectObject(alt);
     dc.SetBkMode(altModus);
+}
+
+TFont TDatenblattBasis::SchriftFuerBreite(TDC& dc, const std::string& text, int breite) {
+    const TFont alt = dc.GetFont();
+    LOGFONT log = alt.GetLogFont();
+    const int32_t noetig = dc.GetTextExtent(text).cx;
+    if (noetig > breite && breite > 0 && log.lfHeight != 0) {
+        log.lfHeight = int32_t(int64_t(log.lfHeight) * breite / noetig);
+        log.lfWidth = int32_t(int64_t(log.lfWidth) * breite / noetig);
+        // A height of 0 would ask for the default size.
+        if (log.lfHeight == 0) log.lfHeight = alt.GetLogFont().lfHeight < 0 ? -1 : 1;
+        dc.SelectObject(TFont(log));
+    }
+    return alt;
+}
+
+void TDatenblattBasis::SchichtZeile(TDC& dc, int links, int mitte, int rechts, int y,
+                                    const std::string& name, const std::string& wert) {
+    TFont alt = SchriftFuerBreite(dc, name, mitte - links);
+    dc.TextOut(links, y, name);
+    dc.SelectObject(alt);
+    alt = SchriftFuerBreite(dc, wert, rechts - mitte);
+    dc.TextOut(mitte, y, wert);
+    dc.SelectObject(alt);
+}
+
+void TDatenblattBasis::ZelleFormel(TDC& dc, int spalte, int zeile, const std::string& text) {
+    spalte = std::clamp(spalte, 0, MaxSpalten - 1);
+    const TRect z = Zelle(zeile, spalte);
+    // The row's own text, measured in the font the row was written in.
+    const int belegt = std::min(dc.GetTextExtent(Spaltentext[size_t(spalte)]).cx, z.Width());
+    const TFont alt = dc.SelectObject(Texte().Font(Textstil::Fussnote));
+    if (Durchgang == 1 && AufAktuellerSeite())
+        zelleZeichnen(dc, TRect(z.left + belegt, z.top, z.right, z.bottom), text, 1, 0);
+    dc.SelectObject(alt);
 }
 
 void TDatenblattBasis::ZelleText(TDC& dc, int p, int q, int r, int n, int a, int f) {
@@ -198,16 +225,22 @@ void TDatenblattBasis::TabellenZeileZentriert(TDC& dc, int r, int k, int n, cons
         const TRect& z = Zelle(r, i);
         if (f == 1) dc.FillRect(z, TBrush(Zellfarbe));
         const std::string& text = Spaltentext[size_t(i)];
-        const TSize groesse = dc.GetTextExtent(text);
         int x = z.left;
         if (dc.GetFont().Escapement() == 900) {
             // Text reading upwards: its height lies across the cell, and it
-            // starts at the bottom edge.
+            // starts at the bottom edge. A large font is set smaller rather
+            // than run its letters (not its padding blanks) into the row above.
+            const size_t a = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+            const std::string zeichen = a == std::string::npos ? "" : text.substr(a, e - a + 1);
+            const TFont alt = SchriftFuerBreite(dc, zeichen, z.Height());
+            const TSize groesse = dc.GetTextExtent(text);
             if (modus[i] == 1) x = z.right - groesse.cy;
             if (modus[i] == 2) x = z.left + z.Width() / 2 - groesse.cy / 2;
             dc.TextOut(x, z.bottom, text);
+            dc.SelectObject(alt);
             continue;
         }
+        const TSize groesse = dc.GetTextExtent(text);
         if (modus[i] == 1) x = z.right - groesse.cx;
         if (modus[i] == 2) x = z.left + z.Width() / 2 - groesse.cx / 2;
         // The text stands on the cell's bottom edge.
@@ -311,6 +344,22 @@ void TDatenblattBasis::EinheitMitExponentZeichnen(TDC& dc, int x, int y, const T
     dc.SelectObject(alt);
 }
 
+void TDatenblattBasis::EinheitHinterZellmitte(TDC& dc, const TRect& z, const std::string& text) {
+    const TFont& kopf = Texte().Font(Textstil::TabellenKopf);
+    const TFont alt = dc.SelectObject(kopf);
+    const TSize t = dc.GetTextExtent(text);
+    const int blank = dc.GetTextExtent(" ").cx;
+    dc.SelectObject(alt);
+    const int mx = (z.left + z.right) / 2, my = (z.top + z.bottom) / 2;
+    // After the last character and level with it: 35 and 8 units from the
+    // middle at the default fonts, further for larger ones.
+    const int x = std::max(mx + 35, mx + t.cx / 2 - blank + 1);
+    const int y = std::min(my - 8, my - t.cy / 2 - 1);
+    const int modus = dc.SetBkMode(TRANSPARENT);
+    EinheitMitExponentZeichnen(dc, x, y, kopf, kopf, "m", "-1");
+    dc.SetBkMode(modus);
+}
+
 void TDatenblattBasis::ZellenSetzen(int spalten, int zeile, const int* x, const int* y) {
     for (int k = 0; k < std::min(spalten, MaxSpalten); ++k)
         Zelle(zeile, k) = TRect(x[k], y[zeile], x[k + 1], y[zeile + 1]);
@@ -328,7 +377,9 @@ void TDatenblattBasis::ZeileBeschriften(TDC& dc, int spalten, int zeile,
     const int altModus = dc.SetBkMode(TRANSPARENT);
     for (int k = 0; k < std::min(spalten, int(texte.size())); ++k) {
         TRect r = Zelle(zeile, k);
+        const TFont alt = SchriftFuerBreite(dc, texte[size_t(k)], r.Width());
         dc.DrawText(texte[size_t(k)], r, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+        dc.SelectObject(alt);
     }
     dc.SetBkMode(altModus);
 }

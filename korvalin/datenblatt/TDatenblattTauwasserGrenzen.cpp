@@ -7,6 +7,7 @@
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/TBauteilGlaser.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -27,8 +28,12 @@ void TDatenblattBasis::TauwasserGrenzwerte(TDC& dc, TRBauteil* bauteil, TEinfach
     int y = Block.Oben + 10;
     const TFont alt = dc.SelectObject(Texte().Font(Textstil::Titel));
     const int altModus = dc.SetBkMode(TRANSPARENT);
-    const int hT = dc.GetTextExtent("Grenzwerte für Tauwasserausfall ").cy;
     dc.TextOut(x0, y, "Grenzwerte für Tauwasserausfall ");
+    // The lines below are set in the formula's font: the step is the taller
+    // of the two.
+    int hT = dc.GetTextExtent("Grenzwerte für Tauwasserausfall ").cy;
+    dc.SelectObject(Texte().Font(Textstil::Formel));
+    hT = std::max(hT, int(dc.GetTextExtent("Grenzwerte").cy));
     y += 2 * hT;
     dc.SelectObject(Texte().Font(Textstil::Formel));
     TRect absatz(x0, y, Block.Rechts - 10, y + 2 * hT);

@@ -96,10 +96,12 @@ void TDatenblattBasis::TemperaturVerlaufZeichnen(TDC& dc, int fall, int m, TRBau
         temp[k] = s.ThetaVerlauf[size_t(fall)];
         D += s.Schichtdicke;
         const int y = plot.bottom + v + (i + 2) * cy;
-        dc.TextOut(plot.left, y, std::to_string(i + 1) + "     " + s.Name);
         char dickeText[64];
         std::snprintf(dickeText, sizeof dickeText, "%s%4.3lf%s", " ", s.Schichtdicke * 0.001, " ");
-        dc.TextOut(plot.right, y, std::string(dickeText) + " m ");
+        // The name ends where the thickness begins; the thickness has the
+        // margin beside the plot (a third of its width).
+        SchichtZeile(dc, plot.left, plot.right, plot.right + W / 3, y,
+                     std::to_string(i + 1) + "     " + s.Name, std::string(dickeText) + " m ");
     }
     temp[size_t(m)] = eb->Aussenoberflaeche.ThetaVerlauf[size_t(fall)];
     const double sx = D > 0 ? W / D : 0;
@@ -243,6 +245,9 @@ void TDatenblattBasis::TemperaturVergleichHaelften(TDC& dc, TRect& rahmen, TRBau
         dc.DrawText(mehrere && eb ? " " + eb->Bereichstitel() : std::string(" "), bereichBox,
                     DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
         cy = dc.GetTextExtent("Tg").cy;
+        // The layer list under the plot steps by the table font's lines.
+        dc.SelectObject(Texte().Font(Textstil::Tabelle));
+        cy = std::max(cy, int(dc.GetTextExtent("Tg").cy));
         dc.SelectObject(altFont);
         return plot;
     };

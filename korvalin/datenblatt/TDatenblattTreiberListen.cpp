@@ -37,7 +37,8 @@ std::vector<TDatenblattAufbau::FlaechenWerte> TDatenblattAufbau::FlaechenSeitenA
     if (!p) return seiten;
     // Rows of a page R = 55 - logo rows - the rows the margins take from a
     // full page; the entries get R less the 4 heading and 2 sum rows.
-    const int r = 55 - LogoZeilenJedeSeite() - (1260 - Koerper.Height()) / Zeilenhoehe;
+    const int r =
+        InTabellenzeilen(55 - (1260 - Koerper.Height()) / Zeilenhoehe) - LogoZeilenJedeSeite();
     const int proSeite = std::max(8, r - 4 - 2);
     FlaechenWerte seite{0, 0, 0, 0, 0, -1, 0};
     int belegt = 0;

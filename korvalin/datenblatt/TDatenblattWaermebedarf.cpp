@@ -107,16 +107,7 @@ void TDatenblattBasis::WaermebedarfsTabelle(TDC& dc, int pass) {
     // The A/V cell over columns 3-6 of the A and V rows, with its unit m⁻¹.
     zelle(3, kSpalten, 1, 2, 2, 1,
           vPositiv ? GrenzZahl("%3.2lf", pj[0], " ", " A/V =  ") : std::string(" A/V = -- "));
-    {
-        const TRect& z = Zelle(1, 3);
-        const int mx = (z.left + z.right) / 2, my = (z.top + z.bottom) / 2;
-        const TFont& kopf = Texte().Font(Textstil::TabellenKopf);
-        if (AufAktuellerSeite()) {
-            const int modus = dc.SetBkMode(TRANSPARENT);
-            EinheitMitExponentZeichnen(dc, mx + 35, my - 8, kopf, kopf, "m", "-1");
-            dc.SetBkMode(modus);
-        }
-    }
+    if (AufAktuellerSeite()) EinheitHinterZellmitte(dc, Zelle(1, 3), Spaltentext[3]);
     int r = 3;
     if (an) {
         texte({" AN ", " Gebäudenutzfläche ", GrenzZahl("%3.2lf", kAnzahl * p->V, " m² "), " ", " ",
@@ -174,11 +165,7 @@ void TDatenblattBasis::WaermebedarfsTabelle(TDC& dc, int pass) {
         auto gewinn = [&](const char* fest, double wert, const char* nach) {
             return AbzugZahl(fest, wert, nach);
         };
-        auto formel = [&](int zeile, const std::string& text) {
-            const TFont vorher = dc.SelectObject(Texte().Font(Textstil::Fussnote));
-            zelle(1, 2, zeile, 1, 1, 0, text);
-            dc.SelectObject(vorher);
-        };
+        auto formel = [&](int zeile, const std::string& text) { ZelleFormel(dc, 1, zeile, text); };
         texte({" QL ", " Lüftungswärmebedarf ", GrenzZahl("%1.0lf", p->Q_L, " "), " ",
                QTX_format("%s%2.1lf%s", " ", 0.9, " "), GrenzZahl("%1.0lf", pj[12], " "),
                anteil(pj[8])});

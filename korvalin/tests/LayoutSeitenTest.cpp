@@ -4,6 +4,7 @@
 #include "LayoutEinstellungenFixture.h"
 
 #include "hilfsmittel/layout/AdressGroessen.h"
+#include "hilfsmittel/layout/BtTextGroessen.h"
 #include "korvalin/layout/TColorComboBox.h"
 #include "korvalin/layout/TGrafikODButton.h"
 #include "korvalin/layout/TLinesComboBox.h"
@@ -201,23 +202,43 @@ TEST_F(LayoutSeiten, ExponentShownFromTheStoredLimitAndZeroCountsAsDefault) {
     }
 }
 
+// A stored formula size outside the offered sizes reads as the nearest one,
+// told in one message; the index follows four units below it.
 TEST_F(LayoutSeiten, FormulaIndexIsFourUnitsSmallerButNeverNothing) {
-    const std::pair<int, const char*> faelle[] = {{-13, "FormelIndex=-9,"},
-                                                  {-4, "FormelIndex=-1,"},
-                                                  {-2, "FormelIndex=-1,"},
-                                                  {10, "FormelIndex=14,"}};
-    for (const auto& [hoehe, erwartet] : faelle) {
-        SCOPED_TRACE(hoehe);
-        schreiben("Haus.ini", "[BauteilText]\r\nFormel=" + std::to_string(hoehe) +
+    struct Fall {
+        int hoehe;
+        const char* formel;
+        const char* index;
+    };
+    const Fall faelle[] = {{-13, "Formel=-13,", "FormelIndex=-9,"},
+                           {-4, "Formel=-12,", "FormelIndex=-8,"},
+                           {-2, "Formel=-12,", "FormelIndex=-8,"},
+                           {10, "Formel=12,", "FormelIndex=16,"},
+                           {-40, "Formel=-13,", "FormelIndex=-9,"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.hoehe);
+        schreiben("Haus.ini", "[BauteilText]\r\nFormel=" + std::to_string(f.hoehe) +
                                   ",0,0,0,400,1,0,0,0,0,0,0,0,Arial,0,0,0\r\n"
                                   "FormelIndex=-30,0,0,0,400,1,0,0,0,0,0,0,0,Arial,0,0,0\r\n");
+        // The index stored at 22.5 pt is out of range in every case.
+        services.Messages().Answer(IDOK);
         oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
             b.SelectTab(Text);
             b.CmOk();
         });
-        EXPECT_NE(dateien().at("Haus.ini").find(erwartet), std::string::npos)
-            << dateien().at("Haus.ini");
+        const std::string ini = dateien().at("Haus.ini");
+        EXPECT_NE(ini.find(f.formel), std::string::npos) << ini;
+        EXPECT_NE(ini.find(f.index), std::string::npos) << ini;
     }
+    const auto& meldungen = services.Messages().Calls();
+    ASSERT_EQ(meldungen.size(), std::size(faelle));
+    // Only the index is named where the formula was in range.
+    EXPECT_NE(meldungen[0].text.find("Eintrag \"FormelIndex=-30,"), std::string::npos);
+    EXPECT_EQ(meldungen[0].text.find("Eintrag \"Formel="), std::string::npos) << meldungen[0].text;
+    EXPECT_NE(meldungen[1].text.find("Eintrag \"Formel=-4,"), std::string::npos)
+        << meldungen[1].text;
+    EXPECT_NE(meldungen[1].text.find("Schriftgröße 3 Punkt, gedruckt wird in 9 Punkt"),
+              std::string::npos);
 }
 
 // The samples as the pages set them, drawn on the recording DC.
@@ -226,6 +247,7 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
     vertikal.lfHeight = -14;
     SetFaceName(vertikal, "Arial");
     services.Choose().AnswerFont(vertikal);
+    services.Choose().AnswerFont(std::nullopt); // the formula's, cancelled
     oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
         const TRect face(0, 0, 200, 120);
         kombi(b, Rahmen, 103, 3);
@@ -267,6 +289,8 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
         for (const auto& c : calls)
             vtext = vtext || (c.kind == TDrawKind::DrawText && c.text == " VTEXT ");
         EXPECT_TRUE(vtext);
+        liste(b, Text, 104, 11); // " Glaser-Formel "
+        item<TButton>(b, Text, 103)->Click();
 
         liste(b, Unterlegung, 104, 3);
         kombi(b, Unterlegung, 103, 11);
@@ -276,6 +300,13 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
         EXPECT_EQ(calls[0].brush.Color(), TColor(255, 255, 128));
         b.CmCancel();
     });
+    // The font dialog offers only the sizes the sheets make room for, the
+    // formula's own.
+    const auto& grenzen = services.Choose().FontLimits();
+    ASSERT_EQ(grenzen.size(), 2u);
+    EXPECT_EQ(grenzen[0].minPoints, TabellenSchriftgroessen.minPoints);
+    EXPECT_EQ(grenzen[0].maxPoints, TabellenSchriftgroessen.maxPoints);
+    EXPECT_EQ(grenzen[1].maxPoints, FormelSchriftgroessen.maxPoints);
 }
 
 // Every page as the screen shows it, for a reviewer.

@@ -2,6 +2,7 @@
 // through the program's print-out onto a recording printer with real font
 // metrics. Words are cut from the drawn lines at their blanks, as a PDF
 // reader sees them. The user's own texts print as typed.
+#include "hilfsmittel/layout/BtTextGroessen.h"
 #include "korvalin/ausweis/TWaermeBedarfsAusweisWindow.h"
 #include "korvalin/shell/TKorpusPrintout.h"
 #include "korvalin/shell/TWBAusweisPrintOut.h"
@@ -11,6 +12,7 @@
 #include "platform/gdi/MeasuringDC.h"
 #include "platform/print/Printer.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -284,6 +286,38 @@ TEST_F(Datenfenster, KeinWortAbgeschnittenAufDenBlaetternMitBreitemHeftrand) {
     std::filesystem::create_directories(global.parent_path());
     std::ofstream(global) << "[Seitenlayout]\r\nOben=30\r\nUnten=30\r\nLinks=106\r\nRechts=30\r\n";
     BlaetterPruefen(*this, AbgeschnitteneWoerter);
+}
+
+// Every text style at the smallest or the largest size the text settings
+// page offers for it, stored as the page stores a choice of its font dialog:
+// the formula's index four units below the formula.
+void AlleStileAmEnde(bool groesste) {
+    TBtTextGroessen texte;
+    for (int i = 0; i < AnzahlTextstile; ++i) {
+        const auto stil = Textstil(i);
+        const TFontSizeLimits grenzen = Schriftgroessen(stil);
+        const int punkte = groesste ? grenzen.maxPoints : grenzen.minPoints;
+        if (stil == Textstil::FormelIndex || punkte <= 0) continue;
+        LOGFONT lf = texte.Schrift(stil);
+        lf.lfHeight = -int32_t(std::lround(punkte * 96 / 72.0));
+        texte.SetFont(stil, lf);
+    }
+    LOGFONT index = texte.Schrift(Textstil::Formel);
+    index.lfHeight += 4;
+    texte.SetFormelIndexFont(index);
+    texte.Speichern(true, false);
+}
+
+// Rows and columns follow the fonts at the smallest and the largest size
+// the font dialog offers: no word prints over another on any sheet.
+TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerKleinstenSchriftgroesse) {
+    AlleStileAmEnde(false);
+    BlaetterPruefen(*this, Ueberlappungen);
+}
+
+TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerGroesstenSchriftgroesse) {
+    AlleStileAmEnde(true);
+    BlaetterPruefen(*this, Ueberlappungen);
 }
 
 // "Lutz & Partner" prints as typed, not as a menu's "&K" would.

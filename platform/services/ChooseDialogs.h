@@ -4,13 +4,20 @@
 
 struct LOGFONT;
 
+// The point sizes a font dialog offers and accepts; 0 leaves that end open.
+struct TFontSizeLimits {
+    int minPoints = 0;
+    int maxPoints = 0;
+};
+
 class ChooseService {
 public:
     virtual ~ChooseService() = default;
-    // True when the user chose; the record then holds the choice.
-    virtual bool ChooseFont(LOGFONT& font, TColor& color) = 0;
+    // True when the user chose; the record then holds the choice. What the
+    // user left alone (the face name above all) stays as it was.
+    virtual bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits) = 0;
     virtual bool ChooseColor(TColor& color) = 0;
 };
 
-bool ChooseFont(LOGFONT& font, TColor& color);
+bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits = {});
 bool ChooseColor(TColor& color);
