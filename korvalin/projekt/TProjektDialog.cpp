@@ -5,6 +5,7 @@
 #include "hilfsmittel/ProfileValues.h"
 #include "korvalin/ausweis/AusweisBefehl.h"
 #include "korvalin/datenblatt/NachweisBefehl.h"
+#include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/projekt/BaumKnoepfe.h"
 #include "korvalin/shell/Begleitdateien.h"
 #include "korvalin/shell/KorpusBefehle.h"
@@ -93,6 +94,14 @@ void bilderRegistrieren() {
     markieren.AddRect({1, 9, 15, 13}, dunkel, TColor(0, 128, 128));
     markieren.AddLine({8, 6}, {8, 9}, dunkel);
     RegisterPicture(TProjektDialog::IDC_MARKIEREN, markieren);
+}
+
+// The in-place editors of the data sheets hand over what was typed; the
+// sheets stay open.
+void blattEingabenBeenden() {
+    if (auto* c = Korpus().Client)
+        for (TMDIChild* w : c->MDIChildren())
+            if (auto* blatt = dynamic_cast<TDatenWindow*>(w)) blatt->EditorBeenden();
 }
 
 } // namespace
@@ -315,13 +324,16 @@ bool TProjektDialog::schliessenGeaendert() {
         "Projekt " + g.GetFileName(true) + " wurde verändert.\n Projekt speichern?";
     const int antwort = MessageBox(frage, "Projekt schließen", MB_YESNOCANCEL | MB_ICONQUESTION);
     if (antwort != IDYES && antwort != IDNO) return false;
-    // Before saving: "Speichern unter" would ask about them once more.
-    FensterSchliessen();
     if (antwort == IDYES) {
-        if (ProjektSpeichern() != 1) return false;
+        // The windows close only once the project is saved: a failed or
+        // cancelled save keeps them all. What is typed into a sheet is saved.
+        blattEingabenBeenden();
+        if (ProjektSpeichern(true) != 1) return false;
+        FensterSchliessen();
         schliessenUnveraendert();
         return true;
     }
+    FensterSchliessen();
     AutoSicherungVerwerfen();
     k.ProjektOffen = false;
     if (k.ProjektUnbenannt) {

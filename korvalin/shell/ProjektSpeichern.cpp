@@ -76,11 +76,11 @@ int BearbeitungenUebernehmen() {
     return 1;
 }
 
-int ProjektSpeichern() {
+int ProjektSpeichern(bool vorDemSchliessen) {
     auto& k = Korpus();
     auto* g = k.AktuellesProjekt;
     if (!g) return 0;
-    if (k.ProjektUnbenannt) return ProjektSpeichernUnter();
+    if (k.ProjektUnbenannt) return ProjektSpeichernUnter(vorDemSchliessen);
     if (!SpeicherplatzPruefen(g->Pfad(), g->Speicherbedarf())) return 0;
     MruDateiVorn(g->Pfad().string());
     if (!BearbeitungenUebernehmen()) return 0;
@@ -101,7 +101,7 @@ int ProjektSpeichern() {
     return 1;
 }
 
-int ProjektSpeichernUnter() {
+int ProjektSpeichernUnter(bool vorDemSchliessen) {
     auto& k = Korpus();
     auto* g = k.AktuellesProjekt;
     if (!g) return 0;
@@ -110,7 +110,7 @@ int ProjektSpeichernUnter() {
     daten.fileName = g->Pfad().string();
     if (!ExecuteSaveDialog(daten)) return 0;
     k.SpeichernDaten.fileName = daten.fileName;
-    if (AusgabeWindowsOffen()) {
+    if (!vorDemSchliessen && AusgabeWindowsOffen()) {
         if (MessageBox("Alle Ausgabe-Windows werden geschlossen!\nFortfahren? ", "Speichern unter",
                        MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
             return 0;

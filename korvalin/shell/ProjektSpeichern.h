@@ -4,14 +4,17 @@
 // state of the last save. Both answer 1 when the project file was written
 // and 0 when nothing was written (cancelled, not enough space, or the write
 // failed: then the user was told and the project stays marked changed).
+// Saving before the project is closed (`vorDemSchliessen`) leaves the
+// output windows to the caller, who closes them once the save succeeded, so
+// a new name does not ask about them.
 #include "korvalin/shell/Speicherplatz.h"
 #include "platform/base/FileLock.h"
 
 #include <filesystem>
 #include <string>
 
-int ProjektSpeichern();
-int ProjektSpeichernUnter();
+int ProjektSpeichern(bool vorDemSchliessen = false);
+int ProjektSpeichernUnter(bool vorDemSchliessen = false);
 
 class TGesamtProjekt;
 // A project file that another program saved since this one read it is

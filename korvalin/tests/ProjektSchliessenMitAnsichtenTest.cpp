@@ -2,12 +2,15 @@
 // component editor are open, chosen from the menu with real clicks. The save
 // question's own loop runs the posted work, as a real message box does; its
 // "Abbrechen" leaves every view open and listed, "Ja" and "Nein" close them all.
+// A save after "Ja" that fails or whose file dialog is cancelled keeps them
+// too; one that succeeds closes them without a further question.
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/shell/MruList.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/base/FileFaultHooks.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/MDIChild.h"
 #include "stammwerk/modell/TProjekt.h"
@@ -20,11 +23,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+enum class Speichern {
+    Gelingt,
+    Scheitert,            // writing the file fails
+    UnbenanntGelingt,     // an unnamed project saved under a name
+    UnbenanntAbgebrochen, // an unnamed project, its file dialog cancelled
+};
+
 struct Schliessweg {
     const char* name;
     const char* menuepunkt;
-    std::vector<int> antworten; // "schließen?" (Neu, Öffnen), then "speichern?"
-    bool bleibtOffen;           // the same project is still open afterwards
+    // "schließen?" (Neu, Öffnen), then "speichern?", then the failure's message
+    std::vector<int> antworten;
+    bool bleibtOffen; // the same project is still open afterwards
+    Speichern speichern = Speichern::Gelingt;
 };
 
 std::ostream& operator<<(std::ostream& o, const Schliessweg& w) {
@@ -89,14 +101,44 @@ TEST_P(ProjektSchliessen, EveryCloseFromTheMenuLeavesNoViewBehind) {
     if (menuepunkt == "&Neu" && !weg.bleibtOffen)
         services.Dialogs().Expect([](TDialog& d) { d.CmCancel(); });
     if (menuepunkt == "&Öffnen..." && !weg.bleibtOffen) services.Files().Answer(zweites.string());
+    const fs::path neuerName = ordner() / "neubau.pro";
+    switch (weg.speichern) {
+    case Speichern::Gelingt:
+        break;
+    case Speichern::Scheitert:
+        // The first file written after "speichern?" was asked fails.
+        filefaults::BeforeRename([this, scharf = true]() mutable {
+            const auto& c = meldungen().Calls();
+            if (!scharf || c.empty() || !c.back().text.ends_with("Projekt speichern?")) return;
+            scharf = false;
+            filefaults::FailNext(filefaults::Step::Rename);
+        });
+        break;
+    case Speichern::UnbenanntGelingt:
+    case Speichern::UnbenanntAbgebrochen:
+        Korpus().ProjektUnbenannt = true;
+        services.Files().Answer(weg.speichern == Speichern::UnbenanntGelingt
+                                    ? std::optional<std::string>(neuerName.string())
+                                    : std::nullopt);
+        break;
+    }
     for (int antwort : weg.antworten) meldungen().AnswerAfterEvents(antwort);
 
     ASSERT_TRUE(testsupport::ChooseMenuItem(rahmen(), "&Projekt", weg.menuepunkt));
     testsupport::ProcessEvents();
     Pump();
 
-    EXPECT_EQ(meldungen().Calls().back().text,
+    // No question beyond the scripted ones.
+    std::vector<std::string> fragen;
+    for (const auto& c : meldungen().Calls()) fragen.push_back(c.text.substr(0, 30));
+    ASSERT_EQ(fragen.size(), weg.antworten.size()) << ::testing::PrintToString(fragen);
+    const size_t speichernFrage = menuepunkt == "S&chließen" ? 0 : 1;
+    EXPECT_EQ(meldungen().Calls()[speichernFrage].text,
               "Projekt haus.pro wurde verändert.\n Projekt speichern?");
+    if (weg.speichern == Speichern::Scheitert) {
+        EXPECT_TRUE(meldungen().Calls().back().text.starts_with(
+            "Das Projekt konnte nicht gespeichert werden!"));
+    }
     const auto& a = app->Client()->Ansichten;
     const auto& e = Korpus().Ansichten;
     const auto kinder = app->Client()->MDIChildren();
@@ -121,7 +163,11 @@ TEST_P(ProjektSchliessen, EveryCloseFromTheMenuLeavesNoViewBehind) {
     for (auto* w : {e.ProjektDaten, e.FassadenDaten, e.BauteilView, e.EnergieDaten})
         EXPECT_EQ(w, nullptr);
     const auto& zuletzt = Korpus().Mru->Eintraege;
-    EXPECT_NE(std::find(zuletzt.begin(), zuletzt.end(), datei.string()), zuletzt.end());
+    const fs::path gespeichert = weg.speichern == Speichern::UnbenanntGelingt ? neuerName : datei;
+    EXPECT_NE(std::find(zuletzt.begin(), zuletzt.end(), gespeichert.string()), zuletzt.end());
+    if (weg.speichern == Speichern::UnbenanntGelingt) {
+        EXPECT_TRUE(fs::exists(neuerName));
+    }
     if (menuepunkt == "S&chließen") {
         EXPECT_EQ(projekt(), nullptr);
         EXPECT_TRUE(kinder.empty());
@@ -144,7 +190,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Schliessweg{"NeuJa", "&Neu", {IDYES, IDYES}, false},
                       Schliessweg{"OeffnenAbbrechen", "&Öffnen...", {IDYES, IDCANCEL}, true},
                       Schliessweg{"OeffnenNein", "&Öffnen...", {IDYES, IDNO}, false},
-                      Schliessweg{"OeffnenJa", "&Öffnen...", {IDYES, IDYES}, false}),
+                      Schliessweg{"OeffnenJa", "&Öffnen...", {IDYES, IDYES}, false},
+                      Schliessweg{"SchliessenSpeichernScheitert",
+                                  "S&chließen",
+                                  {IDYES, IDOK},
+                                  true,
+                                  Speichern::Scheitert},
+                      Schliessweg{"SchliessenUnbenanntAbgebrochen",
+                                  "S&chließen",
+                                  {IDYES},
+                                  true,
+                                  Speichern::UnbenanntAbgebrochen},
+                      Schliessweg{"SchliessenUnbenanntGespeichert",
+                                  "S&chließen",
+                                  {IDYES},
+                                  false,
+                                  Speichern::UnbenanntGelingt},
+                      Schliessweg{"OeffnenSpeichernScheitert",
+                                  "&Öffnen...",
+                                  {IDYES, IDYES, IDOK},
+                                  true,
+                                  Speichern::Scheitert},
+                      Schliessweg{"NeuUnbenanntAbgebrochen",
+                                  "&Neu",
+                                  {IDYES, IDYES},
+                                  true,
+                                  Speichern::UnbenanntAbgebrochen}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
