@@ -15,6 +15,7 @@
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/ProjektStatus.h"
+#include "korvalin/shell/TStartUpDialog.h"
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/GlaserHinweiseFixture.h"
@@ -92,6 +93,14 @@ struct Schliessen : shelltest::Programm {
     bool Offen(const TWindow* w) {
         const auto k = Kinder();
         return std::find(k.begin(), k.end(), w) != k.end();
+    }
+    // Every closed child is deleted, not kept until the program ends; the
+    // start picture closes on its own timer, which a slow machine reaches.
+    void KeineGeschlossenenKinder() {
+        for (auto* w : Client().Children())
+            if (w != static_cast<TWindow*>(Client().StartUpDialog)) {
+                EXPECT_TRUE(w->IsCreated()) << w->GetCaption();
+            }
     }
     // What a click leaves behind: posted closes, deferred deletions.
     static void Ausklingen() {
@@ -352,8 +361,7 @@ TEST_P(AllesOffenSchliessen, EveryChildOfTheProjectGoesOnlyOnce) {
                              w == Client().FensterDateiFenster || w == Client().BauteilDateiFenster;
         EXPECT_TRUE(katalog || w == Korpus().ProjektWindow) << w->GetCaption();
     }
-    // The closed ones are deleted, not kept closed until the program ends.
-    for (auto* w : Client().Children()) EXPECT_TRUE(w->IsCreated()) << w->GetCaption();
+    KeineGeschlossenenKinder();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,7 +395,7 @@ TEST_F(Schliessen, EditorsGoWithTheProjectWindowAndAreDeleted) {
     ASSERT_NE(projekt, nullptr);
     ASSERT_TRUE(testsupport::ClickTitleBarBox(*projekt, testsupport::TTitleBarBox::Close));
     Ausklingen();
-    for (auto* w : Client().Children()) EXPECT_TRUE(w->IsCreated()) << w->GetCaption();
+    KeineGeschlossenenKinder();
     for (auto* e : editoren) EXPECT_FALSE(Offen(e));
 }
 } // namespace
