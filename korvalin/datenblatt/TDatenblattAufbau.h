@@ -89,6 +89,10 @@ public:
     void BauteilPaarInhaltAusfuehren(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* variante,
                                      int bereich, int bereiche, int art, int pass,
                                      BauteilPaarInhalt inhalt);
+    // The layer table of a cross-section, under its component's heading where it
+    // opens a page.
+    void SchichtTabelleAusfuehren(TDC& dc, TRBauteil* bauteil, TEinfachBauteil& variante,
+                                  int bereich, int pass);
     void FlaechenInhaltAusfuehren(TDC& dc, const FlaechenWerte& werte, int slot, int art, int pass,
                                   FlaechenInhalt inhalt);
     void FensterInhaltAusfuehren(TDC& dc, TRFenster* fenster, int variante, int art, int pass,

@@ -170,6 +170,17 @@ void TDatenblattAufbau::BauteilPaarInhaltAusfuehren(TDC& dc, TRBauteil* bauteil,
     });
 }
 
+void TDatenblattAufbau::SchichtTabelleAusfuehren(TDC& dc, TRBauteil* bauteil,
+                                                 TEinfachBauteil& variante, int bereich, int pass) {
+    blockLaufen(dc, pass, true, true, Umbruch::WennVoll, 2, [&] {
+        Block.Bauteil = bauteil;
+        Block.Variante = &variante;
+        mitBauteilKopf(*this, dc, bauteil, bereich, pass, [&] {
+            SchichtTabelleZeichnen(dc, bauteil, &variante, variante.AnzahlSchichten(), pass);
+        });
+    });
+}
+
 void TDatenblattAufbau::FensterInhaltAusfuehren(TDC& dc, TRFenster* fenster, int variante, int art,
                                                 int pass, FensterInhalt inhalt) {
     // Window boxes are requirements of the project: none on a catalogue sheet.

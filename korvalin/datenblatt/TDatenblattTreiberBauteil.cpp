@@ -134,15 +134,6 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                 });
                 EingabefeldBlock(dc, pass, int16_t(bauteil->Nummer), eb.Nummer);
             }
-            BlockAusfuehren(dc, pass, 0, 2, [&] {
-                Block.Bauteil = bauteil;
-                Block.Variante = &eb;
-                SchichtTabelleZeichnen(dc, bauteil, &eb, n, pass);
-            });
-            if (!DateiFlag() && (Blattart == 4 || Blattart == 5) &&
-                SeitenLayout().Glasergrafik == 1 && bauteil->Klima.KlimaMerker1 == 0 &&
-                eb.Diffusion.Tauwassermenge > 0 && eb.Grafik)
-                GlaserBlockAusgeben(dc, bauteil, eb, pass);
             const bool grenzen = !DateiFlag() && (Blattart == 4 || Blattart == 5) &&
                                  SeitenLayout().Glasergrafik == 1 &&
                                  bauteil->Klima.KlimaMerker1 == 0;
@@ -153,6 +144,21 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                                   eb.sd_Summe > 0 &&
                                   (eb.FeuchteErfuellt == 0 || eb.Diffusion.Nachweisfehler[1] != 0 ||
                                    HolzfeuchtePruefen(eb));
+            // Remarks that would open a page of their own under the layer table take
+            // the table along to the next page.
+            if (hinweise && !grenzen && pass == 0 && !Ruecksetzen) {
+                const int tabelle = bauteilHoehe(
+                    *this, bauteil, eb, [&] { SchichtTabelleZeichnen(dc, bauteil, &eb, n, pass); });
+                const int paar = tabelle + Block.Abstand + bauteilHoehe(*this, bauteil, eb, [&] {
+                                     FeuchteHinweise(dc, &eb, pass);
+                                 });
+                VorgaengerLaden(BlockNummer);
+                const int raum = (Koerper.bottom - 40) - (Vorgaenger.Unten + 20);
+                if (raum >= tabelle && raum < paar) NeueSeiteVorAbschnitt(pass);
+            }
+            SchichtTabelleAusfuehren(dc, bauteil, eb, bereich, pass);
+            if (grenzen && eb.Diffusion.Tauwassermenge > 0 && eb.Grafik)
+                GlaserBlockAusgeben(dc, bauteil, eb, pass);
             // The limits and the remarks are one piece of the moisture proof: where both do
             // not fit under the diagram, both go to the next page.
             if (grenzen && hinweise && pass == 0 && !Ruecksetzen) {

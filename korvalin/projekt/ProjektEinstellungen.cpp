@@ -1,5 +1,6 @@
 #include "korvalin/projekt/ProjektEinstellungen.h"
 
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TProjekt.h"
 
 #include <cstddef>
@@ -162,6 +163,9 @@ void ProjektEinstellungen::Zurueckschreiben(TProjekt& p) const {
 void ProjektEinstellungen::Uebernehmen(TProjekt& p) const {
     Zurueckschreiben(p);
     p.EinstellungenNeuBerechnen();
+    // The settings reach the cross-sections too (the inner temperature of a
+    // building with low inside temperatures): everything as opening computes it.
+    ErgebnisseBerechnen(p);
 }
 
 void AusweisEinstellungenSetzen(TProjekt& p, char variante) {

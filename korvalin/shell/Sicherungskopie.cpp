@@ -285,7 +285,12 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, Genommen
     const auto projektZeit = fs::last_write_time(datei, ec);
     // A copy the project was saved after may still hold work the save did
     // not (another program's save, a clock set back): the user decides.
-    const bool aelter = !ec && sekunden(kopie.zeit) <= sekunden(projektZeit);
+    // A copy with marks that was taken over the project file is written again
+    // right after it, often within the same second: only a file time truly
+    // before the project's calls it older, so that its marks are not offered
+    // for deletion as stale.
+    const bool aelter = !ec && (kopie.marken.empty() ? sekunden(kopie.zeit) <= sekunden(projektZeit)
+                                                     : kopie.zeit < projektZeit);
 
     // Nothing chosen beforehand: Enter alone must not overwrite the project.
     uint16_t wahl[3] = {0, 0, 0};

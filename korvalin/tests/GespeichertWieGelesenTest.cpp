@@ -10,7 +10,10 @@
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/Application.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TBauteilDatei.h"
+#include "tauplot/property/TPropertyDialog.h"
+#include "tauplot/property/TPropertyPage.h"
 #include "testsupport/ControlInput.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
@@ -171,6 +174,23 @@ const Weg kWege[] = {
          ASSERT_TRUE(testsupport::ClickMenuBarEntry(*f.app->Frame(), "&Projekt", "V&ariante..."));
          f.Pump();
      }},
+    // The settings reach the cross-sections: a building with low inside
+    // temperatures changes their inner surface temperatures.
+    {"EinstellungenNiedrigeInnentemperaturen",
+     [](Gespeichert& f) {
+         f.services.Dialogs().Expect([](TDialog& d) {
+             auto& blatt = dynamic_cast<TPropertyDialog&>(d);
+             zeigen(blatt);
+             blatt.SelectTab(1); // "Gebäude-Typ"
+             ProcessEvents();
+             klick(blatt.GetPageRef(1)->GetDlgItem(125));
+             klick(blatt.GetDlgItem(IDOK));
+         });
+         ASSERT_TRUE(
+             testsupport::ClickMenuBarEntry(*f.app->Frame(), "&Projekt", "&Einstellungen..."));
+         f.Pump();
+         ASSERT_EQ(f.v().NormaleInnentemperatur, 0);
+     }},
 };
 
 TEST_P(Gespeichert, OeffnetOhneMeldungUndUnveraendert) {
@@ -182,6 +202,9 @@ TEST_P(Gespeichert, OeffnetOhneMeldungUndUnveraendert) {
     weg.gehen(*this);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Korpus().ProjektGeaendert);
+    // What the windows and sheets show already is what opening computes.
+    const auto abweichend = ErgebnisseNeuBerechnen(*projekt(), ErgebnisseMerken(*projekt()));
+    EXPECT_TRUE(abweichend.empty()) << GeaenderteErgebnisseMeldung(abweichend);
     ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
     Pump();
     ASSERT_FALSE(Korpus().ProjektGeaendert) << ::testing::PrintToString(texte());

@@ -498,13 +498,18 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     ProcessEvents();
     ASSERT_EQ(projekt(), nullptr);
     EXPECT_TRUE(kopieMitMarken());
-    services.Dialogs().Expect([](TDialog& d) {
+    // Written again right after the project file, the copy is not called older,
+    // which would invite deleting it with its marks.
+    std::string fall;
+    services.Dialogs().Expect([&fall](TDialog& d) {
         d.ShowWindow(SW_SHOW);
+        fall = d.GetDlgItem(202)->GetWindowText();
         auswahl(d, TSicherungskopieDialog::IDC_OEFFNEN);
         knopf(d, IDOK);
     });
     meldungen().Answer(IDOK);
     oeffnen(datei);
+    EXPECT_EQ(fall, "Die Sicherungskopie ist neuer als die Projektdatei!");
     ASSERT_NE(projekt(), nullptr);
     EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
     EXPECT_TRUE(kopieMitMarken());
