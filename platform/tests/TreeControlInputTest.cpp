@@ -141,6 +141,26 @@ TEST_F(Input, WidenedColumnsShowTheirWholeTitleAndTexts) {
     EXPECT_EQ(t.GetColumnWidth(1), breit) << "never narrower";
 }
 
+// The column of the rest fills what the list shows: rows that bring a
+// vertical scroll bar narrow it, their deletion widens it again, though the
+// control keeps its size. No horizontal bar comes for it.
+TEST_F(Input, TheColumnOfTheRestFollowsTheVisibleWidth) {
+    host.ShowWindow(SW_SHOW);
+    testsupport::ProcessEvents();
+    ASSERT_FALSE(testsupport::ScrollBarShown(t, SB_VERT));
+    const int breit = t.GetColumnWidth(2);
+    const int zeilen = t.GetCount();
+    for (int i = 0; i < 300; ++i) t.AddItem("Zeile");
+    testsupport::ProcessEvents(50); // the list lays its rows out on a timer
+    ASSERT_TRUE(testsupport::ScrollBarShown(t, SB_VERT));
+    EXPECT_LT(t.GetColumnWidth(2), breit);
+    EXPECT_FALSE(testsupport::ScrollBarShown(t, SB_HORZ));
+    while (t.GetCount() > zeilen) t.DeleteItem(t.GetCount() - 1);
+    testsupport::ProcessEvents(50);
+    ASSERT_FALSE(testsupport::ScrollBarShown(t, SB_VERT));
+    EXPECT_EQ(t.GetColumnWidth(2), breit);
+}
+
 // A list wider than its window stays scrolled where the user put it while
 // rows are selected, scrolled into view, retitled or refilled.
 TEST_F(Input, TheHorizontalScrollStaysWhereTheUserPutIt) {

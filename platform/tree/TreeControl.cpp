@@ -878,6 +878,12 @@ void TTreeControl::CreateNativeWidget() {
                              columns_[size_t(c)].width = width;
                      });
     window_detail::OnEvent(*this, t, QEvent::FocusIn, [this] { FocusGained(); });
+    // The -1 column follows the list's visible width, which a window laid out
+    // after the rows were filled, or a scroll bar, changes without the control
+    // itself changing size.
+    window_detail::OnEvent(*this, t->viewport(), QEvent::Resize, [this] {
+        if (!rebuildPending_ && !applyingWidths_) applyWidths();
+    });
     t->installEventFilter(new NavigationKeys(hooks, [this](uint32_t key, uint32_t mods) {
         return !IsEditing() && PressKey(key, mods);
     }));
