@@ -189,6 +189,24 @@ std::vector<Fall> faelle() {
         {"VolumenNaN",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.Volumina.begin()->Wert = kNaN; }); },
          Erwartet::Ersetzt, "Wert = keine Zahl", true},
+        // An old file's V without volumes is the user's value: checked as
+        // the volume calculator checks it, and the proof held back.
+        {"VOhneVoluminaRiesig",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.Volumina.Flush();
+                 p.V = 1e15;
+             });
+         },
+         Erwartet::Ersetzt, "\": Volumen V = 1e+15 (erlaubt -999999,99 bis 999999,99)", true},
+        {"VOhneVoluminaNaN",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.Volumina.Flush();
+                 p.V = kNaN;
+             });
+         },
+         Erwartet::Ersetzt, "\": Volumen V = keine Zahl (erlaubt", true},
         // V is the sum of the volumes: no proof uses the file's value.
         {"ErgebnisVUnendlich", [] { return mitWert(kHaus, [](TProjekt& p) { p.V = kInf; }); },
          Erwartet::Ersetzt, "1 berechneter Wert ist ungültig (wird neu berechnet)", true, true,

@@ -324,10 +324,15 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
                 &v.k_eq_F_m,
                 &v.A_Fenster,
                 &v.A_Bauteile,
-                &v.V,
                 &v.k_m_AW,
                 &v.A_AW,
                 &v.Heizsystem.Waermepreis});
+    // V is the sum of the volumes; an old file's V without them is what
+    // the user gave, and nothing computes it anew.
+    if (v.Volumina.IsEmpty())
+        p(s, "Volumen V", v.V, 0, eingabe::FlaecheVolumen);
+    else
+        ergebnisse(p, s, {&v.V});
     for (double& x : v.Werte5) ergebnisse(p, s, {&x});
     auto& j = v.Jahresverbrauch;
     ergebnisse(p, s,
@@ -341,11 +346,11 @@ std::string zahl(double x) {
     if (std::isnan(x)) return "keine Zahl";
     if (std::isinf(x)) return x > 0 ? "unendlich" : "minus unendlich";
     char puffer[32];
-    // Fixed notation: limits like 99999999 read as typed, not as 1e+08.
+    // Limits like 99999999 and 999999,99 read as typed, not as 1e+08.
     const bool ganz = std::abs(x) < 1e15 && x == std::floor(x);
     const auto r =
         ganz ? std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 0)
-             : std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 6);
+             : std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 10);
     std::string t(puffer, r.ptr);
     for (char& c : t)
         if (c == '.') c = ',';
