@@ -170,11 +170,34 @@ std::vector<Fall> faelle() {
                             [](TProjekt& p) { jedesBauteil(p, [](TRBauteil& t) { t.Rse = -5; }); });
          },
          Erwartet::Ersetzt, "Rse = -5"},
-        {"FlaecheNaN",
+        // Values kept because nothing computes them: a gross area without
+        // entries, an entry without formula, a formula that does not compute.
+        {"FlaecheOhneEintraegeNaN",
          [] {
-             return mitWert(kHaus, [](TProjekt& p) { p.PBauteile.begin()->Bruttoflaeche = kNaN; });
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.PBauteile.begin()->Flaechenliste.Flush();
+                 p.PBauteile.begin()->Bruttoflaeche = kNaN;
+             });
          },
          Erwartet::Ersetzt, "Bruttofläche = keine Zahl", true},
+        {"FlaecheOhneEintraegeRiesig",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.PBauteile.begin()->Flaechenliste.Flush();
+                 p.PBauteile.begin()->Bruttoflaeche = 5e12;
+             });
+         },
+         Erwartet::Ersetzt, "Bruttofläche = 5000000000000 (erlaubt -999999,99 bis 999999,99)",
+         true},
+        {"FormelNichtBerechenbarWertRiesig",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 TDimVolumen& d = *p.PBauteile.begin()->Flaechenliste.begin();
+                 d.Formelliste.begin()->Text = "10*(2.75";
+                 d.Wert = 5e9;
+             });
+         },
+         Erwartet::Ersetzt, "\": Wert = 5000000000 (erlaubt", true},
         {"FensterG1e30",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.RFenster.begin()->g = 1e30; }); },
          Erwartet::Ersetzt, "g-Wert = 1e+30", true},
@@ -187,7 +210,12 @@ std::vector<Fall> faelle() {
         {"DachOberflaeche500", [] { return mitWert(kHaus, [](TProjekt& p) { p.Wert20 = 500; }); },
          Erwartet::Ersetzt, "Oberflächentemperatur Dach = 500", true, false, true},
         {"VolumenNaN",
-         [] { return mitWert(kHaus, [](TProjekt& p) { p.Volumina.begin()->Wert = kNaN; }); },
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.Volumina.begin()->Formelmodus = 0;
+                 p.Volumina.begin()->Wert = kNaN;
+             });
+         },
          Erwartet::Ersetzt, "Wert = keine Zahl", true},
         // An old file's V without volumes is the user's value: checked as
         // the volume calculator checks it, and the proof held back.
@@ -386,10 +414,11 @@ TEST(UnbeschaedigtesProjekt, ExtremeValuesTheDialogsAllowOpenWithNothingReplaced
 
 using shelltest::Projektbefehle;
 
-// A component's climate and a placed wall's area damaged.
+// A component's climate and a placed wall's area without entries damaged.
 std::vector<uint8_t> kaputtesHaus() {
     return mitWert(kHaus, [](TProjekt& p) {
         erstesBauteil(p).Klima.ThetaI = 655360;
+        p.PBauteile.begin()->Flaechenliste.Flush();
         p.PBauteile.begin()->Bruttoflaeche = kNaN;
     });
 }

@@ -329,10 +329,15 @@ void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
             if (std::find(v.Unbestaetigt.begin(), v.Unbestaetigt.end(), mark) ==
                 v.Unbestaetigt.end())
                 v.Unbestaetigt.push_back(mark);
-            elemente.push_back(
-                {eintrag, "Formel nicht berechenbar: " + einzeilig(e.Meldung) +
-                              "; der gespeicherte Wert " + zahl(d.Wert, 2) + einheit +
-                              " bleibt, markiert: kein Nachweis gilt mit ihm als erfüllt"});
+            // A kept value outside the calculator's range was replaced by its default.
+            const std::string wert =
+                gleich(vorher, d.Wert)
+                    ? "der gespeicherte Wert " + zahl(d.Wert, 2) + einheit + " bleibt"
+                    : "der gespeicherte Wert " + zahl(vorher, 2) + einheit +
+                          " ist ungültig und wurde durch " + zahl(d.Wert, 2) + einheit + " ersetzt";
+            elemente.push_back({eintrag, "Formel nicht berechenbar: " + einzeilig(e.Meldung) +
+                                             "; " + wert +
+                                             ", markiert: kein Nachweis gilt mit ihm als erfüllt"});
         }
         const double vorher = gespeichert(summe);
         if (liste.IsEmpty()) return;

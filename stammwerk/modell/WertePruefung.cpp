@@ -1,5 +1,6 @@
 #include "stammwerk/modell/WertePruefung.h"
 
+#include "hilfsmittel/FormelAuswertung.h"
 #include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
@@ -14,7 +15,6 @@ namespace {
 // Results the program computes itself have no dialog and no limit (a fuel
 // with no heating value costs billions); they only have to be numbers.
 constexpr double kErgebnis = std::numeric_limits<double>::infinity();
-constexpr double kFlaeche = eingabe::FlaecheVolumen.Bis;
 
 class Pruefer {
 public:
@@ -208,17 +208,22 @@ void fenstertyp(Pruefer& p, TRFenster& t) {
     ergebnisse(p, s, {&t.Wert8});
 }
 
+// An entry whose formula computes takes its value from the formula before
+// anything uses it, and opening names a stored value that differed: it is no
+// input to replace. What is kept is checked as typed.
 void flaechen(Pruefer& p, const std::string& s, TDimVolumenListe& liste) {
     for (TDimVolumen& v : liste)
-        p(s + ", " + genannt("Eintrag", v.Name), "Wert", v.Wert, 0, eingabe::FlaecheVolumen);
+        if (!v.Formelmodus || FormelBerechnen(v).Art != FormelErgebnis::Ok)
+            p(s + ", " + genannt("Eintrag", v.Name), "Wert", v.Wert, 0, eingabe::FlaecheVolumen);
 }
 
-// The gross area is the sum of the calculator's entries; the net area is
-// computed from it.
+// The gross area is the sum of the calculator's entries, computed like a
+// formula's value; an old file's gross area without entries is kept. The
+// net area is computed from it.
 template <class Platziert>
 void flaeche(Pruefer& p, const std::string& s, Platziert& b) {
-    const double n = double(std::max<size_t>(1, b.Flaechenliste.GetItemsInContainer()));
-    p(s, "Bruttofläche", b.Bruttoflaeche, 0, -n * kFlaeche, n * kFlaeche);
+    if (b.Flaechenliste.IsEmpty())
+        p(s, "Bruttofläche", b.Bruttoflaeche, 0, eingabe::FlaecheVolumen);
     p(s, "Nettofläche", b.Nettoflaeche, 0, -kErgebnis, kErgebnis);
 }
 
