@@ -129,6 +129,19 @@ std::vector<MengenFall> mengenFaelle() {
                     "gespeicherte Wert 27,50 m² bleibt, markiert";
          },
          nullptr, false, true},
+        // Blank lines are no formula: nothing gives the value, which stays, marked.
+        {"FormelNurLeerzeilen",
+         [](TProjekt& p) {
+             for (TTextString& z : ersterEintrag(p).Formelliste) z.Text = "";
+             ersterEintrag(p).Formelliste.Add(TTextString{1, "  "});
+         },
+         [](TProjekt& p) {
+             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
+                    ersterEintrag(p).Name +
+                    "\" (Formel nicht berechenbar: Keine Formel angegeben!; der gespeicherte Wert "
+                    "27,50 m² bleibt, markiert";
+         },
+         nullptr, false, true},
     };
 }
 
