@@ -799,4 +799,39 @@ TEST_F(Projektbefehle, ARepairedProjectSavedWithYesOpensWithTheVerdictOfItsInput
         EXPECT_EQ(t.find("Q'H vorh. = "), std::string::npos) << t;
 }
 
+// A placed wall missing from its facade's list counts in the sums but in no
+// facade row: the opening message names the link, and no proof of the
+// variant counts as met while the project is open.
+TEST_F(Projektbefehle, APlacementMissingFromItsFacadeIsNamedAndHoldsTheProofBack) {
+    const fs::path datei = ordner() / "fassade.pro";
+    const auto daten = mitWert(kHaus, [](TProjekt& p) {
+        const TTypNummer wand = TProjekt::Referenz(*p.PBauteile.begin());
+        for (TFassade& f : p.Fassaden)
+            while (TypNummerEntfernen(f.Elemente, wand)) {
+            }
+    });
+    ASSERT_TRUE(WriteFileAtomically(datei, daten).ok);
+    meldungen().Answer(IDOK);
+    oeffnen(datei);
+    ASSERT_NE(projekt(), nullptr);
+    ASSERT_EQ(meldungen().Calls().size(), 1u);
+    const auto& m = meldungen().Calls()[0];
+    EXPECT_EQ(m.caption, "Projekt-Datei öffnen");
+    TProjekt& p = *projekt()->AktuellesProjekt;
+    const TPBauteil& wand = *p.PBauteile.begin();
+    EXPECT_NE(m.text.find("Variante \"" + p.Name + "\": Bauteil " + std::to_string(wand.Nummer) +
+                          " (Art " + std::to_string(TProjekt::Referenz(wand).Typ) +
+                          "): nicht einmal bei Fassade "),
+              std::string::npos)
+        << m.text;
+    EXPECT_TRUE(p.WerteUnsicher());
+    EXPECT_EQ(p.NachweisErfuellt, 0);
+    p.Massenermittlung();
+    for (const std::string& t : alleBlaetter(p))
+        if (ueberDieVariante(t)) {
+            EXPECT_FALSE(sagtErfuellt(t)) << t;
+        }
+    EXPECT_EQ(ReadWholeFile(datei).bytes, daten);
+}
+
 } // namespace

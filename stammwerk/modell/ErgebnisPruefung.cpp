@@ -472,3 +472,16 @@ std::string GeaenderteErgebnisseMeldung(const std::vector<GeaendertesErgebnis>& 
          "werden nur diese. Die Datei bleibt unverändert, bis Sie speichern.";
     return t;
 }
+
+std::string VerknuepfungsfehlerMeldung(const std::vector<std::string>& fehler, size_t hoechstens) {
+    std::string t = "Die Verknüpfungen der Projekt-Datei zwischen Bauteilen, Fenstern und "
+                    "Fassaden passen nicht zusammen:\n";
+    for (size_t i = 0; i < fehler.size() && i < hoechstens; ++i) t += " - " + fehler[i] + "\n";
+    if (fehler.size() > hoechstens)
+        t += " - und " + std::to_string(fehler.size() - hoechstens) + " weitere\n";
+    t += "\nEin Element, das in der Liste seiner Fassade fehlt, steht in keiner Zeile der "
+         "Fassaden und zählt doch in den Summen. Kein Nachweis dieser Varianten gilt als "
+         "erfüllt, solange das Projekt geöffnet ist. Die Datei bleibt unverändert, bis Sie "
+         "speichern.";
+    return t;
+}
