@@ -104,6 +104,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
     if (ergebnis == 0) {
         const std::vector<ErsetzterWert> ersetzt = g->ErsetzteWerte();
         const std::vector<GeaendertesErgebnis> neuBerechnet = g->NeuBerechneteErgebnisse();
+        const std::vector<std::string> verknuepfung = g->Verknuepfungsfehler();
         const bool gerettet = GeretteteMarkierungenSetzen(*g, genommen.marken);
         ProjektSetzen(std::move(g));
         k.ProjektSperre = std::move(sperre);
@@ -117,6 +118,8 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         StatusZustand(k.ProjektGeaendert);
         std::string meldung;
         if (!ersetzt.empty()) meldung = ErsetzteWerteMeldung(ersetzt);
+        if (!verknuepfung.empty())
+            meldung += (meldung.empty() ? "" : "\n\n") + VerknuepfungsfehlerMeldung(verknuepfung);
         // A rescued copy's results were held back by its marks, which the
         // file itself does not carry: that difference is no news.
         if (!neuBerechnet.empty() && !gerettet)

@@ -170,11 +170,34 @@ std::vector<Fall> faelle() {
                             [](TProjekt& p) { jedesBauteil(p, [](TRBauteil& t) { t.Rse = -5; }); });
          },
          Erwartet::Ersetzt, "Rse = -5"},
-        {"FlaecheNaN",
+        // Values kept because nothing computes them: a gross area without
+        // entries, an entry without formula, a formula that does not compute.
+        {"FlaecheOhneEintraegeNaN",
          [] {
-             return mitWert(kHaus, [](TProjekt& p) { p.PBauteile.begin()->Bruttoflaeche = kNaN; });
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.PBauteile.begin()->Flaechenliste.Flush();
+                 p.PBauteile.begin()->Bruttoflaeche = kNaN;
+             });
          },
          Erwartet::Ersetzt, "Bruttofläche = keine Zahl", true},
+        {"FlaecheOhneEintraegeRiesig",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.PBauteile.begin()->Flaechenliste.Flush();
+                 p.PBauteile.begin()->Bruttoflaeche = 5e12;
+             });
+         },
+         Erwartet::Ersetzt, "Bruttofläche = 5000000000000 (erlaubt -999999,99 bis 999999,99)",
+         true},
+        {"FormelNichtBerechenbarWertRiesig",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 TDimVolumen& d = *p.PBauteile.begin()->Flaechenliste.begin();
+                 d.Formelliste.begin()->Text = "10*(2.75";
+                 d.Wert = 5e9;
+             });
+         },
+         Erwartet::Ersetzt, "\": Wert = 5000000000 (erlaubt", true},
         {"FensterG1e30",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.RFenster.begin()->g = 1e30; }); },
          Erwartet::Ersetzt, "g-Wert = 1e+30", true},
@@ -187,8 +210,31 @@ std::vector<Fall> faelle() {
         {"DachOberflaeche500", [] { return mitWert(kHaus, [](TProjekt& p) { p.Wert20 = 500; }); },
          Erwartet::Ersetzt, "Oberflächentemperatur Dach = 500", true, false, true},
         {"VolumenNaN",
-         [] { return mitWert(kHaus, [](TProjekt& p) { p.Volumina.begin()->Wert = kNaN; }); },
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.Volumina.begin()->Formelmodus = 0;
+                 p.Volumina.begin()->Wert = kNaN;
+             });
+         },
          Erwartet::Ersetzt, "Wert = keine Zahl", true},
+        // An old file's V without volumes is the user's value: checked as
+        // the volume calculator checks it, and the proof held back.
+        {"VOhneVoluminaRiesig",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.Volumina.Flush();
+                 p.V = 1e15;
+             });
+         },
+         Erwartet::Ersetzt, "\": Volumen V = 1e+15 (erlaubt -999999,99 bis 999999,99)", true},
+        {"VOhneVoluminaNaN",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 p.Volumina.Flush();
+                 p.V = kNaN;
+             });
+         },
+         Erwartet::Ersetzt, "\": Volumen V = keine Zahl (erlaubt", true},
         // V is the sum of the volumes: no proof uses the file's value.
         {"ErgebnisVUnendlich", [] { return mitWert(kHaus, [](TProjekt& p) { p.V = kInf; }); },
          Erwartet::Ersetzt, "1 berechneter Wert ist ungültig (wird neu berechnet)", true, true,
@@ -368,10 +414,11 @@ TEST(UnbeschaedigtesProjekt, ExtremeValuesTheDialogsAllowOpenWithNothingReplaced
 
 using shelltest::Projektbefehle;
 
-// A component's climate and a placed wall's area damaged.
+// A component's climate and a placed wall's area without entries damaged.
 std::vector<uint8_t> kaputtesHaus() {
     return mitWert(kHaus, [](TProjekt& p) {
         erstesBauteil(p).Klima.ThetaI = 655360;
+        p.PBauteile.begin()->Flaechenliste.Flush();
         p.PBauteile.begin()->Bruttoflaeche = kNaN;
     });
 }
@@ -750,6 +797,41 @@ TEST_F(Projektbefehle, ARepairedProjectSavedWithYesOpensWithTheVerdictOfItsInput
     EXPECT_EQ(p.AVErfuellt, 1);
     for (const std::string& t : alleBlaetter(p))
         EXPECT_EQ(t.find("Q'H vorh. = "), std::string::npos) << t;
+}
+
+// A placed wall missing from its facade's list counts in the sums but in no
+// facade row: the opening message names the link, and no proof of the
+// variant counts as met while the project is open.
+TEST_F(Projektbefehle, APlacementMissingFromItsFacadeIsNamedAndHoldsTheProofBack) {
+    const fs::path datei = ordner() / "fassade.pro";
+    const auto daten = mitWert(kHaus, [](TProjekt& p) {
+        const TTypNummer wand = TProjekt::Referenz(*p.PBauteile.begin());
+        for (TFassade& f : p.Fassaden)
+            while (TypNummerEntfernen(f.Elemente, wand)) {
+            }
+    });
+    ASSERT_TRUE(WriteFileAtomically(datei, daten).ok);
+    meldungen().Answer(IDOK);
+    oeffnen(datei);
+    ASSERT_NE(projekt(), nullptr);
+    ASSERT_EQ(meldungen().Calls().size(), 1u);
+    const auto& m = meldungen().Calls()[0];
+    EXPECT_EQ(m.caption, "Projekt-Datei öffnen");
+    TProjekt& p = *projekt()->AktuellesProjekt;
+    const TPBauteil& wand = *p.PBauteile.begin();
+    EXPECT_NE(m.text.find("Variante \"" + p.Name + "\": Bauteil " + std::to_string(wand.Nummer) +
+                          " (Art " + std::to_string(TProjekt::Referenz(wand).Typ) +
+                          "): nicht einmal bei Fassade "),
+              std::string::npos)
+        << m.text;
+    EXPECT_TRUE(p.WerteUnsicher());
+    EXPECT_EQ(p.NachweisErfuellt, 0);
+    p.Massenermittlung();
+    for (const std::string& t : alleBlaetter(p))
+        if (ueberDieVariante(t)) {
+            EXPECT_FALSE(sagtErfuellt(t)) << t;
+        }
+    EXPECT_EQ(ReadWholeFile(datei).bytes, daten);
 }
 
 } // namespace

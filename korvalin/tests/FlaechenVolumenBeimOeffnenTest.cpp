@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,6 +83,34 @@ std::vector<MengenFall> mengenFaelle() {
                     ersterEintrag(p).Name + "\" (Wert gespeichert -1272,60 m², berechnet ";
          },
          "1.272,60"},
+        // Computed values outside the calculator's range or no number are
+        // no replaced input: the computation gives them, nothing is marked.
+        {"TeilflaecheRiesig", [](TProjekt& p) { ersterEintrag(p).Wert = 5e9; },
+         [](TProjekt& p) {
+             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
+                    ersterEintrag(p).Name + "\" (Wert gespeichert 5000000000,00 m², berechnet ";
+         },
+         "5.000.000.000"},
+        {"TeilflaecheNaN",
+         [](TProjekt& p) { ersterEintrag(p).Wert = std::numeric_limits<double>::quiet_NaN(); },
+         [](TProjekt& p) {
+             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
+                    ersterEintrag(p).Name + "\" (Wert gespeichert keine Zahl m², berechnet ";
+         },
+         nullptr},
+        {"BruttoflaecheRiesig", [](TProjekt& p) { ersteWand(p).Bruttoflaeche = 5e12; },
+         [](TProjekt& p) {
+             return "platziertes Bauteil \"" + ersteWand(p).Name +
+                    "\" (Bruttofläche gespeichert 5e+12 m², berechnet ";
+         },
+         nullptr},
+        {"BruttoflaecheNaN",
+         [](TProjekt& p) { ersteWand(p).Bruttoflaeche = std::numeric_limits<double>::quiet_NaN(); },
+         [](TProjekt& p) {
+             return "platziertes Bauteil \"" + ersteWand(p).Name +
+                    "\" (Bruttofläche gespeichert keine Zahl m², berechnet ";
+         },
+         nullptr},
         // The calculator reads "0..6" as 0 (the first invalid point ends a
         // number): the entry is what its formula gives.
         {"FormelNichtZumWert",
@@ -97,6 +127,19 @@ std::vector<MengenFall> mengenFaelle() {
                     ersterEintrag(p).Name +
                     "\" (Formel nicht berechenbar: Formel: Fehler in Zeile 1, ) erwartet; der "
                     "gespeicherte Wert 27,50 m² bleibt, markiert";
+         },
+         nullptr, false, true},
+        // Blank lines are no formula: nothing gives the value, which stays, marked.
+        {"FormelNurLeerzeilen",
+         [](TProjekt& p) {
+             for (TTextString& z : ersterEintrag(p).Formelliste) z.Text = "";
+             ersterEintrag(p).Formelliste.Add(TTextString{1, "  "});
+         },
+         [](TProjekt& p) {
+             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
+                    ersterEintrag(p).Name +
+                    "\" (Formel nicht berechenbar: Keine Formel angegeben!; der gespeicherte Wert "
+                    "27,50 m² bleibt, markiert";
          },
          nullptr, false, true},
     };

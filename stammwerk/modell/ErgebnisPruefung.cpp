@@ -329,10 +329,15 @@ void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
             if (std::find(v.Unbestaetigt.begin(), v.Unbestaetigt.end(), mark) ==
                 v.Unbestaetigt.end())
                 v.Unbestaetigt.push_back(mark);
-            elemente.push_back(
-                {eintrag, "Formel nicht berechenbar: " + einzeilig(e.Meldung) +
-                              "; der gespeicherte Wert " + zahl(d.Wert, 2) + einheit +
-                              " bleibt, markiert: kein Nachweis gilt mit ihm als erfüllt"});
+            // A kept value outside the calculator's range was replaced by its default.
+            const std::string wert =
+                gleich(vorher, d.Wert)
+                    ? "der gespeicherte Wert " + zahl(d.Wert, 2) + einheit + " bleibt"
+                    : "der gespeicherte Wert " + zahl(vorher, 2) + einheit +
+                          " ist ungültig und wurde durch " + zahl(d.Wert, 2) + einheit + " ersetzt";
+            elemente.push_back({eintrag, "Formel nicht berechenbar: " + einzeilig(e.Meldung) +
+                                             "; " + wert +
+                                             ", markiert: kein Nachweis gilt mit ihm als erfüllt"});
         }
         const double vorher = gespeichert(summe);
         if (liste.IsEmpty()) return;
@@ -465,5 +470,18 @@ std::string GeaenderteErgebnisseMeldung(const std::vector<GeaendertesErgebnis>& 
         t += " - und " + std::to_string(stellen.size() - hoechstens) + " weitere\n";
     t += "\nAlle Ergebnisse wurden aus den Eingaben neu berechnet; angezeigt und gedruckt "
          "werden nur diese. Die Datei bleibt unverändert, bis Sie speichern.";
+    return t;
+}
+
+std::string VerknuepfungsfehlerMeldung(const std::vector<std::string>& fehler, size_t hoechstens) {
+    std::string t = "Die Verknüpfungen der Projekt-Datei zwischen Bauteilen, Fenstern und "
+                    "Fassaden passen nicht zusammen:\n";
+    for (size_t i = 0; i < fehler.size() && i < hoechstens; ++i) t += " - " + fehler[i] + "\n";
+    if (fehler.size() > hoechstens)
+        t += " - und " + std::to_string(fehler.size() - hoechstens) + " weitere\n";
+    t += "\nEin Element, das in der Liste seiner Fassade fehlt, steht in keiner Zeile der "
+         "Fassaden und zählt doch in den Summen. Kein Nachweis dieser Varianten gilt als "
+         "erfüllt, solange das Projekt geöffnet ist. Die Datei bleibt unverändert, bis Sie "
+         "speichern.";
     return t;
 }

@@ -48,3 +48,8 @@ std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
 // lines, then how many more).
 std::string GeaenderteErgebnisseMeldung(const std::vector<GeaendertesErgebnis>& stellen,
                                         size_t hoechstens = 20);
+
+// The German message naming the broken links of the file (at most
+// `hoechstens` lines, then how many more).
+std::string VerknuepfungsfehlerMeldung(const std::vector<std::string>& fehler,
+                                       size_t hoechstens = 20);

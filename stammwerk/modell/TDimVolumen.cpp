@@ -109,6 +109,8 @@ FormelErgebnis FormelBerechnen(const TDimVolumen& d) {
     std::string variablen, formel;
     for (const TTextString& z : d.Textliste1) variablen += z.Text + "\n";
     for (const TTextString& z : d.Formelliste) formel += z.Text + "\n";
+    // Blank lines alone are no formula: the calculator would give them 0.
+    if (formel.find_first_not_of(" \t\r\n") == std::string::npos) formel.clear();
     FormelErgebnis e = FormelAuswerten(variablen, formel, d.Rechenoption == 1);
     FormelBereichPruefen(e);
     return e;

@@ -72,6 +72,7 @@ int TGesamtProjekt::Oeffnen(std::span<const uint8_t> daten, const std::filesyste
     neuereVersion_ = false;
     ersetzt_.clear();
     neuBerechnet_.clear();
+    verknuepfung_.clear();
     ByteReader in(daten);
     TDateiKopf kopf;
     const int art = kopf.Lesen(in, DateiTypProjekt, RegelV600);
@@ -129,6 +130,13 @@ int TGesamtProjekt::Oeffnen(std::span<const uint8_t> daten, const std::filesyste
     const WertePruefung pruefung = WertePruefen(*this);
     if (!pruefung.Unbrauchbar.empty()) return beschaedigt(pruefung.Unbrauchbar);
     ersetzt_ = pruefung.Ersetzt;
+    // A placement missing from its facade's list counts in the sums but in
+    // no row of the facades: no proof stands on links that disagree.
+    for (TProjekt& v : Projekte)
+        for (const std::string& f : v.VerknuepfungsFehler()) {
+            verknuepfung_.push_back("Variante \"" + v.Name + "\": " + f);
+            v.Unbestaetigt.push_back({"Verknüpfung: " + f, Eingabeseite::Variante});
+        }
     neuBerechnet_ = ErgebnisseNeuBerechnen(*this, gespeichert);
     Wert = image.U16(260);
     pfad_ = vollerPfad(pfad);

@@ -96,6 +96,9 @@ public:
     const std::vector<GeaendertesErgebnis>& NeuBerechneteErgebnisse() const {
         return neuBerechnet_;
     }
+    // The links between placements, types and facades that the last Oeffnen
+    // found broken, "Variante "…": " before each; their variants are marked.
+    const std::vector<std::string>& Verknuepfungsfehler() const { return verknuepfung_; }
 
 private:
     ByteWriter bild() const;
@@ -106,4 +109,5 @@ private:
     bool neuereVersion_ = false;
     std::vector<ErsetzterWert> ersetzt_;
     std::vector<GeaendertesErgebnis> neuBerechnet_;
+    std::vector<std::string> verknuepfung_;
 };

@@ -1,5 +1,6 @@
 #include "stammwerk/modell/WertePruefung.h"
 
+#include "hilfsmittel/FormelAuswertung.h"
 #include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
@@ -14,7 +15,6 @@ namespace {
 // Results the program computes itself have no dialog and no limit (a fuel
 // with no heating value costs billions); they only have to be numbers.
 constexpr double kErgebnis = std::numeric_limits<double>::infinity();
-constexpr double kFlaeche = eingabe::FlaecheVolumen.Bis;
 
 class Pruefer {
 public:
@@ -208,17 +208,22 @@ void fenstertyp(Pruefer& p, TRFenster& t) {
     ergebnisse(p, s, {&t.Wert8});
 }
 
+// An entry whose formula computes takes its value from the formula before
+// anything uses it, and opening names a stored value that differed: it is no
+// input to replace. What is kept is checked as typed.
 void flaechen(Pruefer& p, const std::string& s, TDimVolumenListe& liste) {
     for (TDimVolumen& v : liste)
-        p(s + ", " + genannt("Eintrag", v.Name), "Wert", v.Wert, 0, eingabe::FlaecheVolumen);
+        if (!v.Formelmodus || FormelBerechnen(v).Art != FormelErgebnis::Ok)
+            p(s + ", " + genannt("Eintrag", v.Name), "Wert", v.Wert, 0, eingabe::FlaecheVolumen);
 }
 
-// The gross area is the sum of the calculator's entries; the net area is
-// computed from it.
+// The gross area is the sum of the calculator's entries, computed like a
+// formula's value; an old file's gross area without entries is kept. The
+// net area is computed from it.
 template <class Platziert>
 void flaeche(Pruefer& p, const std::string& s, Platziert& b) {
-    const double n = double(std::max<size_t>(1, b.Flaechenliste.GetItemsInContainer()));
-    p(s, "Bruttofläche", b.Bruttoflaeche, 0, -n * kFlaeche, n * kFlaeche);
+    if (b.Flaechenliste.IsEmpty())
+        p(s, "Bruttofläche", b.Bruttoflaeche, 0, eingabe::FlaecheVolumen);
     p(s, "Nettofläche", b.Nettoflaeche, 0, -kErgebnis, kErgebnis);
 }
 
@@ -324,10 +329,15 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
                 &v.k_eq_F_m,
                 &v.A_Fenster,
                 &v.A_Bauteile,
-                &v.V,
                 &v.k_m_AW,
                 &v.A_AW,
                 &v.Heizsystem.Waermepreis});
+    // V is the sum of the volumes; an old file's V without them is what
+    // the user gave, and nothing computes it anew.
+    if (v.Volumina.IsEmpty())
+        p(s, "Volumen V", v.V, 0, eingabe::FlaecheVolumen);
+    else
+        ergebnisse(p, s, {&v.V});
     for (double& x : v.Werte5) ergebnisse(p, s, {&x});
     auto& j = v.Jahresverbrauch;
     ergebnisse(p, s,
@@ -341,11 +351,11 @@ std::string zahl(double x) {
     if (std::isnan(x)) return "keine Zahl";
     if (std::isinf(x)) return x > 0 ? "unendlich" : "minus unendlich";
     char puffer[32];
-    // Fixed notation: limits like 99999999 read as typed, not as 1e+08.
+    // Limits like 99999999 and 999999,99 read as typed, not as 1e+08.
     const bool ganz = std::abs(x) < 1e15 && x == std::floor(x);
     const auto r =
         ganz ? std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 0)
-             : std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 6);
+             : std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 10);
     std::string t(puffer, r.ptr);
     for (char& c : t)
         if (c == '.') c = ',';

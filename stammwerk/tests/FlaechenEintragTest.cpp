@@ -115,4 +115,20 @@ TEST(FlaechenEintrag, AFormulaGivesNoValueBeyondTheTypedRange) {
     }
 }
 
+// Lines without a character are no formula, as an empty formula is: the
+// calculator would give them 0 and the entry would claim it.
+TEST(FlaechenEintrag, BlankFormulaLinesAreNoFormula) {
+    const std::vector<std::vector<std::string>> faelle = {{}, {""}, {"", ""}, {" ", "\t"}, {"\r"}};
+    for (const auto& zeilen : faelle) {
+        TDimVolumen d;
+        d.Formelmodus = 1;
+        d.Wert = 27.5;
+        for (const std::string& z : zeilen)
+            d.Formelliste.Add(TTextString{uint16_t(d.Formelliste.GetItemsInContainer()), z});
+        const FormelErgebnis e = FormelBerechnen(d);
+        EXPECT_EQ(e.Art, FormelErgebnis::KeineFormel) << ::testing::PrintToString(zeilen);
+        EXPECT_EQ(e.Meldung, "Keine Formel angegeben!") << ::testing::PrintToString(zeilen);
+    }
+}
+
 } // namespace

@@ -91,7 +91,12 @@ TEST(Markierung, EachReplacedValueIsMarkedAndHoldsBackOnlyTheVerdictsThatUseIt) 
          "Oberflächentemperatur Dach", Eingabeseite::ProjektKlima, false, false},
         {"heat recovery", [](TProjekt& p) { p.Waermerueckgewinnungsgrad = 101; }, Wo::Variante,
          "Wärmerückgewinnungsgrad", Eingabeseite::ProjektGebaeudeTyp, true, false},
-        {"placed area", [=](TProjekt& p) { p.PBauteile.begin()->Bruttoflaeche = nan; },
+        // A gross area with entries is their sum; one without is kept and checked.
+        {"placed area",
+         [=](TProjekt& p) {
+             p.PBauteile.begin()->Flaechenliste.Flush();
+             p.PBauteile.begin()->Bruttoflaeche = nan;
+         },
          Wo::Variante, "", Eingabeseite::Variante, true, false},
     };
     TGesamtProjekt heil("/tmp");

@@ -150,6 +150,12 @@ int main(int argc, char** argv) {
                      ErsetzteWerteMeldung(g->ErsetzteWerte(), size_t(-1)).c_str());
         return 1;
     }
+    // Nor of links that disagree: a facade's rows would not add up to its sums.
+    if (!g->Verknuepfungsfehler().empty()) {
+        std::fprintf(stderr, "%s: %s\n", datei.c_str(),
+                     VerknuepfungsfehlerMeldung(g->Verknuepfungsfehler(), size_t(-1)).c_str());
+        return 1;
+    }
     // The sheets print what the inputs give; where the file claimed other
     // results, the tool says so and prints on.
     if (!g->NeuBerechneteErgebnisse().empty())
