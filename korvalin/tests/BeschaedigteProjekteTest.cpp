@@ -819,9 +819,8 @@ TEST_F(Projektbefehle, APlacementMissingFromItsFacadeIsNamedAndHoldsTheProofBack
     EXPECT_EQ(m.caption, "Projekt-Datei öffnen");
     TProjekt& p = *projekt()->AktuellesProjekt;
     const TPBauteil& wand = *p.PBauteile.begin();
-    EXPECT_NE(m.text.find("Variante \"" + p.Name + "\": Bauteil " + std::to_string(wand.Nummer) +
-                          " (Art " + std::to_string(TProjekt::Referenz(wand).Typ) +
-                          "): nicht einmal bei Fassade "),
+    EXPECT_NE(m.text.find("Variante \"" + p.Name + "\": Bauteil \"" + wand.Name +
+                          "\": nicht in der Liste der Fassade "),
               std::string::npos)
         << m.text;
     EXPECT_TRUE(p.WerteUnsicher());

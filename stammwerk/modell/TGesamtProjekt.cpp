@@ -133,7 +133,7 @@ int TGesamtProjekt::Oeffnen(std::span<const uint8_t> daten, const std::filesyste
     // A placement missing from its facade's list counts in the sums but in
     // no row of the facades: no proof stands on links that disagree.
     for (TProjekt& v : Projekte)
-        for (const std::string& f : v.VerknuepfungsFehler()) {
+        for (const std::string& f : v.FassadenlistenFehler()) {
             verknuepfung_.push_back("Variante \"" + v.Name + "\": " + f);
             v.Unbestaetigt.push_back({"Verknüpfung: " + f, Eingabeseite::Variante});
         }

@@ -219,6 +219,9 @@ public:
     int InTraegerVerschieben(TTypNummer ref, TTypNummer traeger);
     // The links that do not agree both ways; empty when all do.
     std::vector<std::string> VerknuepfungsFehler() const;
+    // Each placed item in the list of the facade it names, and only there: the
+    // facade rows print what the sums count.
+    std::vector<std::string> FassadenlistenFehler() const;
     // Net area = gross area minus the items inserted into it, then up the
     // chain of carriers, with the losses and the facade sums.
     void FlaecheBerechnen(TPBauteil* p);

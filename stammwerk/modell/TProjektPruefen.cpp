@@ -111,3 +111,25 @@ std::vector<std::string> TProjekt::VerknuepfungsFehler() const {
     }
     return fehler;
 }
+
+std::vector<std::string> TProjekt::FassadenlistenFehler() const {
+    std::vector<std::string> fehler;
+    const auto pruefen = [&](TTypNummer ref, uint16_t fassade, const std::string& n) {
+        bool gefunden = false;
+        for (const TFassade& f : Fassaden) {
+            const int mal = anzahl(f.Elemente, ref);
+            if (int16_t(f.Nummer) == int16_t(fassade)) {
+                gefunden = true;
+                if (mal != 1) fehler.push_back(n + ": nicht in der Liste der Fassade " + f.Name);
+            } else if (mal) {
+                fehler.push_back(n + ": auch in der Liste der Fassade " + f.Name);
+            }
+        }
+        if (!gefunden) fehler.push_back(n + ": keine Fassade " + std::to_string(fassade));
+    };
+    for (const TPBauteil& p : PBauteile)
+        pruefen(Referenz(p), p.FassadenNummer, "Bauteil \"" + p.Name + "\"");
+    for (const TPFenster& p : PFenster)
+        pruefen(Referenz(p), p.FassadenNummer, "Fenster \"" + p.Name + "\"");
+    return fehler;
+}
