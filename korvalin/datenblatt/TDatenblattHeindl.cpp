@@ -14,6 +14,8 @@
 namespace {
 // The period the values are computed for, h.
 constexpr double kPeriode = 24.0;
+// The dynamic U-value the calculation stands in with where nothing resists.
+constexpr double kOhneWiderstandY12 = 1e6;
 
 // A value in its fixed form, "%5.4G" from the exponent limit on: a thick
 // wall damps by hundreds of digits, which the fixed form cannot show. A
@@ -192,14 +194,22 @@ void TDatenblattBasis::HeindlKennwerte(TDC& dc, int fall, int pass) {
                 text(xr, Y + 3 * h, " - Dichte-, lambda- oder C-Wert ");
                 text(xr, Y + 4 * h, "   einer Schicht = 0 ist ");
             } else if (eins) {
+                // A cross-section without any resistance (no thickness, no surface
+                // resistances) has no periodic values: the calculation's stand-in
+                // values are not printed as if they were.
+                const bool ohneWiderstand = e.Y12 >= kOhneWiderstandY12;
+                const std::string kT = ohneWiderstand ? " -- (ohne Wärmedurchlasswiderstand) "
+                                                      : zahl("%s%4.3lf%s", e.Y12) + "W/m²K ";
+                const std::string nuE =
+                    ohneWiderstand ? " -- " : zahl("%s%3.1lf%s", e.Daempfung) + " ";
+                const std::string etaE =
+                    ohneWiderstand ? " -- " : zahl("%s%3.1lf%s", e.Phasenverschiebung) + "h ";
                 int x = g.IndexMitReturn(dc, xr, Y + h, " k", "T", 1, zeichnen);
-                text(text(x, Y + h, " = "), Y + h, (zahl("%s%4.3lf%s", e.Y12) + "W/m²K ").c_str());
+                text(text(x, Y + h, " = "), Y + h, kT.c_str());
                 x = g.SymIndexMitReturn(dc, xr, Y + 2 * h, " n", "E", 1, zeichnen);
-                text(text(x, Y + 2 * h, " = "), Y + 2 * h,
-                     (zahl("%s%3.1lf%s", e.Daempfung) + " ").c_str());
+                text(text(x, Y + 2 * h, " = "), Y + 2 * h, nuE.c_str());
                 x = g.SymIndexMitReturn(dc, xr, Y + 3 * h, " h", "E", 1, zeichnen);
-                text(text(x, Y + 3 * h, " = "), Y + 3 * h,
-                     (zahl("%s%3.1lf%s", e.Phasenverschiebung) + "h ").c_str());
+                text(text(x, Y + 3 * h, " = "), Y + 3 * h, etaE.c_str());
             } else {
                 int x = g.SymIndexMitReturn(dc, xr, Y + h, " n", "H", 1, zeichnen);
                 text(text(x, Y + h, " = "), Y + h,

@@ -17,6 +17,7 @@ struct Lage {
     const char* name;
     double dicke, lambda, rohdichte, kapazitaet; // mm, W/(m·K), kg/m³, J/(kg·K)
     const char* periodisch;                      // printed on the periodic sheet
+    bool ohneWiderstand = false;                 // every layer so, and no surface resistances
 };
 
 // A damping of hundreds of digits prints in the exponent form; one beyond
@@ -28,6 +29,7 @@ const Lage kLagen[] = {
     {"Oberste_Grenzen", 99999, 99999, 9999, 99999, " = "},
     {"Kleinstes_Lambda", 99999, 0.001, 9999, 99999, " -- (über 1E+308) "},
     {"Dicke_0", 0, 2.1, 2400, 1000, " = "},
+    {"Nichts_haelt_Waerme", 0, 2.1, 2400, 1000, " -- (ohne Wärmedurchlasswiderstand) ", true},
 };
 
 using GrenzwerteBlatt = blatttest::MitProgrammordner<Lage>;
@@ -36,16 +38,20 @@ TEST_P(GrenzwerteBlatt, EverySheetPrintsNumbers) {
     const Lage& l = GetParam();
     // The middle layer of every area range of every component type.
     const auto daten = beispieltest::mitWert("beispiel.pro", [&](TProjekt& p) {
-        for (TRBauteil& t : p.RBauteile)
+        for (TRBauteil& t : p.RBauteile) {
+            if (l.ohneWiderstand) t.Rsi = t.Rse = 0;
             for (TEinfachBauteil& e : t.Flaechenanteile) {
                 if (e.Schichten.IsEmpty() || e.kWertVorgegeben) continue;
-                TSchicht& s = e.Schichten[e.Schichten.GetItemsInContainer() / 2];
-                if (s.Schluessel.IsSystemBaustoff()) continue;
-                s.Schichtdicke = l.dicke;
-                s.Lambda = l.lambda;
-                s.Rohdichte = l.rohdichte;
-                s.Waermekapazitaet = l.kapazitaet;
+                for (TSchicht& s : e.Schichten) {
+                    const bool mitte = &s == &e.Schichten[e.Schichten.GetItemsInContainer() / 2];
+                    if (s.Schluessel.IsSystemBaustoff() || !(mitte || l.ohneWiderstand)) continue;
+                    s.Schichtdicke = l.dicke;
+                    s.Lambda = l.lambda;
+                    s.Rohdichte = l.rohdichte;
+                    s.Waermekapazitaet = l.kapazitaet;
+                }
             }
+        }
     });
     // Opened as a file: every result is computed from these inputs.
     auto g = std::make_unique<TGesamtProjekt>(dirs.Dirs().programData);
