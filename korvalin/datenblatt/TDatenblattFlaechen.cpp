@@ -148,6 +148,9 @@ void TDatenblattBasis::HuellflaechenTabelle(TDC& dc, int ersteFassade, int endFa
                                  "  " + f.Text + "  ", i == fz - 1 ? wert(d.Wert) : "  ", "  "});
                             ++i;
                         }
+                        // Without formula lines the value still has its row: the sum
+                        // below counts it.
+                        if (fz == 0) neu({nr, " ", "  " + d.Name + "  ", "  ", wert(d.Wert), "  "});
                     } else {
                         neu({nr, " ", "  " + d.Name + "  ", wert(d.Wert), wert(d.Wert), "  "});
                     }
@@ -204,10 +207,11 @@ void TDatenblattBasis::HuellflaechenTabelle(TDC& dc, int ersteFassade, int endFa
 }
 
 int TDatenblattBasis::VolumenZeilen(const TDimVolumen& v) {
-    // A formula volume prints its variable and formula lines, any other one row.
-    return v.Formelmodus
-               ? int(v.Textliste1.GetItemsInContainer() + v.Formelliste.GetItemsInContainer())
-               : 1;
+    // A formula volume prints its variable and formula lines (its value beside
+    // the last, or on a row of its own without any), any other one row.
+    if (!v.Formelmodus) return 1;
+    const int formeln = int(v.Formelliste.GetItemsInContainer());
+    return int(v.Textliste1.GetItemsInContainer()) + std::max(formeln, 1);
 }
 
 int TDatenblattBasis::VolumenZeilenZaehlen(int erstes, int ende) const {
@@ -268,6 +272,8 @@ void TDatenblattBasis::VolumenTabelle(TDC& dc, int erstesVolumen, int endVolumen
                       kDaten4, 0);
                 ++j;
             }
+            // Without formula lines the value still has its row: the sum counts it.
+            if (fz == 0) zeile(r++, {nr, name, "  ", wert(d.Wert)}, kDaten4, 0);
         } else {
             zeile(r++, {nr, name, wert(d.Wert), wert(d.Wert)}, kDaten4, 0);
         }

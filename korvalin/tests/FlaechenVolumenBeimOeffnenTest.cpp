@@ -211,6 +211,29 @@ INSTANTIATE_TEST_SUITE_P(Faelle, FlaechenVolumen, ::testing::ValuesIn(mengenFael
 
 // An old file's V without partial volumes: nothing computes it, it stays;
 // the volume sheet prints it without calling it a sum of the empty table.
+// An entry in formula mode whose formula lines are gone keeps its value,
+// marked: the volume and area sheet print it in a row of its own, so that the
+// sum under the rows is their sum.
+TEST_F(FlaechenVolumenAlt, AnEntryWithoutFormulaLinesPrintsItsValueInARow) {
+    auto g = std::make_unique<TGesamtProjekt>("/tmp");
+    const auto daten = mitWert(kHaus, [](TProjekt& p) {
+        p.Volumina.begin()->Formelliste.Flush();
+        ersterEintrag(p).Formelliste.Flush();
+    });
+    ASSERT_EQ(g->Oeffnen(daten, "/tmp/x.pro"), 0) << g->LetzterFehler();
+    TProjekt& p = *g->AktuellesProjekt;
+    const double volumen = p.Volumina.begin()->Wert, flaeche = ersterEintrag(p).Wert;
+    ASSERT_GT(volumen, 0);
+    ASSERT_GT(flaeche, 0);
+    p.Massenermittlung();
+    ProjektSetzen(std::move(g));
+    const auto blatt = blatttest::Blaetter(p, {kFlaechenblatt}, false);
+    for (const double wert : {volumen, flaeche})
+        EXPECT_TRUE(enthalten(blatt, QTX_format("%s%3.2lf%s", "  ", wert, "  ")))
+            << wert << ::testing::PrintToString(blatt);
+    EXPECT_EQ(volumensumme(blatt), QTX_format("%s%3.2lf%s", " ", WerteSumme(p.Volumina), " "));
+}
+
 TEST_F(FlaechenVolumenAlt, AnOldVWithoutEntriesStaysAndIsPrintedAsNoSum) {
     auto g = std::make_unique<TGesamtProjekt>("/tmp");
     const auto daten = mitWert(kHaus, [](TProjekt& p) {
