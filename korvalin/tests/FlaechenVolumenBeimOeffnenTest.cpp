@@ -71,6 +71,13 @@ std::vector<MengenFall> mengenFaelle() {
              return "Variante \"" + p.Name + "\" (Volumen V gespeichert 123,45 m³, berechnet ";
          },
          "123,45"},
+        // A difference that shows in the printed digits is named, however small.
+        {"VKnappDaneben", [](TProjekt& p) { p.V = WerteSumme(p.Volumina) + 0.03; },
+         [](TProjekt& p) {
+             return "Variante \"" + p.Name + "\" (Volumen V gespeichert " +
+                    QTX_format("%3.2lf", p.V + 0.03) + " m³, berechnet ";
+         },
+         nullptr},
         {"BruttoflaecheFalsch", [](TProjekt& p) { ersteWand(p).Bruttoflaeche = 997.45; },
          [](TProjekt& p) {
              return "platziertes Bauteil \"" + ersteWand(p).Name +

@@ -284,6 +284,13 @@ std::vector<double> mengenMerken(const TProjekt& v) {
     return w;
 }
 
+// Areas and volumes print with two decimals: a stored value that prints
+// otherwise than the computed one differs, however close the two are.
+bool gleichGedruckt(double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return gleich(a, b);
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)) || zahl(a, 2) == zahl(b, 2);
+}
+
 std::string gespeichertBerechnet(double vorher, double nachher, const char* einheit) {
     return "gespeichert " + zahl(vorher, 2) + einheit + ", berechnet " + zahl(nachher, 2) + einheit;
 }
@@ -317,7 +324,7 @@ void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
             const FormelErgebnis e = FormelBerechnen(d);
             if (e.Art == FormelErgebnis::Ok) {
                 d.Wert = e.Wert;
-                if (!gleich(vorher, d.Wert))
+                if (!gleichGedruckt(vorher, d.Wert))
                     elemente.push_back(
                         {eintrag, "Wert " + gespeichertBerechnet(vorher, d.Wert, einheit)});
                 continue;
@@ -331,7 +338,7 @@ void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
                 v.Unbestaetigt.push_back(mark);
             // A kept value outside the calculator's range was replaced by its default.
             const std::string wert =
-                gleich(vorher, d.Wert)
+                gleichGedruckt(vorher, d.Wert)
                     ? "der gespeicherte Wert " + zahl(d.Wert, 2) + einheit + " bleibt"
                     : "der gespeicherte Wert " + zahl(vorher, 2) + einheit +
                           " ist ungültig und wurde durch " + zahl(d.Wert, 2) + einheit + " ersetzt";
@@ -342,7 +349,7 @@ void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
         const double vorher = gespeichert(summe);
         if (liste.IsEmpty()) return;
         summe = WerteSumme(liste);
-        if (!gleich(vorher, summe))
+        if (!gleichGedruckt(vorher, summe))
             (&summe == &v.V ? variante : elemente)
                 .push_back({stelle,
                             std::string(was) + " " + gespeichertBerechnet(vorher, summe, einheit)});
