@@ -289,14 +289,17 @@ TEST_F(Listenblatt, VolumenMitUndOhneFormel) {
             if (c.text == text) return c.zeile;
         return -1;
     };
-    EXPECT_EQ(zeileVon("  Keller  "), -1) << "no formula line: no name";
+    // No formula line: the value has a row of its own, which the sum counts.
     EXPECT_EQ(zeileVon(" a1 = 2  "), 5);
-    EXPECT_EQ(zeileVon(" 3"), 6);
-    EXPECT_EQ(zeileVon("  Dach  "), 6);
-    EXPECT_EQ(zeileVon("  80,00  "), 6);
-    EXPECT_EQ(zeileVon(" Summe "), 7);
-    // The rows as printed: two variable lines, one formula line, heading and sum.
-    EXPECT_EQ(b.VolumenZeilenZaehlen(), 2 + 1 + 6);
+    EXPECT_EQ(zeileVon("  Keller  "), 6);
+    EXPECT_EQ(zeileVon("  50,00  "), 6);
+    EXPECT_EQ(zeileVon(" 3"), 7);
+    EXPECT_EQ(zeileVon("  Dach  "), 7);
+    EXPECT_EQ(zeileVon("  80,00  "), 7);
+    EXPECT_EQ(zeileVon(" Summe "), 8);
+    // The rows as printed: two variable lines and the value's row, one formula
+    // line, heading and sum.
+    EXPECT_EQ(b.VolumenZeilenZaehlen(), 2 + 1 + 1 + 6);
     EXPECT_EQ(b.VolumenZeilenZaehlen(1, 2), 1 + 6);
 }
 
