@@ -233,6 +233,20 @@ TProjekt* TBauteilDialog::projekt() const {
     return AktuelleVariante();
 }
 
+void TBauteilDialog::projektbauteileSichern() {
+    pSicherung_.clear();
+    TProjekt* p = projekt();
+    if (!p) return;
+    for (const TTypNummer& n : bauteil_->PBauteilListe)
+        if (const TPBauteil* b = p->PBauteilNr(n.Nummer))
+            pSicherung_.push_back(std::make_unique<TPBauteil>(*b));
+}
+
+void TBauteilDialog::SicherungErneuern() {
+    *sicherung_ = *bauteil_;
+    if (Projektmodus) projektbauteileSichern();
+}
+
 int TBauteilDialog::anzahlSchichten() const {
     return bereich_ ? bereich_->AnzahlSchichten() : 0;
 }
@@ -281,14 +295,10 @@ void TBauteilDialog::SetupWindow() {
     TDialog::SetupWindow();
     fuellen_ = true;
     tabellenEinrichten();
-    TProjekt* p = projekt();
-    if (Projektmodus && p) {
-        for (const TTypNummer& n : bauteil_->PBauteilListe)
-            if (const TPBauteil* b = p->PBauteilNr(n.Nummer))
-                pSicherung_.push_back(std::make_unique<TPBauteil>(*b));
-    } else {
+    if (Projektmodus && projekt())
+        projektbauteileSichern();
+    else
         Item<TStatic>(217)->SetText("");
-    }
     if (!PBauteil)
         ProjektbauteileVerbergen();
     else

@@ -137,6 +137,10 @@ public:
     void PeriodenDatenblatt();
     void TemperaturDatenblatt();
 
+    // The type and its placed components as they are now become the state
+    // that "Nein" goes back to: the project was saved with them.
+    void SicherungErneuern();
+
     TRBauteil* Bauteil() const { return bauteil_; }
     TEinfachBauteil* AktuellerBereich() const { return bereich_; }
     void BereichSetzen(int index);
@@ -161,6 +165,8 @@ public:
 
 private:
     TProjekt* projekt() const;
+    // Copies of the placed components of the type, for "Nein".
+    void projektbauteileSichern();
     int anzahlSchichten() const;
     void bereichsListeFuellen();
     // After a change: recompute (umfang 1 the area range, 2 the type), refill,

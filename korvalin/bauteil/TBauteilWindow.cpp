@@ -5,10 +5,12 @@
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "platform/profile/Profile.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TRBauteil.h"
@@ -65,6 +67,21 @@ void TBauteilWindow::aktivieren(HWND aktiviert) {
     if (aktiviert != GetHandle()) return;
     StatusAktualisieren();
     if (dialog_->Projektmodus) dialog_->ProjektbauteileAktualisieren();
+}
+
+bool TBauteilWindow::HatProjektAenderungen() const {
+    return dialog_->Projektmodus && dialog_->Geaendert;
+}
+
+void TBauteilWindow::AenderungenUebernehmen() {
+    dialog_->SicherungErneuern();
+    dialog_->Geaendert = false;
+    // The editor computes only what it shows: the variant is saved with the
+    // results that reading the file computes.
+    if (TProjekt* v = AktuelleVariante()) {
+        ErgebnisseBerechnen(*v);
+        ProjektNeuBerechnen(1, 0);
+    }
 }
 
 TBauteilDialog* BauteilEditorSuchen(korpusMDIClient& client, const TRBauteil& bauteil) {

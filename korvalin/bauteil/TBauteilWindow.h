@@ -2,6 +2,7 @@
 // The MDI child around a component editor. Its size is kept in korpus.ini;
 // on activation it shows the project in the status bar, and on
 // WM_PROJEKT_AKTUALISIEREN it redraws the editor without recomputing.
+#include "korvalin/shell/ProjektSpeichern.h"
 #include "platform/window/MDIChild.h"
 
 class TBauteilDialog;
@@ -9,7 +10,7 @@ class TPBauteil;
 class TRBauteil;
 class korpusMDIClient;
 
-class TBauteilWindow : public TMDIChild {
+class TBauteilWindow : public TMDIChild, public BearbeitungsEditor {
 public:
     TBauteilWindow(TMDIClient& parent, std::string_view title, TBauteilDialog* client);
     ~TBauteilWindow() override;
@@ -19,6 +20,10 @@ public:
 
     int32_t Breite = 0, Hoehe = 0; // written back when the window goes
     bool Maximiert = false;
+
+    // BearbeitungsEditor
+    bool HatProjektAenderungen() const override;
+    void AenderungenUebernehmen() override;
 
 protected:
     // Leaves the client's list of editors.

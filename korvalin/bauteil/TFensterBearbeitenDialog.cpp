@@ -206,6 +206,16 @@ TProjekt* TFensterBearbeitenDialog::Projekt() const {
 
 void TFensterBearbeitenDialog::SicherungErneuern() {
     *sicherung_ = *bearbeitet_;
+    if (Projektmodus) projektfensterSichern();
+}
+
+void TFensterBearbeitenDialog::projektfensterSichern() {
+    projektfensterSicherung_.clear();
+    TProjekt* p = Projekt();
+    if (!p) return;
+    for (const TTypNummer& n : bearbeitet_->PFensterListe)
+        if (const TPFenster* f = p->PFensterNr(n.Nummer))
+            projektfensterSicherung_.push_back(std::make_unique<TPFenster>(*f));
 }
 
 // Control access ------------------------------------------------------------------
@@ -272,13 +282,10 @@ void TFensterBearbeitenDialog::SetupWindow() {
     TDialog::SetupWindow();
     ImAufbau = true;
     TProjekt* p = Projekt();
-    if (Projektmodus && p) {
-        for (const TTypNummer& n : bearbeitet_->PFensterListe)
-            if (const TPFenster* f = p->PFensterNr(n.Nummer))
-                projektfensterSicherung_.push_back(std::make_unique<TPFenster>(*f));
-    } else {
+    if (Projektmodus && p)
+        projektfensterSichern();
+    else
         zeigen(IDC_AUS_DATEI, false);
-    }
     tabelleEinrichten();
     listenFuellen();
     if (AktuellesProjektfenster)

@@ -97,7 +97,8 @@ public:
 
     TRFenster* Bearbeitet() const { return bearbeitet_; }
     const TRFenster& Sicherung() const { return *sicherung_; }
-    // The project save took the type over: it is the new state to undo to.
+    // The project save took the type over: it and its placed windows are the
+    // new state to undo to.
     void SicherungErneuern();
     TSftTree* ProjektfensterTabelle() const { return liste_; }
     TProjekt* Projekt() const;
@@ -122,6 +123,8 @@ private:
     bool bereichSichtbar() const;
     void unterenBereichZeigen(bool zeigen);
     void verwerfen();
+    // Copies of the placed windows of the type, for "Nein".
+    void projektfensterSichern();
     void fensterBestaetigen();
     bool dateiSchreiben();
     // After a change of the type or a placed window: modified, recalculated,

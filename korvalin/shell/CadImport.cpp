@@ -1,6 +1,7 @@
 // The CAD import: the transfer file that a CAD program leaves beside the
 // project adds or updates the components and windows it names.
 #include "hilfsmittel/Formatter.h"
+#include "korvalin/datenblatt/BauteilKlassenNamen.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
@@ -49,6 +50,7 @@ void leereFassadeEntfernen(TProjekt& p, size_t fassadenVorher) {
 // What a known element showed before the import, as the user saw it.
 struct Stand {
     std::string name, k, flaeche;
+    int art = -1; // the component's class; -1 for windows
 };
 using Staende = std::map<int, Stand>;
 
@@ -56,15 +58,23 @@ std::string kText(const TPBauteil& b) {
     return b.RBauteil ? QTX_format("%4.3lf", b.RBauteil->k_m) : std::string();
 }
 
+int art(const TPBauteil& b) {
+    return b.RBauteil ? b.RBauteil->Bauteilart : -1;
+}
+
 void merken(const TProjekt& p, Staende& bauteile, Staende& fenster) {
     for (const TPBauteil& b : p.PBauteile)
-        bauteile[b.Nummer] = {b.Name, kText(b), QTX_format("%3.2lf", b.Nettoflaeche)};
+        bauteile[b.Nummer] = {b.Name, kText(b), QTX_format("%3.2lf", b.Nettoflaeche), art(b)};
     for (const TPFenster& f : p.PFenster)
         fenster[f.Nummer] = {f.Name, "", QTX_format("%3.2lf", f.Nettoflaeche)};
 }
 
 std::string aenderung(const Stand& alt, const Stand& neu) {
     std::string text;
+    // Another class brings other rules and other heat losses Q'H.
+    if (neu.art != alt.art)
+        text += std::string(", Bauteilart ") + BauteilKlassenName(neu.art) + " (vorher " +
+                BauteilKlassenName(alt.art) + ")";
     if (neu.k != alt.k) text += ", k-Wert " + neu.k + " W/m²K (vorher " + alt.k + ")";
     if (neu.flaeche != alt.flaeche)
         text += ", Fläche " + neu.flaeche + " m² (vorher " + alt.flaeche + ")";
@@ -72,7 +82,8 @@ std::string aenderung(const Stand& alt, const Stand& neu) {
 }
 
 // The import may change elements the project already had: the user is told
-// which, so that a changed k-value is never reported as a plain success.
+// which, so that a changed k-value, area or class is never reported as a
+// plain success.
 std::string geaendert(const TProjekt& p, const Staende& bauteile, const Staende& fenster) {
     Staende b, f;
     merken(p, b, f);

@@ -16,6 +16,7 @@
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ShellFixture.h"
+#include "platform/base/FileIO.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/profile/Profile.h"
@@ -25,14 +26,17 @@
 #include "platform/window/CheckBox.h"
 #include "platform/window/ComboBox.h"
 #include "platform/window/ControlCodes.h"
+#include "platform/window/DecoratedMDIFrame.h"
 #include "platform/window/Edit.h"
 #include "platform/window/RadioButton.h"
 #include "platform/window/Scroller.h"
 #include "platform/window/Static.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TPBauteil.h"
 #include "tauplot/diagramm/TDiagrammWindow.h"
 #include "testsupport/DialogFit.h"
+#include "testsupport/FrameInput.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/PageDump.h"
 #include "testsupport/UserInput.h"
@@ -490,6 +494,81 @@ TEST_F(Editor, NeinBeimSchliessenLaesstDasProjektUnveraendert) {
     EXPECT_EQ(Meldungen().back().caption, "Bauteil schließen");
     EXPECT_TRUE(app->Client()->Ansichten.BauteilEditoren.empty());
     EXPECT_EQ(Korpus().AktuellesProjekt->Dateibild(), vorher);
+}
+
+// Saving with the editor open asks before it writes the editor's change; the
+// file then holds what "Nein" on closing goes back to, and a cancelled save
+// writes nothing.
+TEST_F(Editor, ProjektSpeichernUebernimmtDieAenderungenDesEditors) {
+    struct Fall {
+        int antwort;
+        bool geschrieben;
+    };
+    for (const Fall fall : {Fall{IDOK, true}, Fall{IDCANCEL, false}}) {
+        SCOPED_TRACE(fall.antwort);
+        if (Korpus().AktuellesProjekt) {
+            ProjektSetzen(nullptr);
+            fs::remove(datei);
+        } else {
+            Starten();
+            Pump();
+        }
+        datei = dirs.Dirs().programData / "haus.pro";
+        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", datei);
+        auto g = std::make_unique<TGesamtProjekt>(dirs.Dirs().programData);
+        ASSERT_EQ(g->Oeffnen(datei), 0) << g->LetzterFehler();
+        ProjektSetzen(std::move(g));
+        const auto original = ReadWholeFile(datei).bytes;
+        TRBauteil* nord = nullptr;
+        for (TRBauteil& t : Projekt().RBauteile)
+            if (t.Name == "Außenwand Nord") nord = &t;
+        ASSERT_NE(nord, nullptr);
+        auto& d = Oeffnen(nord);
+        int daemmung = -1;
+        for (int i = 0; i < Schichten(); ++i)
+            if (Name(i).starts_with("Mineralwolle")) daemmung = i + 1;
+        ASSERT_GT(daemmung, 0);
+        ASSERT_TRUE(d.ZelleBearbeiten(daemmung, 1));
+        Tabelle().SetEditorText("");
+        testsupport::TypeText(*Tabelle().GetEditor(), "40");
+        testsupport::PressKey(*Tabelle().GetEditor(), VK_RETURN);
+        Pump();
+        ASSERT_TRUE(d.Geaendert);
+
+        const size_t vorher = Meldungen().size();
+        services.Messages().Answer(fall.antwort);
+        ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
+        Pump();
+        ASSERT_EQ(Meldungen().size(), vorher + 1);
+        EXPECT_EQ(Meldungen().back().caption, "Projekt speichern");
+        EXPECT_EQ(Meldungen().back().text,
+                  "Es befinden sich Bauteile/Fenster in Bearbeitung. Die bereits vorgenommenen "
+                  "Änderungen werden mitgespeichert. Die ursprünglichen Bauteile/Fenster werden "
+                  "überschrieben!");
+        EXPECT_EQ(d.Geaendert, !fall.geschrieben);
+        EXPECT_EQ(ReadWholeFile(datei).bytes != original, fall.geschrieben);
+
+        // Another change, refused: "Nein" goes back to the state of the
+        // save, or of the opening.
+        ASSERT_TRUE(d.ZelleBearbeiten(daemmung, 1));
+        Tabelle().SetEditorText("");
+        testsupport::TypeText(*Tabelle().GetEditor(), "60");
+        testsupport::PressKey(*Tabelle().GetEditor(), VK_RETURN);
+        Pump();
+        services.Messages().Answer(IDNO);
+        ASSERT_TRUE(testsupport::ClickTitleBarBox(*d.Fenster, testsupport::TTitleBarBox::Close));
+        Pump();
+        ASSERT_TRUE(app->Client()->Ansichten.BauteilEditoren.empty());
+        EXPECT_EQ(Meldungen().back().caption, "Bauteil schließen");
+        TGesamtProjekt gelesen(dirs.Dirs().programData);
+        ASSERT_EQ(gelesen.Oeffnen(datei), 0);
+        EXPECT_TRUE(gelesen.NeuBerechneteErgebnisse().empty())
+            << GeaenderteErgebnisseMeldung(gelesen.NeuBerechneteErgebnisse());
+        EXPECT_EQ(gelesen.Dateibild(), Korpus().AktuellesProjekt->Dateibild());
+        if (fall.geschrieben) {
+            EXPECT_FALSE(Korpus().ProjektGeaendert);
+        }
+    }
 }
 
 // A sheet opened while the editor holds changes shows them; after "Nein" it

@@ -8,6 +8,8 @@
 #include "platform/window/Static.h"
 #include "testsupport/MenuInput.h"
 
+#include <cmath>
+
 namespace {
 
 using shelltest::Projektbefehle;
@@ -222,6 +224,24 @@ TEST_F(BeispielImport, GeaenderteBauteileWerdenGenannt) {
                                "und Fenster:\nDach: k-Wert " +
                                    QTX_format("%4.3lf", dach->k_m) + " W/m²K (vorher " +
                                    QTX_format("%4.3lf", alt) + ")");
+}
+
+// Another class counts the same area otherwise in Q'H: the message names the
+// change although k-value and area stay.
+TEST_F(BeispielImport, EineAndereBauteilartWirdGenannt) {
+    const auto art = [this] {
+        const TPBauteil* platte =
+            v().PBauteile.FirstThat([](const TPBauteil& b) { return b.Name == "Bodenplatte"; });
+        return platte && platte->RBauteil ? int(platte->RBauteil->Bauteilart) : -1;
+    };
+    ASSERT_EQ(art(), 4);
+    const double qh = v().Q2_H;
+    klicken(kHier / "cad" / "bodenplatte_als_wand.txt");
+    EXPECT_EQ(art(), 0);
+    EXPECT_GT(std::abs(v().Q2_H - qh), 0.01);
+    EXPECT_EQ(letzteMeldung(), "CAD-Bauteile wurden erfolgreich importiert.\nGeänderte Bauteile "
+                               "und Fenster:\nBodenplatte: Bauteilart Außenwand (vorher "
+                               "Grundfläche)");
 }
 
 } // namespace

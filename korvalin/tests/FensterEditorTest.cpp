@@ -492,23 +492,27 @@ TEST_F(FensterEditor, WeitereFensterdatenUndGlasvorbau) {
 namespace {
 
 // The project save takes the editor's entries over: they become the state
-// that "Nein" later goes back to.
+// that "Nein" later goes back to, of the type and of its placed window.
 TEST_F(FensterEditor, ProjektSpeichernUebernimmtDieEingaben) {
     auto& d = Oeffnen();
     TRFenster& t = *d.Bearbeitet();
+    TPFenster& f = *d.AktuellesProjektfenster;
     Tippen(D::IDC_BEZEICHNUNG, "Gespeichert");
     Tippen(D::IDC_G, "0.4");
+    Tippen(D::IDC_NEIGUNG, "30");
     services.Messages().Answer(IDOK);
     EXPECT_EQ(BearbeitungenUebernehmen(), 1);
     EXPECT_EQ(Meldungen()[0].caption, "Projekt speichern");
     EXPECT_FALSE(d.Geaendert);
     EXPECT_EQ(Bezeichnung(d.Sicherung()), "Gespeichert");
     Tippen(D::IDC_G, "0.7");
+    Tippen(D::IDC_NEIGUNG, "60");
     services.Messages().Answer(IDNO);
     d.Fenster->CloseWindow();
     ProcessEvents();
     EXPECT_EQ(t.g, 0.4);
     EXPECT_EQ(Bezeichnung(t), "Gespeichert");
+    EXPECT_EQ(f.Neigung, 30);
 }
 
 } // namespace

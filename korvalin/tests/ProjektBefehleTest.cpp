@@ -2,11 +2,16 @@
 // files and their backups, unreadable and older files, failed saves, delete.
 // Message boxes and file dialogs are scripted; every folder is temporary.
 #include "hilfsmittel/layout/CurrentProjectFile.h"
+#include "korvalin/bauteil/TBauteilDialog.h"
+#include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/projekt/TProjektDialog.h"
+#include "korvalin/shell/EditorZugang.h"
+#include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/MruList.h"
 #include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/ProjektStatus.h"
+#include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/TStatusBarZeit.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
@@ -17,8 +22,10 @@
 #include "platform/window/DecoratedMDIFrame.h"
 #include "platform/window/MDIChild.h"
 #include "platform/window/TextGadget.h"
+#include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TDateiKopf.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
+#include "testsupport/ControlInput.h"
 #include "testsupport/FrameInput.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
@@ -501,6 +508,85 @@ TEST_F(Projektbefehle, OpeningASecondProjectOverTheFirstWithRealEvents) {
         klickInDieBaeume();
         testsupport::ProcessEvents();
     }
+}
+
+// The catalogue picker answers with the first entry of the maker's catalogue.
+struct ErstesKatalogbauteil : EditorZugang {
+    bool BauteileWaehlen(std::vector<TBaustoffSchluessel>& gewaehlt) override {
+        const TBauteilDatei* katalog = Kataloge().Bauteile();
+        if (!katalog || katalog->Liste().IsEmpty()) return false;
+        gewaehlt.push_back(katalog->Liste()[0].Schluessel);
+        return true;
+    }
+};
+
+// A catalogue entry open in its editor goes into the project as its file
+// holds it: the editor's change is not handed over yet, and "Nein" may
+// still take it back.
+TEST_F(Projektbefehle, AusDateiEinfuegenNimmtDenEintragWieSeineDatei) {
+    const fs::path verzeichnis = dirs.Dirs().programData;
+    fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "bt_qtx.dat", verzeichnis / "bt_qtx.dat",
+                  fs::copy_options::overwrite_existing);
+    auto kataloge = std::make_shared<ModellKataloge>(verzeichnis);
+    ASSERT_EQ(kataloge->Oeffnen(KatalogArt::Bauteile, 1), 0);
+    Korpus().Kataloge = kataloge;
+    Korpus().Editoren = std::make_shared<ErstesKatalogbauteil>();
+    fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", ordner() / "beispiel.pro");
+    oeffnen(ordner() / "beispiel.pro");
+    Pump();
+    ASSERT_NE(projekt(), nullptr);
+
+    auto& eintrag = const_cast<TRBauteil&>(kataloge->Bauteile()->Liste()[0]);
+    const double dicke = eintrag.Flaechenanteile[0].SchichtNr(0)->Schichtdicke;
+    TBauteilDialog* editor = BauteilEditorOeffnen(*app->Client(), &eintrag, 0, nullptr, false);
+    ASSERT_NE(editor, nullptr);
+    testsupport::ProcessEvents();
+    TSftTree& tabelle = *editor->SchichtTabelle();
+    ASSERT_TRUE(editor->ZelleBearbeiten(1, 1));
+    tabelle.SetEditorText("");
+    testsupport::TypeText(*tabelle.GetEditor(), "99");
+    testsupport::PressKey(*tabelle.GetEditor(), VK_RETURN);
+    Pump();
+    ASSERT_TRUE(editor->Geaendert);
+    ASSERT_NE(eintrag.Flaechenanteile[0].SchichtNr(0)->Schichtdicke, dicke);
+
+    TProjekt& v = *projekt()->AktuellesProjekt;
+    const size_t typen = v.RBauteile.GetItemsInContainer();
+    services.Dialogs().Expect([](TDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        testsupport::ProcessEvents();
+        TWindow* ok = d.GetDlgItem(IDOK);
+        ASSERT_NE(ok, nullptr);
+        const TRect r = ok->GetClientRect();
+        testsupport::LeftClick(*ok, {r.Width() / 2, r.Height() / 2});
+        testsupport::ProcessEvents();
+    });
+    TWindow* knopf = Korpus().ProjektDialog->ChildWithId(103); // "Aus Datei einfügen"
+    ASSERT_NE(knopf, nullptr);
+    const TRect r = knopf->GetClientRect();
+    testsupport::LeftClick(*knopf, {r.Width() / 2, r.Height() / 2});
+    testsupport::ProcessEvents();
+    Pump();
+    ASSERT_EQ(v.RBauteile.GetItemsInContainer(), typen + 1);
+    TRBauteil* neu = nullptr;
+    for (TRBauteil& t : v.RBauteile)
+        if (t.Name == eintrag.Name) neu = &t;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Flaechenanteile[0].SchichtNr(0)->Schichtdicke, dicke);
+    EXPECT_TRUE(editor->Geaendert); // the editor keeps its change
+    // "Abbrechen" in the editor, and "Nein" to keeping the change.
+    ASSERT_TRUE(testsupport::Activate(*editor->Fenster));
+    meldungen().Answer(IDNO);
+    TWindow* abbrechen = editor->GetDlgItem(IDCANCEL);
+    ASSERT_NE(abbrechen, nullptr);
+    const TRect a = abbrechen->GetClientRect();
+    testsupport::LeftClick(*abbrechen, {a.Width() / 2, a.Height() / 2});
+    testsupport::ProcessEvents();
+    Pump();
+    EXPECT_TRUE(app->Client()->Ansichten.BauteilEditoren.empty());
+    ASSERT_FALSE(meldungen().Calls().empty());
+    EXPECT_EQ(meldungen().Calls().back().caption, "Bauteil schließen");
+    EXPECT_EQ(eintrag.Flaechenanteile[0].SchichtNr(0)->Schichtdicke, dicke);
 }
 
 } // namespace

@@ -19,7 +19,9 @@ int TProjekt::BauteilEinfuegen(const TBauteilSchluessel* key, const TBauteilDate
     if (!key || !katalog || int16_t(key->Katalog) <= 0) return 0;
     const TRBauteil* eintrag = imKatalog(katalog, *key);
     if (!eintrag) return 0;
-    auto t = std::make_unique<TRBauteil>(*eintrag);
+    // An editor's change that its catalogue file does not hold yet stays
+    // out of the project.
+    auto t = std::make_unique<TRBauteil>(katalog->Dateifassung(*eintrag));
     t->Schluessel = TBauteilSchluessel{};
     // A catalogue record places nothing in this variant.
     t->PBauteilListe.Flush();
@@ -40,7 +42,7 @@ int TProjekt::FensterEinfuegen(const TFensterSchluessel* key, const TFensterDate
     if (!key || !katalog || int16_t(key->Katalog) < 0) return 0;
     const TRFenster* eintrag = imKatalog(katalog, *key);
     if (!eintrag) return 0;
-    auto t = std::make_unique<TRFenster>(*eintrag);
+    auto t = std::make_unique<TRFenster>(katalog->Dateifassung(*eintrag));
     t->PFensterListe.Flush();
     TRFenster& neu = FensterNeu(std::move(t));
     if (f) PFensterNeu(&neu, f, 0);

@@ -147,6 +147,34 @@ TEST(ProjektKatalog, AWindowKeepsItsKeyAndDINWindowsComeInToo) {
     EXPECT_EQ(p.RFenster.GetItemsInContainer(), 1u);
 }
 
+// An editor's change of an entry reaches the file only when the editor hands
+// it over: until then a project takes the entry as its file holds it.
+TEST(ProjektKatalog, AnEntryInAnEditorComesInAsItsFileHoldsIt) {
+    BauteilKatalog k;
+    auto& wand = const_cast<TRBauteil&>(k.datei.Liste()[0]);
+    const double dicke = wand.Flaechenanteile[0].Schichten[1].Schichtdicke;
+    k.datei.BearbeitungBeginnen(&wand);
+    wand.Flaechenanteile[0].Schichten[1].Schichtdicke = dicke + 100;
+
+    TempDir dir;
+    TFensterDatei d(dir.Path());
+    for (int i = 0; i < 3; ++i) d.Oeffnen(i);
+    auto eigen = modelltest::Fenstertyp("Holzfenster", 1.4, 0.6);
+    schluesselSetzen(*eigen, 2, 1, 0);
+    ASSERT_EQ(d.Einfuegen(eigen), 1);
+    auto& fenster = const_cast<TRFenster&>(d.Liste()[0]);
+    const TFensterSchluessel fensterKey = fenster.Schluessel;
+    d.BearbeitungBeginnen(&fenster);
+    fenster.k_F = 3.0;
+
+    TProjekt p;
+    ASSERT_EQ(p.BauteilEinfuegen(&k.schluessel, &k.datei, nullptr), 1);
+    ASSERT_EQ(p.FensterEinfuegen(&fensterKey, &d, nullptr), 1);
+    EXPECT_EQ(p.RBauteile[0].Flaechenanteile[0].Schichten[1].Schichtdicke, dicke);
+    EXPECT_EQ(p.RFenster[0].k_F, 1.4);
+    EXPECT_EQ(p.RFenster[0].Schluessel, fensterKey);
+}
+
 TEST(ProjektKatalog, ACopyIntoACarrierKeepsFacadeAndEnvelopeCurrent) {
     TProjekt p;
     TFassade& f = fassade(p, 0);

@@ -56,8 +56,9 @@ TEST(ReferenzListen, RecordImagesHaveTheDocumentedOffsets) {
 
 TEST(ReferenzListen, NamesEqualInTheirFirst40BytesCompareEqual) {
     TOrt a, b;
-    a.Name = std::string(40, 'A') + "x";
-    b.Name = std::string(40, 'A') + "y";
+    // Appended, not concatenated: GCC 12 warns falsely about the latter here.
+    a.Name.assign(40, 'A').push_back('x');
+    b.Name.assign(40, 'A').push_back('y');
     EXPECT_TRUE(a == b);
     EXPECT_FALSE(a < b);
     b.Name = "a"; // case-sensitive byte order: 'A' < 'a'
