@@ -1,6 +1,7 @@
 // The links between types, placed items and facades, checked both ways.
 #include "stammwerk/modell/TProjekt.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -113,19 +114,27 @@ std::vector<std::string> TProjekt::VerknuepfungsFehler() const {
 }
 
 std::vector<std::string> TProjekt::FassadenlistenFehler() const {
+    // Where each item stands, in one pass: a large project has thousands.
+    std::map<TTypNummer, std::vector<const TFassade*>> wo;
+    for (const TFassade& f : Fassaden)
+        for (const TTypNummer& e : f.Elemente) wo[e].push_back(&f);
     std::vector<std::string> fehler;
     const auto pruefen = [&](TTypNummer ref, uint16_t fassade, const std::string& n) {
-        bool gefunden = false;
-        for (const TFassade& f : Fassaden) {
-            const int mal = anzahl(f.Elemente, ref);
-            if (int16_t(f.Nummer) == int16_t(fassade)) {
-                gefunden = true;
-                if (mal != 1) fehler.push_back(n + ": nicht in der Liste der Fassade " + f.Name);
-            } else if (mal) {
-                fehler.push_back(n + ": auch in der Liste der Fassade " + f.Name);
-            }
+        const TFassade* eigene = Fassaden.FirstThat(
+            [&](const TFassade& f) { return int16_t(f.Nummer) == int16_t(fassade); });
+        if (!eigene) fehler.push_back(n + ": keine Fassade " + std::to_string(fassade));
+        const auto it = wo.find(ref);
+        const size_t mal =
+            it == wo.end() ? 0 : size_t(std::count(it->second.begin(), it->second.end(), eigene));
+        if (eigene && mal != 1)
+            fehler.push_back(n + ": nicht in der Liste der Fassade " + eigene->Name);
+        if (it == wo.end()) return;
+        const TFassade* zuletzt = nullptr;
+        for (const TFassade* f : it->second) {
+            if (f == eigene || f == zuletzt) continue;
+            fehler.push_back(n + ": auch in der Liste der Fassade " + f->Name);
+            zuletzt = f;
         }
-        if (!gefunden) fehler.push_back(n + ": keine Fassade " + std::to_string(fassade));
     };
     for (const TPBauteil& p : PBauteile)
         pruefen(Referenz(p), p.FassadenNummer, "Bauteil \"" + p.Name + "\"");

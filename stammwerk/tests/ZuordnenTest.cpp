@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // Two facades; a wall type (kind 0) and a roof type (kind 3); a window type.
@@ -144,4 +147,26 @@ TEST_F(Haus, FensterUebernehmenBehaeltDiePlatzierungen) {
     pruefen();
 }
 
+} // namespace
+
+namespace {
+// The facade rows print what the sums count: each placed item stands once in
+// its own facade's list and in no other, whatever else the links say.
+TEST_F(Haus, EinElementAusserhalbSeinerFassadenlisteWirdGenannt) {
+    EXPECT_TRUE(p.FassadenlistenFehler().empty());
+    const TTypNummer wand = TProjekt::Referenz(*w);
+    const std::string name = "Bauteil \"" + w->Name + "\": ";
+    const std::pair<std::function<void()>, std::string> schaeden[] = {
+        {[&] { f1->Elemente.Add(wand); }, name + "auch in der Liste der Fassade F1"},
+        {[&] { TypNummerEntfernen(f0->Elemente, wand); },
+         name + "nicht in der Liste der Fassade F0"},
+        {[&] { w->FassadenNummer = 7; }, name + "keine Fassade 7"},
+    };
+    for (const auto& [schaden, erwartet] : schaeden) {
+        schaden();
+        const auto fehler = p.FassadenlistenFehler();
+        EXPECT_NE(std::find(fehler.begin(), fehler.end(), erwartet), fehler.end())
+            << erwartet << ::testing::PrintToString(fehler);
+    }
+}
 } // namespace
