@@ -307,6 +307,12 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, Genommen
         if (ziel.empty()) return -1;
     } else if (!wahl[2]) {
         return 0; // nothing chosen: everything stays for the next time
+    } else if (!kopie.marken.empty()) {
+        // A copy once written over the project file is that file still: its
+        // marks describe it, and deleting them would let the replaced
+        // defaults count as the user's input. It opens with them.
+        const auto projekt = ReadWholeFile(datei);
+        if (projekt.ok && projekt.bytes == kopie.bytes) ziel = datei;
     }
     // Replaced values live on only in the copy's marks: the copy stays until
     // they are confirmed or the project is saved.

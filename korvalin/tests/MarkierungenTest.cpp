@@ -514,6 +514,23 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
     EXPECT_TRUE(kopieMitMarken());
 
+    // Closed again, and "open the project file, delete the copy" chosen: the
+    // project file is the copy still, so its marks stay with it.
+    meldungen().Answer(IDNO);
+    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "S&chließen"));
+    ProcessEvents();
+    ASSERT_EQ(projekt(), nullptr);
+    services.Dialogs().Expect([](TDialog& d) {
+        d.ShowWindow(SW_SHOW);
+        auswahl(d, TSicherungskopieDialog::IDC_VERWERFEN);
+        knopf(d, IDOK);
+    });
+    meldungen().Answer(IDOK);
+    oeffnen(datei);
+    ASSERT_NE(projekt(), nullptr);
+    EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
+    EXPECT_TRUE(kopieMitMarken());
+
     // Saved by the user: the file is the user's now, and the copy goes.
     meldungen().Answer(IDYES);
     ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
