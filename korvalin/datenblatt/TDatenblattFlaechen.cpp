@@ -171,10 +171,9 @@ void TDatenblattBasis::HuellflaechenTabelle(TDC& dc, int ersteFassade, int endFa
         }
         ++r;
         dc.SelectObject(Texte().Font(Textstil::TabellenKopf));
-        zeile(r,
-              {"  ", "  " + fassade.Name, " ", " ", " ",
-               flaechenZahl(fassade.A_gesamt - fassade.A_Fenster)},
-              1);
+        // The facade's area, walls net and windows: the sum of its element rows
+        // above, as the sum row below is the sum of the facade rows.
+        zeile(r, {"  ", "  " + fassade.Name, " ", " ", " ", flaechenZahl(fassade.A_gesamt)}, 1);
         querLinie(dc, r, 0, spalten);
         querLinie(dc, r + 1, 0, spalten, 2);
         dc.SelectObject(Texte().Font(Textstil::Tabelle));

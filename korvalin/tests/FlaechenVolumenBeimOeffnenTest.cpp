@@ -241,6 +241,28 @@ TEST_F(FlaechenVolumenAlt, AnEntryWithoutFormulaLinesPrintsItsValueInARow) {
     EXPECT_EQ(volumensumme(blatt), QTX_format("%s%3.2lf%s", " ", WerteSumme(p.Volumina), " "));
 }
 
+// Each facade row of the area sheet is the facade's area, walls net and
+// windows, the sum of its element rows; the facade rows add up to the sum row.
+TEST_F(FlaechenVolumenAlt, FacadeRowsAreTheSumOfTheirRowsAndAddUpToTheSum) {
+    auto g = std::make_unique<TGesamtProjekt>("/tmp");
+    ASSERT_EQ(g->Oeffnen(beispiel(kHaus), "/tmp/x.pro"), 0) << g->LetzterFehler();
+    TProjekt& p = *g->AktuellesProjekt;
+    p.Massenermittlung();
+    ProjektSetzen(std::move(g));
+    const auto blatt = blatttest::Blaetter(p, {kFlaechenblatt}, false);
+    double fassaden = 0;
+    for (const TFassade& f : p.Fassaden) {
+        if (f.Elemente.IsEmpty()) continue;
+        const auto zeile = std::find(blatt.begin(), blatt.end(), "  " + f.Name);
+        ASSERT_LT(blatt.end() - zeile, std::ptrdiff_t(blatt.size())) << f.Name;
+        ASSERT_GT(blatt.end() - zeile, 4) << f.Name;
+        EXPECT_EQ(*(zeile + 4), QTX_format("%3.2lf%s", f.A_gesamt, "  ")) << f.Name;
+        fassaden += f.A_gesamt;
+    }
+    EXPECT_NEAR(fassaden, p.A_Bauteile + p.A_Fenster, 1e-9);
+    EXPECT_TRUE(enthalten(blatt, QTX_format("%3.2lf%s", fassaden, "  ")));
+}
+
 TEST_F(FlaechenVolumenAlt, AnOldVWithoutEntriesStaysAndIsPrintedAsNoSum) {
     auto g = std::make_unique<TGesamtProjekt>("/tmp");
     const auto daten = mitWert(kHaus, [](TProjekt& p) {
