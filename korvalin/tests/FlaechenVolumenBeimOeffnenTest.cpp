@@ -136,6 +136,16 @@ std::vector<MengenFall> mengenFaelle() {
                     "gespeicherte Wert 27,50 m² bleibt, markiert";
          },
          nullptr, false, true},
+        // The calculator's range message reads as one line in the list.
+        {"FormelUeberDemBereich",
+         [](TProjekt& p) { ersterEintrag(p).Formelliste.begin()->Text = "2000000"; },
+         [](TProjekt& p) {
+             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
+                    ersterEintrag(p).Name +
+                    "\" (Formel nicht berechenbar: Wert ist nicht im Bereich zwischen -1000000 "
+                    "und 1000000!; der gespeicherte Wert 27,50 m² bleibt, markiert";
+         },
+         nullptr, false, true},
         // Blank lines are no formula: nothing gives the value, which stays, marked.
         {"FormelNurLeerzeilen",
          [](TProjekt& p) {

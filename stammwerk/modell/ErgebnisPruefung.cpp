@@ -296,10 +296,19 @@ std::string gespeichertBerechnet(double vorher, double nachher, const char* einh
 }
 
 // "Formel: Fehler in Zeile 1\nEingabefehler" on one line.
+// A run of line breaks is one gap: a blank after ":" or inside a sentence
+// ("zwischen\n\n-1000000"), ", " between two messages.
 std::string einzeilig(const std::string& t) {
     std::string r;
-    for (size_t i = 0; i < t.size(); ++i)
-        r += t[i] != '\n' ? std::string(1, t[i]) : i > 0 && t[i - 1] == ':' ? " " : ", ";
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '\n') {
+            r += t[i];
+            continue;
+        }
+        if (i + 1 < t.size() && t[i + 1] == '\n') continue;
+        const char vorher = r.empty() ? ' ' : r.back();
+        r += vorher == ':' || std::islower(static_cast<unsigned char>(vorher)) ? " " : ", ";
+    }
     return r;
 }
 
