@@ -43,9 +43,4 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
                                 PROPERTIES COMPILE_OPTIONS
                                 "-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds")
   endforeach()
-  # At -O1 the same copy also comes as -Wstringop-overread.
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/stammwerk/tests/ReferenzListenTest.cpp
-                              DIRECTORY ${CMAKE_SOURCE_DIR}/stammwerk
-                              PROPERTIES COMPILE_OPTIONS
-                              "-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds;-Wno-stringop-overread")
 endif()
