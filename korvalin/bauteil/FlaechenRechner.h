@@ -27,7 +27,6 @@ bool FlaecheMitRechner(TWindow* parent, Platziert& b) {
     }
     b.CADNummer = rechner.BauteilNummer();
     b.Flaechenliste = std::move(kopien);
-    b.Bruttoflaeche = 0;
-    for (const TDimVolumen& d : b.Flaechenliste) b.Bruttoflaeche += d.Wert;
+    b.Bruttoflaeche = WerteSumme(b.Flaechenliste);
     return true;
 }

@@ -81,6 +81,8 @@ public:
     void StandardBlockSetzen();
     // The fit test of the runners: room under the previous block above the footer.
     bool BlockPasstAufSeite() const;
+    // The room left on the page under the previous block, above the footer.
+    int RaumAufSeite() const;
     void NeueSeite();
     void EingabefeldBlock(TDC& dc, int pass, int satznummer, int variantennummer);
     // The selection handles of a user block, on screen in page-edit mode.

@@ -122,9 +122,13 @@ void TDatenblattBasis::GrafiklageSetzen() {
     Block.Anzeige[1] = lage & 1;
 }
 
-bool TDatenblattBasis::BlockPasstAufSeite() const {
+int TDatenblattBasis::RaumAufSeite() const {
     // 40 units stay free for the footer, 20 is the least gap under the previous block.
-    return (Koerper.bottom - 40) - (Vorgaenger.Unten + 20) >= Block.Hoehe;
+    return (Koerper.bottom - 40) - (Vorgaenger.Unten + 20);
+}
+
+bool TDatenblattBasis::BlockPasstAufSeite() const {
+    return RaumAufSeite() >= Block.Hoehe;
 }
 
 void TDatenblattBasis::NeueSeite() {

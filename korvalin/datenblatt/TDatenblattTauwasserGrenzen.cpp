@@ -35,7 +35,6 @@ void TDatenblattBasis::TauwasserGrenzwerte(TDC& dc, TRBauteil* bauteil, TEinfach
     dc.SelectObject(Texte().Font(Textstil::Formel));
     hT = std::max(hT, int(dc.GetTextExtent("Grenzwerte").cy));
     y += 2 * hT;
-    dc.SelectObject(Texte().Font(Textstil::Formel));
     TRect absatz(x0, y, Block.Rechts - 10, y + 2 * hT);
     dc.DrawText("Grenzwerte für die relativen Luftfeuchten innen, ab denen mit Tauwasserausfall "
                 "an Bauteiloberflächen bzw. in Ecken zu rechnen ist. ",

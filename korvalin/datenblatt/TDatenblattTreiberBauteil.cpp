@@ -144,32 +144,32 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                                   eb.sd_Summe > 0 &&
                                   (eb.FeuchteErfuellt == 0 || eb.Diffusion.Nachweisfehler[1] != 0 ||
                                    HolzfeuchtePruefen(eb));
+            const bool umbruchPruefen = hinweise && pass == 0 && !Ruecksetzen;
+            const auto hinweisHoehe = [&] {
+                return bauteilHoehe(*this, bauteil, eb, [&] { FeuchteHinweise(dc, &eb, pass); });
+            };
             // Remarks that would open a page of their own under the layer table take
             // the table along to the next page.
-            if (hinweise && !grenzen && pass == 0 && !Ruecksetzen) {
+            if (umbruchPruefen && !grenzen) {
                 const int tabelle = bauteilHoehe(
                     *this, bauteil, eb, [&] { SchichtTabelleZeichnen(dc, bauteil, &eb, n, pass); });
-                const int paar = tabelle + Block.Abstand + bauteilHoehe(*this, bauteil, eb, [&] {
-                                     FeuchteHinweise(dc, &eb, pass);
-                                 });
                 VorgaengerLaden(BlockNummer);
-                const int raum = (Koerper.bottom - 40) - (Vorgaenger.Unten + 20);
-                if (raum >= tabelle && raum < paar) NeueSeiteVorAbschnitt(pass);
+                const int raum = RaumAufSeite();
+                if (raum >= tabelle && raum < tabelle + Block.Abstand + hinweisHoehe())
+                    NeueSeiteVorAbschnitt(pass);
             }
             SchichtTabelleAusfuehren(dc, bauteil, eb, bereich, pass);
             if (grenzen && eb.Diffusion.Tauwassermenge > 0 && eb.Grafik)
                 GlaserBlockAusgeben(dc, bauteil, eb, pass);
             // The limits and the remarks are one piece of the moisture proof: where both do
             // not fit under the diagram, both go to the next page.
-            if (grenzen && hinweise && pass == 0 && !Ruecksetzen) {
+            if (umbruchPruefen && grenzen) {
                 const int gesamt =
                     bauteilHoehe(*this, bauteil, eb,
                                  [&] { TauwasserGrenzwerte(dc, bauteil, &eb, pass); }) +
-                    Block.Abstand +
-                    bauteilHoehe(*this, bauteil, eb, [&] { FeuchteHinweise(dc, &eb, pass); });
+                    Block.Abstand + hinweisHoehe();
                 VorgaengerLaden(BlockNummer);
-                if ((Koerper.bottom - 40) - (Vorgaenger.Unten + 20) < gesamt)
-                    NeueSeiteVorAbschnitt(pass);
+                if (RaumAufSeite() < gesamt) NeueSeiteVorAbschnitt(pass);
             }
             if (grenzen)
                 BauteilPaarInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,

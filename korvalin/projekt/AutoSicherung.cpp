@@ -89,12 +89,12 @@ bool AutoSicherung::Sichern() {
 }
 
 void AutoSicherung::Uebernehmen(const fs::path& kopie, bool gerettet) {
+    if (datei_ != kopie) {
+        Loeschen();
+        datei_ = kopie;
+        if (Korpus().ProjektUnbenannt) sperre_.Take(datei_);
+    }
     gerettet_ = gerettet;
-    if (datei_ == kopie) return;
-    if (!datei_.empty()) SicherungskopieEntfernen(datei_);
-    sperre_.Release();
-    datei_ = kopie;
-    if (Korpus().ProjektUnbenannt) sperre_.Take(datei_);
 }
 
 void AutoSicherung::Verwerfen() {

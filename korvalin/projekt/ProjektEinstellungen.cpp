@@ -162,7 +162,6 @@ void ProjektEinstellungen::Zurueckschreiben(TProjekt& p) const {
 
 void ProjektEinstellungen::Uebernehmen(TProjekt& p) const {
     Zurueckschreiben(p);
-    p.EinstellungenNeuBerechnen();
     // The settings reach the cross-sections too (the inner temperature of a
     // building with low inside temperatures): everything as opening computes it.
     ErgebnisseBerechnen(p);

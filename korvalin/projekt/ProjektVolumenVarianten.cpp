@@ -6,6 +6,7 @@
 #include "korvalin/shell/OffeneAnsichten.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "platform/services/MessageBox.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 
 void TProjektDialog::VolumenEingeben() {
@@ -27,10 +28,11 @@ void TProjektDialog::VolumenEingeben() {
         return;
     }
     p->Volumina = std::move(kopien);
-    p->V = 0.0;
-    for (const TDimVolumen& d : p->Volumina) p->V += d.Wert;
+    // V is the sum of the volumes, 0 when the user deleted them all (opening
+    // keeps a V only an old file holds without volumes).
+    p->V = WerteSumme(p->Volumina);
     ProjektGeaendertSetzen(true);
-    p->WSchVO();
+    ErgebnisseBerechnen(*p);
     ErgebnisseAnzeigen();
     ProjektNeuBerechnen(2, 0);
 }

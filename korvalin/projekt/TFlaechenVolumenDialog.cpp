@@ -233,8 +233,7 @@ void TFlaechenVolumenDialog::ListeFuellen() {
 }
 
 void TFlaechenVolumenDialog::SummeAnzeigen() {
-    double summe = 0.0;
-    for (const TDimVolumen& d : eintraege_) summe += d.Wert;
+    const double summe = WerteSumme(eintraege_);
     if (auto* s = Item<TStatic>(IDC_SUMME)) s->SetText(ErgebnisText(summe));
 }
 
@@ -377,8 +376,7 @@ void TFlaechenVolumenDialog::CmOk() {
     // A formula without a value would set it to 0 without a word.
     if (!EintragUebernehmen(Rechnung::MussGelingen)) return;
     if (modus_ == Flaechen) {
-        double summe = 0.0;
-        for (const TDimVolumen& d : eintraege_) summe += d.Wert;
+        const double summe = WerteSumme(eintraege_);
         if (summe < kKleinsteFlaeche) {
             MessageBox("Die Summe der Flächen ist negativ!\nDie Fläche eines Bauteils kann nicht "
                        "kleiner als 0 m² sein.",

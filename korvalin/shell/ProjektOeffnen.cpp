@@ -104,7 +104,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
     if (ergebnis == 0) {
         const std::vector<ErsetzterWert> ersetzt = g->ErsetzteWerte();
         const std::vector<GeaendertesErgebnis> neuBerechnet = g->NeuBerechneteErgebnisse();
-        const std::vector<std::string> verknuepfung = g->Verknuepfungsfehler();
+        const std::vector<std::string> verknuepfung = g->Fassadenlistenfehler();
         const bool gerettet = GeretteteMarkierungenSetzen(*g, genommen.marken);
         ProjektSetzen(std::move(g));
         k.ProjektSperre = std::move(sperre);
@@ -119,7 +119,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         std::string meldung;
         if (!ersetzt.empty()) meldung = ErsetzteWerteMeldung(ersetzt);
         if (!verknuepfung.empty())
-            meldung += (meldung.empty() ? "" : "\n\n") + VerknuepfungsfehlerMeldung(verknuepfung);
+            meldung += (meldung.empty() ? "" : "\n\n") + FassadenlistenfehlerMeldung(verknuepfung);
         // A rescued copy's results were held back by its marks, which the
         // file itself does not carry: that difference is no news.
         if (!neuBerechnet.empty() && !gerettet)

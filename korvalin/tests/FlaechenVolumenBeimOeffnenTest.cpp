@@ -226,8 +226,6 @@ TEST_P(FlaechenVolumen, AreComputedFromTheEntriesAndTheMessageNamesWhatTheFileHe
 INSTANTIATE_TEST_SUITE_P(Faelle, FlaechenVolumen, ::testing::ValuesIn(mengenFaelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An old file's V without partial volumes: nothing computes it, it stays;
-// the volume sheet prints it without calling it a sum of the empty table.
 // An entry in formula mode whose formula lines are gone keeps its value,
 // marked: the volume and area sheet print it in a row of its own, so that the
 // sum under the rows is their sum.
@@ -273,6 +271,8 @@ TEST_F(FlaechenVolumenAlt, FacadeRowsAreTheSumOfTheirRowsAndAddUpToTheSum) {
     EXPECT_TRUE(enthalten(blatt, QTX_format("%3.2lf%s", fassaden, "  ")));
 }
 
+// An old file's V without partial volumes: nothing computes it, it stays;
+// the volume sheet prints it without calling it a sum of the empty table.
 TEST_F(FlaechenVolumenAlt, AnOldVWithoutEntriesStaysAndIsPrintedAsNoSum) {
     auto g = std::make_unique<TGesamtProjekt>("/tmp");
     const auto daten = mitWert(kHaus, [](TProjekt& p) {

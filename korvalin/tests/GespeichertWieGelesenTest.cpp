@@ -174,6 +174,15 @@ const Weg kWege[] = {
          ASSERT_TRUE(testsupport::ClickMenuBarEntry(*f.app->Frame(), "&Projekt", "V&ariante..."));
          f.Pump();
      }},
+    {"VolumenOk",
+     [](Gespeichert& f) {
+         f.services.Dialogs().Expect([](TDialog& d) {
+             zeigen(d);
+             klick(d.GetDlgItem(IDOK));
+         });
+         ASSERT_TRUE(testsupport::ClickMenuBarEntry(*f.app->Frame(), "&Projekt", "V&olumen..."));
+         f.Pump();
+     }},
     // The settings reach the cross-sections: a building with low inside
     // temperatures changes their inner surface temperatures.
     {"EinstellungenNiedrigeInnentemperaturen",

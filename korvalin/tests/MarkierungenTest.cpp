@@ -491,45 +491,32 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     ASSERT_NE(Korpus().Sicherung, nullptr);
     EXPECT_EQ(Korpus().Sicherung->Datei(), kopie);
 
-    // Closed without saving, nothing confirmed: the copy is offered again
-    // and brings the marks back.
-    meldungen().Answer(IDNO);
-    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "S&chließen"));
-    ProcessEvents();
-    ASSERT_EQ(projekt(), nullptr);
-    EXPECT_TRUE(kopieMitMarken());
-    // Written again right after the project file, the copy is not called older,
-    // which would invite deleting it with its marks.
-    std::string fall;
-    services.Dialogs().Expect([&fall](TDialog& d) {
-        d.ShowWindow(SW_SHOW);
-        fall = d.GetDlgItem(202)->GetWindowText();
-        auswahl(d, TSicherungskopieDialog::IDC_OEFFNEN);
-        knopf(d, IDOK);
-    });
-    meldungen().Answer(IDOK);
-    oeffnen(datei);
-    EXPECT_EQ(fall, "Die Sicherungskopie ist neuer als die Projektdatei!");
-    ASSERT_NE(projekt(), nullptr);
-    EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
-    EXPECT_TRUE(kopieMitMarken());
-
-    // Closed again, and "open the project file, delete the copy" chosen: the
-    // project file is the copy still, so its marks stay with it.
-    meldungen().Answer(IDNO);
-    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "S&chließen"));
-    ProcessEvents();
-    ASSERT_EQ(projekt(), nullptr);
-    services.Dialogs().Expect([](TDialog& d) {
-        d.ShowWindow(SW_SHOW);
-        auswahl(d, TSicherungskopieDialog::IDC_VERWERFEN);
-        knopf(d, IDOK);
-    });
-    meldungen().Answer(IDOK);
-    oeffnen(datei);
-    ASSERT_NE(projekt(), nullptr);
-    EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
-    EXPECT_TRUE(kopieMitMarken());
+    // Closed without saving, nothing confirmed: the copy is offered again and
+    // brings the marks back, whether it is opened or the project file is
+    // (which is the copy still). Written again right after the project file,
+    // it is not called older, which would invite deleting it with its marks.
+    for (const int wahl :
+         {TSicherungskopieDialog::IDC_OEFFNEN, TSicherungskopieDialog::IDC_VERWERFEN}) {
+        SCOPED_TRACE(wahl);
+        meldungen().Answer(IDNO);
+        ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "S&chließen"));
+        ProcessEvents();
+        ASSERT_EQ(projekt(), nullptr);
+        EXPECT_TRUE(kopieMitMarken());
+        std::string fall;
+        services.Dialogs().Expect([&fall, wahl](TDialog& d) {
+            d.ShowWindow(SW_SHOW);
+            fall = d.GetDlgItem(202)->GetWindowText();
+            auswahl(d, wahl);
+            knopf(d, IDOK);
+        });
+        meldungen().Answer(IDOK);
+        oeffnen(datei);
+        EXPECT_EQ(fall, "Die Sicherungskopie ist neuer als die Projektdatei!");
+        ASSERT_NE(projekt(), nullptr);
+        EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
+        EXPECT_TRUE(kopieMitMarken());
+    }
 
     // Saved by the user: the file is the user's now, and the copy goes.
     meldungen().Answer(IDYES);

@@ -489,7 +489,7 @@ std::string GeaenderteErgebnisseMeldung(const std::vector<GeaendertesErgebnis>& 
     return t;
 }
 
-std::string VerknuepfungsfehlerMeldung(const std::vector<std::string>& fehler, size_t hoechstens) {
+std::string FassadenlistenfehlerMeldung(const std::vector<std::string>& fehler, size_t hoechstens) {
     std::string t = "Die Verknüpfungen der Projekt-Datei zwischen Bauteilen, Fenstern und "
                     "Fassaden passen nicht zusammen:\n";
     for (size_t i = 0; i < fehler.size() && i < hoechstens; ++i) t += " - " + fehler[i] + "\n";

@@ -51,5 +51,5 @@ std::string GeaenderteErgebnisseMeldung(const std::vector<GeaendertesErgebnis>& 
 
 // The German message naming the broken links of the file (at most
 // `hoechstens` lines, then how many more).
-std::string VerknuepfungsfehlerMeldung(const std::vector<std::string>& fehler,
-                                       size_t hoechstens = 20);
+std::string FassadenlistenfehlerMeldung(const std::vector<std::string>& fehler,
+                                        size_t hoechstens = 20);

@@ -72,7 +72,7 @@ int TGesamtProjekt::Oeffnen(std::span<const uint8_t> daten, const std::filesyste
     neuereVersion_ = false;
     ersetzt_.clear();
     neuBerechnet_.clear();
-    verknuepfung_.clear();
+    fassadenlisten_.clear();
     ByteReader in(daten);
     TDateiKopf kopf;
     const int art = kopf.Lesen(in, DateiTypProjekt, RegelV600);
@@ -134,7 +134,7 @@ int TGesamtProjekt::Oeffnen(std::span<const uint8_t> daten, const std::filesyste
     // no row of the facades: no proof stands on links that disagree.
     for (TProjekt& v : Projekte)
         for (const std::string& f : v.FassadenlistenFehler()) {
-            verknuepfung_.push_back("Variante \"" + v.Name + "\": " + f);
+            fassadenlisten_.push_back("Variante \"" + v.Name + "\": " + f);
             v.Unbestaetigt.push_back({"Verknüpfung: " + f, Eingabeseite::Variante});
         }
     neuBerechnet_ = ErgebnisseNeuBerechnen(*this, gespeichert);

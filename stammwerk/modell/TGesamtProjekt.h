@@ -96,9 +96,9 @@ public:
     const std::vector<GeaendertesErgebnis>& NeuBerechneteErgebnisse() const {
         return neuBerechnet_;
     }
-    // The links between placements, types and facades that the last Oeffnen
-    // found broken, "Variante "…": " before each; their variants are marked.
-    const std::vector<std::string>& Verknuepfungsfehler() const { return verknuepfung_; }
+    // The placed items that the last Oeffnen found outside their facade's list
+    // (or in a second one), "Variante "…": " before each; their variants are marked.
+    const std::vector<std::string>& Fassadenlistenfehler() const { return fassadenlisten_; }
 
 private:
     ByteWriter bild() const;
@@ -109,5 +109,5 @@ private:
     bool neuereVersion_ = false;
     std::vector<ErsetzterWert> ersetzt_;
     std::vector<GeaendertesErgebnis> neuBerechnet_;
-    std::vector<std::string> verknuepfung_;
+    std::vector<std::string> fassadenlisten_;
 };

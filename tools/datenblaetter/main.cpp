@@ -151,9 +151,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Nor of links that disagree: a facade's rows would not add up to its sums.
-    if (!g->Verknuepfungsfehler().empty()) {
+    if (!g->Fassadenlistenfehler().empty()) {
         std::fprintf(stderr, "%s: %s\n", datei.c_str(),
-                     VerknuepfungsfehlerMeldung(g->Verknuepfungsfehler(), size_t(-1)).c_str());
+                     FassadenlistenfehlerMeldung(g->Fassadenlistenfehler(), size_t(-1)).c_str());
         return 1;
     }
     // The sheets print what the inputs give; where the file claimed other
