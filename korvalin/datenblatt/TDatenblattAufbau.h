@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,12 @@ public:
                                   const std::function<void()>& inhalt);
     // The Glaser diagram block of one area range of a component sheet.
     void GlaserBlockAusgeben(TDC& dc, TRBauteil* bauteil, TEinfachBauteil& eb, int pass);
+    int GlaserBlockHoehe(const TEinfachBauteil& eb) const;
+    // Which moisture blocks of an area range stand before its Glaser diagram, by the
+    // number of the diagram's block; the layout pass decides, the paint pass follows.
+    std::map<int, int> FeuchteVorDiagramm;
+    // The height of the heading over a component's block that opens a page.
+    int FortsetzungKopfHoehe(TDC& dc, const TRBauteil* bauteil, int bereich);
     // The area pages: facade, element and sub-area ranges per page.
     std::vector<FlaechenWerte> FlaechenSeitenAufteilen() const;
     void HuellflaechenSeite(TDC& dc, const FlaechenWerte& werte, int pass);

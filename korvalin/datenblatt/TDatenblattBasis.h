@@ -75,6 +75,8 @@ public:
     void VorgaengerLaden(int n);
     void NachfolgerLaden(int n);
     void BlockPositionieren();
+    // Where a block that opens a page starts.
+    int ObenAufNeuerSeite(const TBlock& block) const;
     void BlockGroesseSetzen();
     void BlockAbschliessen(int nummer, int benutzerblock, int art);
     void BlockInitialisieren(int nummer);
@@ -83,6 +85,8 @@ public:
     bool BlockPasstAufSeite() const;
     // The room left on the page under the previous block, above the footer.
     int RaumAufSeite() const;
+    // The room a page keeps under a block of this height when the next block opens it.
+    int RaumUnterNeuemBlock(int hoehe) const;
     void NeueSeite();
     void EingabefeldBlock(TDC& dc, int pass, int satznummer, int variantennummer);
     // The selection handles of a user block, on screen in page-edit mode.

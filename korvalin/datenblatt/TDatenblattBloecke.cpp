@@ -38,16 +38,21 @@ void TDatenblattBasis::NachfolgerLaden(int n) {
     laden(Nachfolger, blockAn(Bloecke, n + 1));
 }
 
+int TDatenblattBasis::ObenAufNeuerSeite(const TBlock& block) const {
+    int t = block.Abstand + 40;
+    if (LogoAufJederSeite() || (LogoGezeigt() && block.Nummer == 1))
+        t = block.Abstand + LogoHoehe() + 40;
+    return Koerper.top + t;
+}
+
 void TDatenblattBasis::BlockPositionieren() {
-    int t = Block.Abstand + 40;
-    if (LogoAufJederSeite() || (LogoGezeigt() && Block.Nummer == 1))
-        t = Block.Abstand + LogoHoehe() + 40;
     if (NeueSeiteAnstehend) {
-        Block.Oben = Koerper.top + t;
+        Block.Oben = ObenAufNeuerSeite(Block);
         Block.Seite = Vorgaenger.Seite + 1;
         NeueSeiteAnstehend = false;
     } else {
-        Block.Oben = Block.Nummer == 1 ? Koerper.top + t : Vorgaenger.Unten + Block.Abstand;
+        Block.Oben =
+            Block.Nummer == 1 ? ObenAufNeuerSeite(Block) : Vorgaenger.Unten + Block.Abstand;
         Block.Seite = Vorgaenger.Seite;
     }
     Block.Links = Koerper.left + Block.Einzug;
@@ -122,9 +127,22 @@ void TDatenblattBasis::GrafiklageSetzen() {
     Block.Anzeige[1] = lage & 1;
 }
 
+namespace {
+// 40 units stay free for the footer, 20 is the least gap under the previous block.
+int raumUnter(const TRect& koerper, int unten) {
+    return (koerper.bottom - 40) - (unten + 20);
+}
+} // namespace
+
 int TDatenblattBasis::RaumAufSeite() const {
-    // 40 units stay free for the footer, 20 is the least gap under the previous block.
-    return (Koerper.bottom - 40) - (Vorgaenger.Unten + 20);
+    return raumUnter(Koerper, Vorgaenger.Unten);
+}
+
+int TDatenblattBasis::RaumUnterNeuemBlock(int hoehe) const {
+    TBlock naechster;
+    if (size_t(BlockNummer) < Bloecke.size()) naechster = Bloecke[size_t(BlockNummer)];
+    naechster.Nummer = BlockNummer;
+    return raumUnter(Koerper, ObenAufNeuerSeite(naechster) + hoehe);
 }
 
 bool TDatenblattBasis::BlockPasstAufSeite() const {

@@ -137,6 +137,10 @@ void mitBauteilKopf(TDatenblattBasis& b, TDC& dc, const TRBauteil* bauteil, int 
 }
 } // namespace
 
+int TDatenblattAufbau::FortsetzungKopfHoehe(TDC& dc, const TRBauteil* bauteil, int bereich) {
+    return fortsetzungKopf(*this, dc, bauteil, bereich, 0);
+}
+
 void TDatenblattAufbau::bereichAnzeigen(const TRBauteil* bauteil, int bereich, int bereiche,
                                         int pass) {
     if (pass == 1 && !Ruecksetzen && size_t(BlockNummer) < Bloecke.size() &&

@@ -144,39 +144,77 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                                   eb.sd_Summe > 0 &&
                                   (eb.FeuchteErfuellt == 0 || eb.Diffusion.Nachweisfehler[1] != 0 ||
                                    HolzfeuchtePruefen(eb));
-            const bool umbruchPruefen = hinweise && pass == 0 && !Ruecksetzen;
-            const auto hinweisHoehe = [&] {
-                return bauteilHoehe(*this, bauteil, eb, [&] { FeuchteHinweise(dc, &eb, pass); });
+            const bool diagramm = grenzen && eb.Diffusion.Tauwassermenge > 0 && eb.Grafik;
+            // The limits and the remarks are one piece of the moisture proof. They follow
+            // the layer table, or the Glaser diagram where there is one, and never open a
+            // page of their own when a page before has room for them.
+            const bool messen = (grenzen || hinweise) && pass == 0 && !Ruecksetzen;
+            const int grenzenHoehe =
+                messen && grenzen
+                    ? bauteilHoehe(*this, bauteil, eb,
+                                   [&] { TauwasserGrenzwerte(dc, bauteil, &eb, pass); })
+                    : 0;
+            const int hinweisHoehe =
+                messen && hinweise
+                    ? bauteilHoehe(*this, bauteil, eb, [&] { FeuchteHinweise(dc, &eb, pass); })
+                    : 0;
+            const int abstand = Block.Abstand;
+            // The room the moisture blocks take in a row.
+            const auto bedarf = [&](bool mitGrenzen, bool mitHinweisen) {
+                int h = mitGrenzen ? grenzenHoehe : 0;
+                if (mitHinweisen) h += (mitGrenzen ? abstand : 0) + hinweisHoehe;
+                return h;
             };
-            // Remarks that would open a page of their own under the layer table take
-            // the table along to the next page.
-            if (umbruchPruefen && !grenzen) {
+            // Under the table they would open a page: the table goes along when all fit there.
+            if (messen && !diagramm) {
+                const int folge = bedarf(grenzen, hinweise);
                 const int tabelle = bauteilHoehe(
                     *this, bauteil, eb, [&] { SchichtTabelleZeichnen(dc, bauteil, &eb, n, pass); });
+                const int kopf = FortsetzungKopfHoehe(dc, bauteil, bereich);
                 VorgaengerLaden(BlockNummer);
                 const int raum = RaumAufSeite();
-                if (raum >= tabelle && raum < tabelle + Block.Abstand + hinweisHoehe())
+                if (raum >= tabelle && raum < tabelle + abstand + folge &&
+                    RaumUnterNeuemBlock(kopf + tabelle) >= abstand + folge)
                     NeueSeiteVorAbschnitt(pass);
             }
             SchichtTabelleAusfuehren(dc, bauteil, eb, bereich, pass);
-            if (grenzen && eb.Diffusion.Tauwassermenge > 0 && eb.Grafik)
-                GlaserBlockAusgeben(dc, bauteil, eb, pass);
-            // The limits and the remarks are one piece of the moisture proof: where both do
-            // not fit under the diagram, both go to the next page.
-            if (umbruchPruefen && grenzen) {
-                const int gesamt =
-                    bauteilHoehe(*this, bauteil, eb,
-                                 [&] { TauwasserGrenzwerte(dc, bauteil, &eb, pass); }) +
-                    Block.Abstand + hinweisHoehe();
+            // Where they do not fit under the diagram, what fits under the table stands there.
+            int vorDiagramm = 0; // 1: the limits, 2: the remarks
+            if (diagramm && messen) {
                 VorgaengerLaden(BlockNummer);
-                if (RaumAufSeite() < gesamt) NeueSeiteVorAbschnitt(pass);
+                const int unterTabelle = RaumAufSeite();
+                const int unterDiagramm = RaumUnterNeuemBlock(GlaserBlockHoehe(eb));
+                if (bedarf(true, hinweise) > unterDiagramm) {
+                    if (hinweise && grenzenHoehe <= unterDiagramm && hinweisHoehe <= unterTabelle)
+                        vorDiagramm = 2;
+                    else if (bedarf(true, hinweise) <= unterTabelle)
+                        vorDiagramm = hinweise ? 3 : 1;
+                }
+                FeuchteVorDiagramm[BlockNummer] = vorDiagramm;
+            } else if (diagramm) {
+                const auto v = FeuchteVorDiagramm.find(BlockNummer);
+                if (v != FeuchteVorDiagramm.end()) vorDiagramm = v->second;
             }
-            if (grenzen)
+            const bool grenzenDanach = grenzen && !(vorDiagramm & 1);
+            const bool hinweiseDanach = hinweise && !(vorDiagramm & 2);
+            const auto grenzwerte = [&] {
                 BauteilPaarInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
                                             &TDatenblattBasis::TauwasserGrenzwerte);
-            if (hinweise)
+            };
+            const auto feuchteHinweise = [&] {
                 BauteilInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
                                         &TDatenblattBasis::FeuchteHinweise);
+            };
+            if (grenzen && !grenzenDanach) grenzwerte();
+            if (hinweise && !hinweiseDanach) feuchteHinweise();
+            if (diagramm) GlaserBlockAusgeben(dc, bauteil, eb, pass);
+            // What follows keeps together: where both do not fit, both go to the next page.
+            if (messen && grenzenDanach && hinweiseDanach) {
+                VorgaengerLaden(BlockNummer);
+                if (RaumAufSeite() < bedarf(true, true)) NeueSeiteVorAbschnitt(pass);
+            }
+            if (grenzenDanach) grenzwerte();
+            if (hinweiseDanach) feuchteHinweise();
         } else {
             EingabefeldBlock(dc, pass, int16_t(bauteil->Nummer), eb.Nummer);
             BauteilInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
@@ -298,14 +336,7 @@ void TDatenblattAufbau::GlaserVergleichAusgeben(TDC& dc, int pass) {
 void TDatenblattAufbau::GlaserBlockAusgeben(TDC& dc, TRBauteil* bauteil, TEinfachBauteil& eb,
                                             int pass) {
     const bool formeln = SeitenLayout().Glaserformeln == 1;
-    // Room for the typeset formulas of the condensation cases that have them.
-    const int fall = eb.Taupunkt.Fall;
-    int hoehe = 650;
-    if (formeln && fall == 4)
-        hoehe += 300;
-    else if (formeln && (fall == 3 || fall == 5))
-        hoehe += 200;
-    FesterBlockAufNeuerSeite(dc, pass, hoehe, 0, [&] {
+    FesterBlockAufNeuerSeite(dc, pass, GlaserBlockHoehe(eb), 0, [&] {
         TRect r(Block.Links, Block.Oben, Block.Rechts, Block.Unten);
         const std::string name = BtDatei         ? "Bauteildatei"
                                  : Gesamtprojekt ? Gesamtprojekt->GetFileName(true)
@@ -313,4 +344,13 @@ void TDatenblattAufbau::GlaserBlockAusgeben(TDC& dc, TRBauteil* bauteil, TEinfac
         GlaserMaler().PaintGlaser(dc, r, bauteil, eb.Nummer, name.c_str(), &Grafik(), &Texte(),
                                   &Unterlegung(), 0, formeln ? 1 : 0);
     });
+}
+
+int TDatenblattAufbau::GlaserBlockHoehe(const TEinfachBauteil& eb) const {
+    // Room for the typeset formulas of the condensation cases that have them.
+    const bool formeln = SeitenLayout().Glaserformeln == 1;
+    const int fall = eb.Taupunkt.Fall;
+    if (formeln && fall == 4) return 650 + 300;
+    if (formeln && (fall == 3 || fall == 5)) return 650 + 200;
+    return 650;
 }

@@ -163,7 +163,7 @@ std::vector<Fall> faelle() {
              return mitWert(
                  kHaus, [](TProjekt& p) { jedeSchicht(p, [](TSchicht& s) { s.Lambda = 1e30; }); });
          },
-         Erwartet::Ersetzt, "lambda = 1e+30"},
+         Erwartet::Ersetzt, "lambda = 1E+30"},
         {"RsiNegativ",
          [] {
              return mitWert(kHaus,
@@ -200,7 +200,7 @@ std::vector<Fall> faelle() {
          Erwartet::Ersetzt, "\": Wert = 5000000000 (erlaubt", true},
         {"FensterG1e30",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.RFenster.begin()->g = 1e30; }); },
-         Erwartet::Ersetzt, "g-Wert = 1e+30", true},
+         Erwartet::Ersetzt, "g-Wert = 1E+30", true},
         {"FensterKR1e6",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.RFenster.begin()->Wert6 = 1e6; }); },
          Erwartet::Ersetzt, "k_R-Wert = 1000000 (erlaubt 0 bis 9)", true},
@@ -226,7 +226,7 @@ std::vector<Fall> faelle() {
                  p.V = 1e15;
              });
          },
-         Erwartet::Ersetzt, "\": Volumen V = 1e+15 (erlaubt -999999,99 bis 999999,99)", true},
+         Erwartet::Ersetzt, "\": Volumen V = 1E+15 (erlaubt -999999,99 bis 999999,99)", true},
         {"VOhneVoluminaNaN",
          [] {
              return mitWert(kHaus, [](TProjekt& p) {

@@ -220,27 +220,71 @@ TEST_F(Treiber, HolzfeuchteZeileFolgtKeinemSatzAufDerselbenZeile) {
     }
 }
 
-// Wherever the page ends, the condensation limits and the moisture remarks of a component
-// stand on one page, and that page names the component: the remarks never start a page
-// alone.
+// Wherever the page ends, the moisture remarks stand on a page that names their component:
+// with the limits under the diagram, or, where both do not fit there, under the layer table
+// before the diagram; on a page of their own only when no page before has room.
 TEST_F(Treiber, FeuchteHinweiseBleibenBeiIhremBauteil) {
-    bool fortgesetzt = false;
+    bool vorDemDiagramm = false, fortgesetzt = false;
     for (int unten = 20; unten <= 560; unten += 15) {
         SCOPED_TRACE(unten);
         const auto seiten =
             bauteilSeiten(holzrahmen("Sperrholz", SperrholzLage(12)), true, nullptr, unten);
-        int grenzenSeite = -1, hinweisSeite = -1;
+        int tabelle = -1, diagramm = -1, grenzen = -1, hinweise = -1;
         for (size_t s = 0; s < seiten.size(); ++s) {
-            if (mit(seiten[s], "Grenzwerte für Tauwasserausfall")) grenzenSeite = int(s);
-            if (mit(seiten[s], "Erhöhung des massebezogenen")) hinweisSeite = int(s);
+            if (hat(seiten[s], " Summe Bauteil ")) tabelle = int(s);
+            if (hat(seiten[s], " Winter ")) diagramm = int(s);
+            if (mit(seiten[s], "Grenzwerte für Tauwasserausfall")) grenzen = int(s);
+            if (mit(seiten[s], "Erhöhung des massebezogenen")) hinweise = int(s);
         }
-        ASSERT_GE(hinweisSeite, 0);
-        EXPECT_EQ(grenzenSeite, hinweisSeite);
-        EXPECT_TRUE(mit(seiten[size_t(hinweisSeite)], "Holzrahmen"));
-        if (mit(seiten[size_t(hinweisSeite)], "Bauteil: Holzrahmen, Bereich: 1 (Fortsetzung)"))
+        ASSERT_GE(hinweise, 0);
+        ASSERT_GE(diagramm, 0);
+        EXPECT_TRUE(mit(seiten[size_t(hinweise)], "Holzrahmen"));
+        EXPECT_TRUE(mit(seiten[size_t(grenzen)], "Holzrahmen"));
+        if (hinweise < diagramm) {
+            // Before the diagram they follow the table on its page.
+            vorDemDiagramm = true;
+            EXPECT_EQ(hinweise, tabelle);
+            EXPECT_TRUE(grenzen == tabelle || grenzen == diagramm);
+        } else {
+            EXPECT_EQ(grenzen, hinweise) << "the limits and the remarks keep together";
+            EXPECT_GE(hinweise, diagramm);
+        }
+        if (mit(seiten[size_t(hinweise)], "Bauteil: Holzrahmen, Bereich: 1 (Fortsetzung)"))
             fortgesetzt = true;
     }
+    EXPECT_TRUE(vorDemDiagramm) << "no margin put the remarks before the diagram";
     EXPECT_TRUE(fortgesetzt) << "no margin put the remarks at a page end";
+}
+
+// In the shipped examples no page of the moisture proof or the component sheet holds
+// only condensation limits or moisture remarks: a page before has room for them.
+TEST_F(Treiber, FeuchteblockeDerBeispieleOeffnenKeineSeite) {
+    for (const char* datei : {"beispiel.pro", "beispiel_holzhaus.pro"}) {
+        TGesamtProjekt g("/tmp");
+        ASSERT_EQ(g.Oeffnen(std::filesystem::path(KORVALIN_DATEN_DIR) / datei), 0);
+        for (const int art : {4, 5}) {
+            SCOPED_TRACE(std::string(datei) + " Blattart " + std::to_string(art));
+            TDatenblattAufbau b;
+            b.Gesamtprojekt = &g;
+            b.Blattart = art;
+            b.Quelle = TDatenblattAufbau::QuelleProjekt;
+            for (TRBauteil& t : g.AktuellesProjekt->RBauteile) b.GewaehlteBauteile.push_back(&t);
+            b.EinstellungenLaden(true);
+            b.SeitenLayout().Glasergrafik = 1;
+            const auto seiten_ = seiten(b);
+            int grenzen = 0;
+            for (size_t s = 0; s < seiten_.size(); ++s) {
+                const auto& t = seiten_[s];
+                if (!mit(t, "Grenzwerte für Tauwasserausfall")) continue;
+                ++grenzen;
+                EXPECT_TRUE(hat(t, " Summe Bauteil ") || hat(t, " Winter "))
+                    << "page " << s + 1 << " holds only the moisture blocks";
+            }
+            if (art == 4) {
+                EXPECT_GT(grenzen, 0);
+            }
+        }
+    }
 }
 
 TEST_F(Treiber, VolumenUndFlaechenblattInSeiten) {

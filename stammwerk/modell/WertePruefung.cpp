@@ -351,14 +351,17 @@ std::string zahl(double x) {
     if (std::isnan(x)) return "keine Zahl";
     if (std::isinf(x)) return x > 0 ? "unendlich" : "minus unendlich";
     char puffer[32];
-    // Limits like 99999999 and 999999,99 read as typed, not as 1e+08.
+    // Limits like 99999999 and 999999,99 read as typed, not as 1E+08; larger values in
+    // the exponent form the sheets print them in.
     const bool ganz = std::abs(x) < 1e15 && x == std::floor(x);
     const auto r =
         ganz ? std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed, 0)
              : std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 10);
     std::string t(puffer, r.ptr);
-    for (char& c : t)
+    for (char& c : t) {
         if (c == '.') c = ',';
+        if (c == 'e') c = 'E';
+    }
     return t;
 }
 
