@@ -634,6 +634,10 @@ std::vector<ErgebnisFall> ergebnisFaelle() {
              });
          },
          "platziertes Bauteil \"", true},
+        // A sum of the variant that changes no verdict is named with its values.
+        {"FensterflaechenSummeFalsch",
+         [] { return mitWert(kHaus, [](TProjekt& p) { p.A_Fenster += 5; }); },
+         ": Wärmeschutznachweis (A_Fenster gespeichert ", true},
         {"FensterGewinnFalsch",
          [] {
              return mitWert(kHaus, [](TProjekt& p) { p.PFenster.begin()->Q_S_angerechnet = 1e6; });

@@ -175,6 +175,8 @@ std::vector<Ort> orte(const TProjekt& v) {
     Ort p(Art::Variante, genannt("Variante", v.Name) + ": Wärmeschutznachweis");
     p.kennwert = v.NachweisErfuellt;
     p.auslassen = v.WerteUnsicher() || (v.PBauteile.IsEmpty() && v.PFenster.IsEmpty());
+    // The sums a message names come first (see kVariantenSummen).
+    anhaengen(p.werte, {v.A_Bauteile, v.A_Fenster});
     anhaengen(p.werte, {v.Fugenkoeffizient_max,
                         double(v.ZielwertStatus),
                         double(v.UnterschreitungStatus),
@@ -211,8 +213,6 @@ std::vector<Ort> orte(const TProjekt& v) {
                         v.Q_I,
                         v.Q_S,
                         v.k_eq_F_m,
-                        v.A_Fenster,
-                        v.A_Bauteile,
                         v.V,
                         v.k_m_AW,
                         v.A_AW});
@@ -251,14 +251,22 @@ std::string zahl(double x, int stellen) {
     return t;
 }
 
-std::string hinweis(Art art, double vorher, double nachher) {
-    if (gleich(vorher, nachher)) return {};
-    if (art == Art::Bauteil)
-        return "k-Wert gespeichert " + zahl(vorher, 3) + ", berechnet " + zahl(nachher, 3);
-    if (art == Art::Variante) {
+// The first values of a variant's list, by name.
+constexpr const char* kVariantenSummen[] = {"A_Bauteile", "A_Fenster"};
+
+std::string hinweis(Art art, const Ergebnisstand::Stelle& alt, const Werte& neu, double kennwert) {
+    if (art == Art::Bauteil && !gleich(alt.Kennwert, kennwert))
+        return "k-Wert gespeichert " + zahl(alt.Kennwert, 3) + ", berechnet " + zahl(kennwert, 3);
+    if (art != Art::Variante) return {};
+    if (!gleich(alt.Kennwert, kennwert)) {
         const auto urteil = [](double x) { return x == 1 ? "\"erfüllt\"" : "\"NICHT erfüllt\""; };
-        return std::string("gespeichert ") + urteil(vorher) + ", berechnet " + urteil(nachher);
+        return std::string("gespeichert ") + urteil(alt.Kennwert) + ", berechnet " +
+               urteil(kennwert);
     }
+    for (size_t i = 0; i < std::size(kVariantenSummen); ++i)
+        if (i < alt.Werte.size() && i < neu.size() && !gleich(alt.Werte[i], neu[i]))
+            return std::string(kVariantenSummen[i]) + " gespeichert " + zahl(alt.Werte[i], 2) +
+                   " m², berechnet " + zahl(neu[i], 2) + " m²";
     return {};
 }
 
@@ -458,7 +466,7 @@ std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
                             [&](const GeaendertesErgebnis& m) { return m.Stelle == neu.name; }))
                 continue;
             if (neu.art == Art::Bauteil) geaenderteTypen.push_back(neu.typ);
-            GeaendertesErgebnis e{neu.name, alt ? hinweis(neu.art, alt->Kennwert, neu.kennwert)
+            GeaendertesErgebnis e{neu.name, alt ? hinweis(neu.art, *alt, neu.werte, neu.kennwert)
                                                 : std::string()};
             (neu.art == Art::Fassade    ? fassaden
              : neu.art == Art::Variante ? variante
