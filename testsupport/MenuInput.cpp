@@ -74,6 +74,19 @@ void clickWhenOpen(std::vector<std::string> path, std::shared_ptr<bool> done, in
 
 } // namespace
 
+bool ClickMenuBarCommand(TWindow& frame, int id) {
+    auto* main = qobject_cast<QMainWindow*>(frame.GetImpl().widget.data());
+    if (!main) return false;
+    for (QAction* title : main->menuBar()->actions()) {
+        if (!title->menu()) continue;
+        for (QAction* a : title->menu()->actions())
+            if (!a->menu() && !a->isSeparator() && a->data().toInt() == id)
+                return ClickMenuBarEntry(frame, title->text().toStdString(),
+                                         a->text().toStdString());
+    }
+    return false;
+}
+
 bool ClickMenuBarEntry(TWindow& frame, std::string_view menu, std::string_view entry) {
     auto* main = qobject_cast<QMainWindow*>(frame.GetImpl().widget.data());
     if (!main) return false;

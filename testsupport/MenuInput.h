@@ -13,6 +13,8 @@ namespace testsupport {
 
 // False when the menu or its entry is missing or greyed.
 bool ClickMenuBarEntry(TWindow& frame, std::string_view menu, std::string_view entry);
+// The same for the entry that gives this command, wherever the menu bar holds it.
+bool ClickMenuBarCommand(TWindow& frame, int id);
 
 // The next tracked pop-up menu is the real one; the entry is clicked when it
 // opens. The answer turns true once the entry was found enabled and clicked.

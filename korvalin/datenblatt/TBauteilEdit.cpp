@@ -2,12 +2,11 @@
 
 #include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
+#include "platform/window/CommandIds.h"
 #include "platform/window/ResponseTable.h"
 
 namespace {
 constexpr int CM_ALLES_MARKIEREN = 6509;
-constexpr int CM_SUCHEN = 24351;
-constexpr int CM_ERSETZEN = 24352;
 constexpr int CM_WEITERSUCHEN = 24353;
 // What the search fields hold when they first open.
 constexpr const char* kSuchvorgabe = "Find";
@@ -20,8 +19,8 @@ TBauteilEdit::TBauteilEdit(TWindow* parent, int id, std::string_view text, int x
     : TEdit(parent, id, text, x, y, w, h, textLimit, multiline) {
     TResponseTable& r = Responses();
     r.Command(CM_ALLES_MARKIEREN, [this] { SetSelection(0, int(GetText().size())); });
-    r.Command(CM_SUCHEN, [this] { Suchen(); });
-    r.Command(CM_ERSETZEN, [this] { Ersetzen(); });
+    r.Command(CM_EDITFIND, [this] { Suchen(); });
+    r.Command(CM_EDITREPLACE, [this] { Ersetzen(); });
     r.Command(CM_WEITERSUCHEN, [this] { WeiterSuchen(); });
 }
 

@@ -124,8 +124,8 @@ TLayoutDialog::TLayoutDialog(TWindow* parent, TLayoutDialogStruct* daten)
         });
     }
     // Find and replace do nothing while the dialog is open.
-    r.Command(24351, [] {});
-    r.Command(24352, [] {});
+    r.Command(CM_EDITFIND, [] {});
+    r.Command(CM_EDITREPLACE, [] {});
 }
 
 TLayoutDialog::~TLayoutDialog() = default;

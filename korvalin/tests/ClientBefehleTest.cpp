@@ -11,10 +11,13 @@
 #include "platform/window/CommandEnabler.h"
 #include "platform/window/Control.h"
 #include "platform/window/DecoratedMDIFrame.h"
+#include "platform/window/GadgetWindow.h"
 #include "platform/window/MDIChild.h"
 #include "platform/window/TextGadget.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "tauplot/property/TPropertyDialog.h"
+#include "testsupport/ControlInput.h"
+#include "testsupport/MenuInput.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/UserInput.h"
 
@@ -32,11 +35,19 @@ struct Clientbefehle : shelltest::Programm {
         app->Client()->EvCommandEnable(ce);
         return !ce.IsHandled() || ce.IsEnabled();
     }
+    // The user's click on the menu entry of the command, or on its tool bar button.
     void befehl(int id) {
         // A new project opens its settings sheet, which the user cancels here.
         if (id == CM_PROJEKT_NEU) services.Dialogs().Expect([](TDialog& d) { d.CmCancel(); });
-        app->Frame()->SendMessage(WM_COMMAND, id, 0);
+        if (testsupport::ClickMenuBarCommand(*app->Frame(), id)) return;
+        auto* leiste = dynamic_cast<TGadgetWindow*>(app->Frame()->ChildWithId(IDW_TOOLBAR));
+        app->Frame()->IdleAction(); // the bar's buttons follow the state when idle
+        EXPECT_TRUE(leiste && testsupport::ClickGadget(*leiste, id))
+            << "command " << id << " is neither in the menu nor on the tool bar";
+        Pump(); // the button posts its command
     }
+    // A notice the program sends itself: no menu offers it.
+    void meldung(int id) { app->Frame()->SendMessage(WM_COMMAND, id, 0); }
 };
 
 TEST_F(Clientbefehle, ProjectCommandsAreGreyedUntilAProjectIsOpen) {
@@ -143,8 +154,8 @@ TEST_F(Clientbefehle, CatalogueCommandsOpenOneBrowserEach) {
 TEST_F(Clientbefehle, PrintAndCloseNoticesAndTheCalculator) {
     services.Messages().Answer(IDOK);
     services.Messages().Answer(IDOK);
-    befehl(CM_PROJEKT_DRUCKEN);
-    befehl(CM_PROJEKT_WIRD_GESCHLOSSEN);
+    meldung(CM_PROJEKT_DRUCKEN);
+    meldung(CM_PROJEKT_WIRD_GESCHLOSSEN);
     ASSERT_EQ(services.Messages().Calls().size(), 2u);
     EXPECT_EQ(services.Messages().Calls()[0].text, " Projektdaten werden ausgedruckt ");
     EXPECT_EQ(services.Messages().Calls()[1].caption, "Projekt schließen");

@@ -345,13 +345,13 @@ TEST_F(Seitenbearbeitung, SuchenUndErsetzenImEditorUndDieTextgrenze) {
     // The menu's replace, then find.
     services.Input().Answer("Wand");
     services.Input().Answer("Mauer");
-    befehl(24352);
+    befehl(CM_EDITREPLACE);
     EXPECT_EQ(e->GetText(), "Mauer und Mauer");
     ASSERT_EQ(services.Input().Calls().size(), 2u);
     EXPECT_EQ(services.Input().Calls()[0].initial, "Find");
     EXPECT_EQ(services.Input().Calls()[1].initial, "Replace");
     services.Input().Answer("und");
-    befehl(24351);
+    befehl(CM_EDITFIND);
     int von = 0, bis = 0;
     e->GetSelection(von, bis);
     EXPECT_EQ(von, 6);

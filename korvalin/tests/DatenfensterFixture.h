@@ -10,6 +10,7 @@
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "tauplot/diagramm/TText.h"
+#include "testsupport/MenuInput.h"
 #include "testsupport/PageDump.h"
 #include "testsupport/RunCommand.h"
 
@@ -70,7 +71,11 @@ struct Datenfenster : shelltest::Programm {
         EXPECT_TRUE(w->Create());
         return w;
     }
-    void befehl(int id) { app->Frame()->SendMessage(WM_COMMAND, id, 0); }
+    // The user's click on the menu entry of the command.
+    void befehl(int id) {
+        EXPECT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), id))
+            << "command " << id << " is not in the menu or greyed";
+    }
 };
 
 } // namespace datenfenster_test

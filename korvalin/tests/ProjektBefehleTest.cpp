@@ -345,7 +345,7 @@ TEST_F(Projektbefehle, APathThatCannotBeLookedAtIsReportedNotMadeANewProject) {
     EXPECT_TRUE(fs::is_symlink(ordner() / "a.pro"));
 
     // From the recent files too: no offer of a new project.
-    Korpus().Mru->DateiHinzufuegen((ordner() / "b.pro").string());
+    MruDateiVorn((ordner() / "b.pro").string());
     meldungen().Answer(IDOK);
     befehl(CM_MRU_ERSTER);
     ASSERT_EQ(meldungen().Calls().size(), 2u);
@@ -409,7 +409,7 @@ TEST_F(Projektbefehle, DeleteAsksTheViewsFirstAndARefusalLosesNothing) {
 
     // Another spelling is another file on Linux: its entry stays.
     const std::string anders = (ordner() / "HAUS.PRO").string();
-    Korpus().Mru->DateiHinzufuegen(anders);
+    MruDateiVorn(anders);
     meldungen().Answer(IDOK);
     befehl(CM_PROJEKT_LOESCHEN);
     EXPECT_EQ(meldungen().Calls().back().text,
@@ -456,7 +456,7 @@ TEST_F(Projektbefehle, ANameThatDoesNotExistKeepsTheObjectsTheDialogChose) {
 TEST_F(Projektbefehle, AMissingRecentFileOffersANewProjectAndCancelKeepsTheOpenOne) {
     const fs::path datei = gespeichertesProjekt();
     oeffnen(datei);
-    Korpus().Mru->DateiHinzufuegen((ordner() / "weg.pro").string());
+    MruDateiVorn((ordner() / "weg.pro").string());
     meldungen().Answer(IDCANCEL);
     befehl(CM_MRU_ERSTER);
     ASSERT_EQ(meldungen().Calls().size(), 1u);

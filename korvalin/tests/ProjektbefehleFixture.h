@@ -10,6 +10,7 @@
 #include "platform/window/Dialog.h"
 #include "platform/window/TextGadget.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
+#include "testsupport/MenuInput.h"
 
 #include <filesystem>
 
@@ -26,10 +27,13 @@ struct Projektbefehle : shelltest::Programm {
     }
     void TearDown() override { filefaults::Clear(); }
 
+    // The user's click on the menu entry of the command; a command the menu does not
+    // offer now (missing or greyed) fails the test.
     void befehl(int id) {
         // A new project opens its settings sheet, which the user cancels here.
         if (id == CM_PROJEKT_NEU) services.Dialogs().Expect([](TDialog& d) { d.CmCancel(); });
-        app->Frame()->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), id))
+            << "command " << id << " is not in the menu or greyed";
     }
     fs::path ordner() const { return dirs.Root().Path(); }
     auto& meldungen() { return services.Messages(); }

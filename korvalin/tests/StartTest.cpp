@@ -90,7 +90,7 @@ TEST_F(Programm, MenuHundredHoldsTheCommandsWithTheirTexts) {
         {"&Bearbeiten",
          {"6505 &Seite bearbeiten: ein/aus", "-", "24321 &Rückgängig", "-", "24322 &Ausschneiden",
           "24323 &Kopieren", "24324 &Einfügen", "24325 &Löschen", "-", "6509 Alles &markieren",
-          "24326 Alles l&öschen"}},
+          "24326 Alles l&öschen", "-", "24351 &Suchen...", "24352 &Ersetzen..."}},
         {"&Extras", {"2520 &Optionen...", "-", "6500 &Taschenrechner"}},
         {"&Window",
          {"24361 &Überlappend", "24362 &Nebeneinander", "24363 &Übereinander",
