@@ -53,19 +53,12 @@ constexpr Vorgabe kStile[AnzahlTextstile] = {
 constexpr unsigned kFarbPuffer = 79;
 constexpr unsigned kSchriftPuffer = 160;
 
-// Logical units are pixels at 96 per inch; the sign only tells character
-// from cell height.
-double Punkte(int32_t hoehe) {
-    return std::abs(hoehe) * 72.0 / 96.0;
-}
-
 // The height of the nearest allowed size, sign kept; 0 (the face's own size)
 // stays. The ends are the heights the font dialog stores for them.
 int32_t InDieGrenzen(int32_t hoehe, TFontSizeLimits grenzen) {
-    const auto einheiten = [](int punkte) { return int32_t(std::lround(punkte * 96.0 / 72.0)); };
     int32_t betrag = std::abs(hoehe);
-    if (grenzen.minPoints > 0) betrag = std::max(betrag, einheiten(grenzen.minPoints));
-    if (grenzen.maxPoints > 0) betrag = std::min(betrag, einheiten(grenzen.maxPoints));
+    if (grenzen.minPoints > 0) betrag = std::max(betrag, FontHeightOfPoints(grenzen.minPoints));
+    if (grenzen.maxPoints > 0) betrag = std::min(betrag, FontHeightOfPoints(grenzen.maxPoints));
     return hoehe == 0 ? 0 : hoehe < 0 ? -betrag : betrag;
 }
 
@@ -135,8 +128,8 @@ void TBtTextGroessen::Laden(bool bGlobal, bool bProjekt) {
             const std::string satz =
                 std::string("  Abschnitt [") + Abschnitt + "], Eintrag \"" + Schluessel(stil) +
                 "=" + gelesen + "\": Schriftgröße " +
-                std::to_string(std::lround(Punkte(lf.lfHeight))) + " Punkt, gedruckt wird in " +
-                std::to_string(std::lround(Punkte(hoehe))) +
+                std::to_string(std::lround(FontHeightPoints(lf.lfHeight))) +
+                " Punkt, gedruckt wird in " + std::to_string(std::lround(FontHeightPoints(hoehe))) +
                 " Punkt.\n  Abhilfe: In den Layout-Einstellungen auf der Seite \"Text\" die "
                 "Schriftart wählen und mit OK speichern.";
             if (!ProfileValueReports::NoteSetting(satz)) dbassert("layout", __LINE__);

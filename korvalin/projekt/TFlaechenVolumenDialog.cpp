@@ -74,13 +74,6 @@ std::string anfang(const std::string& text, size_t n) {
     return text.substr(0, i);
 }
 
-// "%1.0lf" with a decimal point.
-std::string ganz(double wert) {
-    char text[400];
-    const auto r = std::to_chars(text, text + sizeof text, wert, std::chars_format::fixed, 0);
-    return std::string(text, r.ptr);
-}
-
 std::string nummerText(int32_t n) {
     return n ? std::to_string(n) : std::string();
 }
@@ -416,9 +409,7 @@ void TFlaechenVolumenDialog::ZelleBeenden() {
         const char* von = zahl.data() + std::min(start, zahl.size());
         std::from_chars(von, zahl.data() + zahl.size(), wert);
         text = FormelZahlText(wert);
-        if (!(wert >= -kWertGrenze && wert <= kWertGrenze))
-            fehler = "Wert ist nicht im Bereich zwischen\n\n" + ganz(-kWertGrenze) + " und " +
-                     ganz(kWertGrenze) + "!";
+        if (!(wert >= -kWertGrenze && wert <= kWertGrenze)) fehler = FlaecheVolumenBereichMeldung();
     } else if (spalte == 1 && text.empty()) {
         fehler = "Geben Sie einen Namen ein!";
     }

@@ -17,11 +17,6 @@
 
 namespace {
 
-// Logical units are pixels at 96 per inch.
-double PointsOf(int32_t height) {
-    return std::abs(height) * 72.0 / 96.0;
-}
-
 bool Allowed(double points, TFontSizeLimits limits) {
     if (limits.minPoints > 0 && points < limits.minPoints) return false;
     return limits.maxPoints <= 0 || points <= limits.maxPoints;
@@ -80,7 +75,7 @@ class QtChooseService : public ChooseService {
 public:
     bool ChooseFont(LOGFONT& lf, TColor&, TFontSizeLimits limits) override {
         QFont initial(qt_detail::Qs(FaceNameOf(lf)));
-        if (lf.lfHeight != 0) initial.setPointSizeF(PointsOf(lf.lfHeight));
+        if (lf.lfHeight != 0) initial.setPointSizeF(FontHeightPoints(lf.lfHeight));
         initial.setBold(lf.lfWeight >= 600);
         initial.setItalic(lf.lfItalic != 0);
         initial.setUnderline(lf.lfUnderline != 0);
@@ -94,8 +89,7 @@ public:
         const QFont f = dialog.selectedFont();
         if (f.family() != shown.family()) SetFaceName(lf, f.family().toStdString());
         // A negative height asks for the character height.
-        if (f.pointSizeF() != shown.pointSizeF())
-            lf.lfHeight = -int32_t(std::lround(f.pointSizeF() * 96 / 72));
+        if (f.pointSizeF() != shown.pointSizeF()) lf.lfHeight = -FontHeightOfPoints(f.pointSizeF());
         if (f.bold() != shown.bold()) lf.lfWeight = f.bold() ? 700 : 400;
         lf.lfItalic = f.italic() ? 1 : 0;
         lf.lfUnderline = f.underline() ? 1 : 0;
@@ -123,4 +117,12 @@ bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits) {
 }
 bool ChooseColor(TColor& color) {
     return choose().ChooseColor(color);
+}
+
+double FontHeightPoints(int32_t height) {
+    return std::abs(height) * 72.0 / 96.0;
+}
+
+int32_t FontHeightOfPoints(double points) {
+    return int32_t(std::lround(points * 96.0 / 72.0));
 }

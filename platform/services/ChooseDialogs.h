@@ -2,6 +2,8 @@
 // The font and colour choice dialogs.
 #include "platform/base/Color.h"
 
+#include <cstdint>
+
 struct LOGFONT;
 
 // The point sizes a font dialog offers and accepts; 0 leaves that end open.
@@ -9,6 +11,12 @@ struct TFontSizeLimits {
     int minPoints = 0;
     int maxPoints = 0;
 };
+
+// A font's logical height in points and a size in points as a height: logical
+// units are pixels at 96 per inch; the sign of a height only tells character
+// from cell height.
+double FontHeightPoints(int32_t height);
+int32_t FontHeightOfPoints(double points);
 
 class ChooseService {
 public:

@@ -88,19 +88,23 @@ void DimVolumenKopieren(TDimVolumenListe& ziel, const TDimVolumenListe& quelle) 
     for (const TDimVolumen& d : quelle) ziel.AddAfterEquals(std::make_unique<TDimVolumen>(d));
 }
 
-void FormelBereichPruefen(FormelErgebnis& e) {
+std::string FlaecheVolumenBereichMeldung() {
     constexpr Eingabebereich b = eingabe::FlaecheVolumen;
-    if (e.Art != FormelErgebnis::Ok || (e.Wert >= b.Von && e.Wert <= b.Bis)) return;
-    // "%1.0lf", as the cell's message has it.
+    // "%1.0lf" with a decimal point.
     const auto ganz = [](double x) {
         char text[64];
         const auto r = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 0);
         return std::string(text, r.ptr);
     };
+    return "Wert ist nicht im Bereich zwischen\n\n" + ganz(b.Von) + " und " + ganz(b.Bis) + "!";
+}
+
+void FormelBereichPruefen(FormelErgebnis& e) {
+    constexpr Eingabebereich b = eingabe::FlaecheVolumen;
+    if (e.Art != FormelErgebnis::Ok || (e.Wert >= b.Von && e.Wert <= b.Bis)) return;
     e.Art = FormelErgebnis::Ueberlauf;
     e.Wert = 0;
-    e.Meldung =
-        "Wert ist nicht im Bereich zwischen\n\n" + ganz(b.Von) + " und " + ganz(b.Bis) + "!";
+    e.Meldung = FlaecheVolumenBereichMeldung();
     e.Titel = "Eingabe-Prüfung";
 }
 

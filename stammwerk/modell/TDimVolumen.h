@@ -59,5 +59,7 @@ FormelErgebnis FormelBerechnen(const TDimVolumen& d);
 // A result outside the range a typed value has is refused as one: the
 // entry keeps no value that reading the file would replace.
 void FormelBereichPruefen(FormelErgebnis& e);
+// The message of a value outside that range, as the value cell gives it.
+std::string FlaecheVolumenBereichMeldung();
 // The sum of the entries' values: a gross area or the volume V.
 double WerteSumme(const TDimVolumenListe& liste);
