@@ -168,9 +168,9 @@ public:
     // The Glaser diagram block of one area range of a component sheet.
     void GlaserBlockAusgeben(TDC& dc, TRBauteil* bauteil, TEinfachBauteil& eb, int pass);
     int GlaserBlockHoehe(const TEinfachBauteil& eb) const;
-    // Which moisture blocks of an area range stand before its Glaser diagram, by the
-    // number of the diagram's block; the layout pass decides, the paint pass follows.
-    std::map<int, int> FeuchteVorDiagramm;
+    // Where the moisture blocks of an area range stand, by the number of its layer
+    // table's block; the layout pass decides, the paint pass follows.
+    std::map<int, int> FeuchteLagen;
     // The height of the heading over a component's block that opens a page.
     int FortsetzungKopfHoehe(TDC& dc, const TRBauteil* bauteil, int bereich);
     // The area pages: facade, element and sub-area ranges per page.

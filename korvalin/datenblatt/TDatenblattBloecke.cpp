@@ -180,7 +180,8 @@ void TDatenblattBasis::EingabefeldBlock(TDC& dc, int pass, int satznummer, int v
     } else {
         VorgaengerLaden(BlockNummer);
         BlockLaden(BlockNummer);
-        if (!BlockPasstAufSeite()) NeueSeite();
+        // An empty field prints nothing: it never opens a page that would stay blank.
+        if (Block.Text && !Block.Text->empty() && !BlockPasstAufSeite()) NeueSeite();
         Block.Abschnitt = AktuellerAbschnitt;
         BlockSubjektSetzen();
         const bool eigene = AktuellerAbschnitt == 4 || AktuellerAbschnitt == 5;

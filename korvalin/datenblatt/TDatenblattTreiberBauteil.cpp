@@ -94,6 +94,44 @@ int bauteilHoehe(TDatenblattBasis& b, TRBauteil* bauteil, TEinfachBauteil& eb, I
     b.Block = gesichert;
     return hoehe;
 }
+
+// Where a range's condensation limits and moisture remarks stand, as bits.
+enum : int {
+    FeuchteLageGrenzenVor = 1,  // the limits before the Glaser diagram
+    FeuchteLageHinweiseVor = 2, // the remarks before the Glaser diagram
+    FeuchteLageNeueSeite = 4,   // the layer table opens a page, with them under it
+};
+
+// The heights of the blocks (-1: not shown) and the room under the table where it goes,
+// under it on a page of its own, and under the diagram (-1: none).
+struct FeuchteRaum {
+    int grenzen = -1, hinweise = -1, abstand = 0;
+    bool tabelleHier = true;
+    int unterTabelle = 0, unterTabelleNeu = 0, unterDiagramm = -1;
+};
+
+// They follow the table, or the diagram where there is one; where they do not fit
+// there, what fits stands under the table, which takes them to the next page when
+// they fit only there. Otherwise they keep their place.
+int FeuchteLage(const FeuchteRaum& r) {
+    const bool g = r.grenzen >= 0, h = r.hinweise >= 0;
+    const int alle = (g ? r.grenzen : 0) + (g && h ? r.abstand : 0) + (h ? r.hinweise : 0);
+    if (r.unterDiagramm < 0)
+        return r.tabelleHier && alle > r.unterTabelle && alle <= r.unterTabelleNeu
+                   ? FeuchteLageNeueSeite
+                   : 0;
+    if (alle <= r.unterDiagramm) return 0;
+    const auto vor = [&](int unter) -> int {
+        if (g && h && r.grenzen <= r.unterDiagramm && r.hinweise <= unter)
+            return FeuchteLageHinweiseVor;
+        if (alle <= unter)
+            return (g ? FeuchteLageGrenzenVor : 0) | (h ? FeuchteLageHinweiseVor : 0);
+        return 0;
+    };
+    if (const int v = vor(r.unterTabelle)) return v;
+    if (const int v = r.tabelleHier ? vor(r.unterTabelleNeu) : 0) return v | FeuchteLageNeueSeite;
+    return 0;
+}
 } // namespace
 
 void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pass) {
@@ -159,44 +197,34 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                     ? bauteilHoehe(*this, bauteil, eb, [&] { FeuchteHinweise(dc, &eb, pass); })
                     : 0;
             const int abstand = Block.Abstand;
-            // The room the moisture blocks take in a row.
-            const auto bedarf = [&](bool mitGrenzen, bool mitHinweisen) {
-                int h = mitGrenzen ? grenzenHoehe : 0;
-                if (mitHinweisen) h += (mitGrenzen ? abstand : 0) + hinweisHoehe;
-                return h;
-            };
-            // Under the table they would open a page: the table goes along when all fit there.
-            if (messen && !diagramm) {
-                const int folge = bedarf(grenzen, hinweise);
+            // Where the moisture blocks stand: decided on the layout pass, followed on the
+            // paint pass.
+            int lage = 0;
+            if (messen) {
                 const int tabelle = bauteilHoehe(
                     *this, bauteil, eb, [&] { SchichtTabelleZeichnen(dc, bauteil, &eb, n, pass); });
                 const int kopf = FortsetzungKopfHoehe(dc, bauteil, bereich);
                 VorgaengerLaden(BlockNummer);
-                const int raum = RaumAufSeite();
-                if (raum >= tabelle && raum < tabelle + abstand + folge &&
-                    RaumUnterNeuemBlock(kopf + tabelle) >= abstand + folge)
-                    NeueSeiteVorAbschnitt(pass);
+                FeuchteRaum r;
+                r.grenzen = grenzen ? grenzenHoehe : -1;
+                r.hinweise = hinweise ? hinweisHoehe : -1;
+                r.abstand = abstand;
+                r.unterTabelleNeu = RaumUnterNeuemBlock(kopf + tabelle);
+                r.tabelleHier = RaumAufSeite() >= tabelle;
+                r.unterTabelle =
+                    r.tabelleHier ? RaumAufSeite() - abstand - tabelle : r.unterTabelleNeu;
+                r.unterDiagramm = diagramm ? RaumUnterNeuemBlock(GlaserBlockHoehe(eb)) : -1;
+                lage = FeuchteLage(r);
+                FeuchteLagen[BlockNummer] = lage;
+            } else if (const auto v = FeuchteLagen.find(BlockNummer);
+                       (grenzen || hinweise) && v != FeuchteLagen.end()) {
+                lage = v->second;
             }
+            if (lage & FeuchteLageNeueSeite) NeueSeiteVorAbschnitt(pass);
             SchichtTabelleAusfuehren(dc, bauteil, eb, bereich, pass);
-            // Where they do not fit under the diagram, what fits under the table stands there.
-            int vorDiagramm = 0; // 1: the limits, 2: the remarks
-            if (diagramm && messen) {
-                VorgaengerLaden(BlockNummer);
-                const int unterTabelle = RaumAufSeite();
-                const int unterDiagramm = RaumUnterNeuemBlock(GlaserBlockHoehe(eb));
-                if (bedarf(true, hinweise) > unterDiagramm) {
-                    if (hinweise && grenzenHoehe <= unterDiagramm && hinweisHoehe <= unterTabelle)
-                        vorDiagramm = 2;
-                    else if (bedarf(true, hinweise) <= unterTabelle)
-                        vorDiagramm = hinweise ? 3 : 1;
-                }
-                FeuchteVorDiagramm[BlockNummer] = vorDiagramm;
-            } else if (diagramm) {
-                const auto v = FeuchteVorDiagramm.find(BlockNummer);
-                if (v != FeuchteVorDiagramm.end()) vorDiagramm = v->second;
-            }
-            const bool grenzenDanach = grenzen && !(vorDiagramm & 1);
-            const bool hinweiseDanach = hinweise && !(vorDiagramm & 2);
+            const int vorDiagramm = diagramm ? lage : 0;
+            const bool grenzenDanach = grenzen && !(vorDiagramm & FeuchteLageGrenzenVor);
+            const bool hinweiseDanach = hinweise && !(vorDiagramm & FeuchteLageHinweiseVor);
             const auto grenzwerte = [&] {
                 BauteilPaarInhaltAusfuehren(dc, bauteil, &eb, bereich, bereiche, 0, pass,
                                             &TDatenblattBasis::TauwasserGrenzwerte);
@@ -211,7 +239,8 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
             // What follows keeps together: where both do not fit, both go to the next page.
             if (messen && grenzenDanach && hinweiseDanach) {
                 VorgaengerLaden(BlockNummer);
-                if (RaumAufSeite() < bedarf(true, true)) NeueSeiteVorAbschnitt(pass);
+                if (RaumAufSeite() < grenzenHoehe + abstand + hinweisHoehe)
+                    NeueSeiteVorAbschnitt(pass);
             }
             if (grenzenDanach) grenzwerte();
             if (hinweiseDanach) feuchteHinweise();

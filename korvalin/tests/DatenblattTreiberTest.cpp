@@ -256,34 +256,56 @@ TEST_F(Treiber, FeuchteHinweiseBleibenBeiIhremBauteil) {
     EXPECT_TRUE(fortgesetzt) << "no margin put the remarks at a page end";
 }
 
-// In the shipped examples no page of the moisture proof or the component sheet holds
-// only condensation limits or moisture remarks: a page before has room for them.
+// In the shipped examples, under the settings a user changes, no page of the moisture
+// proof or the component sheet is blank or holds only condensation limits or moisture
+// remarks: a page before has room for them, or the layer table goes along.
 TEST_F(Treiber, FeuchteblockeDerBeispieleOeffnenKeineSeite) {
+    const struct {
+        const char* name;
+        void (*setzen)(TBtSeitenGroessen&);
+    } einstellungen[] = {
+        {"Vorgaben", [](TBtSeitenGroessen&) {}},
+        {"Eingabefelder", [](TBtSeitenGroessen& s) { s.Eingabefelder = 1; }},
+        {"ohne Glaserformeln", [](TBtSeitenGroessen& s) { s.Glaserformeln = 0; }},
+        {"Rand unten 180",
+         [](TBtSeitenGroessen& s) {
+             s.Unten = 180;
+             s.Eingabefelder = 1;
+         }},
+    };
     for (const char* datei : {"beispiel.pro", "beispiel_holzhaus.pro"}) {
         TGesamtProjekt g("/tmp");
         ASSERT_EQ(g.Oeffnen(std::filesystem::path(KORVALIN_DATEN_DIR) / datei), 0);
-        for (const int art : {4, 5}) {
-            SCOPED_TRACE(std::string(datei) + " Blattart " + std::to_string(art));
-            TDatenblattAufbau b;
-            b.Gesamtprojekt = &g;
-            b.Blattart = art;
-            b.Quelle = TDatenblattAufbau::QuelleProjekt;
-            for (TRBauteil& t : g.AktuellesProjekt->RBauteile) b.GewaehlteBauteile.push_back(&t);
-            b.EinstellungenLaden(true);
-            b.SeitenLayout().Glasergrafik = 1;
-            const auto seiten_ = seiten(b);
-            int grenzen = 0;
-            for (size_t s = 0; s < seiten_.size(); ++s) {
-                const auto& t = seiten_[s];
-                if (!mit(t, "Grenzwerte für Tauwasserausfall")) continue;
-                ++grenzen;
-                EXPECT_TRUE(hat(t, " Summe Bauteil ") || hat(t, " Winter "))
-                    << "page " << s + 1 << " holds only the moisture blocks";
+        for (const auto& e : einstellungen)
+            for (const int art : {4, 5}) {
+                SCOPED_TRACE(std::string(datei) + ", " + e.name + ", Blattart " +
+                             std::to_string(art));
+                TDatenblattAufbau b;
+                b.Gesamtprojekt = &g;
+                b.Blattart = art;
+                b.Quelle = TDatenblattAufbau::QuelleProjekt;
+                for (TRBauteil& t : g.AktuellesProjekt->RBauteile)
+                    b.GewaehlteBauteile.push_back(&t);
+                b.EinstellungenLaden(true);
+                b.SeitenLayout().Glasergrafik = 1;
+                e.setzen(b.SeitenLayout());
+                const auto seiten_ = seiten(b);
+                int feuchte = 0;
+                // The sheet's title page is the window's; the components follow it.
+                for (size_t s = art == 5 ? 1 : 0; s < seiten_.size(); ++s) {
+                    const auto& t = seiten_[s];
+                    EXPECT_FALSE(t.empty()) << "page " << s + 1 << " is blank";
+                    if (!mit(t, "Grenzwerte für Tauwasserausfall") &&
+                        !mit(t, "Erhöhung des massebezogenen"))
+                        continue;
+                    ++feuchte;
+                    EXPECT_TRUE(hat(t, " Summe Bauteil ") || hat(t, " Winter "))
+                        << "page " << s + 1 << " holds only the moisture blocks";
+                }
+                if (art == 4) {
+                    EXPECT_GT(feuchte, 0);
+                }
             }
-            if (art == 4) {
-                EXPECT_GT(grenzen, 0);
-            }
-        }
     }
 }
 

@@ -108,7 +108,7 @@ std::vector<MengenFall> mengenFaelle() {
         {"BruttoflaecheRiesig", [](TProjekt& p) { ersteWand(p).Bruttoflaeche = 5e12; },
          [](TProjekt& p) {
              return "platziertes Bauteil \"" + ersteWand(p).Name +
-                    "\" (Bruttofläche gespeichert 5e+12 m², berechnet ";
+                    "\" (Bruttofläche gespeichert 5E+12 m², berechnet ";
          },
          nullptr},
         {"BruttoflaecheNaN",

@@ -248,6 +248,7 @@ std::string zahl(double x, int stellen) {
             : std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::general, 6);
     std::string t(puffer, r.ptr);
     std::replace(t.begin(), t.end(), '.', ',');
+    std::replace(t.begin(), t.end(), 'e', 'E'); // as the sheets print exponents
     return t;
 }
 
