@@ -1,6 +1,7 @@
 // Page drivers of the sheets of components, windows, facades and the
 // comparisons. Each is the list of its blocks in sheet order.
 #include "hilfsmittel/layout/BtSeitenGroessen.h"
+#include "korvalin/datenblatt/FeuchteLage.h"
 #include "korvalin/datenblatt/TDatenblattAufbau.h"
 #include "stammwerk/feuchte/Holzfeuchte.h"
 #include "stammwerk/grafik/TBauteilGrafik.h"
@@ -95,43 +96,6 @@ int bauteilHoehe(TDatenblattBasis& b, TRBauteil* bauteil, TEinfachBauteil& eb, I
     return hoehe;
 }
 
-// Where a range's condensation limits and moisture remarks stand, as bits.
-enum : int {
-    FeuchteLageGrenzenVor = 1,  // the limits before the Glaser diagram
-    FeuchteLageHinweiseVor = 2, // the remarks before the Glaser diagram
-    FeuchteLageNeueSeite = 4,   // the layer table opens a page, with them under it
-};
-
-// The heights of the blocks (-1: not shown) and the room under the table where it goes,
-// under it on a page of its own, and under the diagram (-1: none).
-struct FeuchteRaum {
-    int grenzen = -1, hinweise = -1, abstand = 0;
-    bool tabelleHier = true;
-    int unterTabelle = 0, unterTabelleNeu = 0, unterDiagramm = -1;
-};
-
-// They follow the table, or the diagram where there is one; where they do not fit
-// there, what fits stands under the table, which takes them to the next page when
-// they fit only there. Otherwise they keep their place.
-int FeuchteLage(const FeuchteRaum& r) {
-    const bool g = r.grenzen >= 0, h = r.hinweise >= 0;
-    const int alle = (g ? r.grenzen : 0) + (g && h ? r.abstand : 0) + (h ? r.hinweise : 0);
-    if (r.unterDiagramm < 0)
-        return r.tabelleHier && alle > r.unterTabelle && alle <= r.unterTabelleNeu
-                   ? FeuchteLageNeueSeite
-                   : 0;
-    if (alle <= r.unterDiagramm) return 0;
-    const auto vor = [&](int unter) -> int {
-        if (g && h && r.grenzen <= r.unterDiagramm && r.hinweise <= unter)
-            return FeuchteLageHinweiseVor;
-        if (alle <= unter)
-            return (g ? FeuchteLageGrenzenVor : 0) | (h ? FeuchteLageHinweiseVor : 0);
-        return 0;
-    };
-    if (const int v = vor(r.unterTabelle)) return v;
-    if (const int v = r.tabelleHier ? vor(r.unterTabelleNeu) : 0) return v | FeuchteLageNeueSeite;
-    return 0;
-}
 } // namespace
 
 void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pass) {
