@@ -4,7 +4,8 @@ int FeuchteLage(const FeuchteRaum& r) {
     const bool g = r.grenzen >= 0, h = r.hinweise >= 0;
     const int alle = (g ? r.grenzen : 0) + (g && h ? r.abstand : 0) + (h ? r.hinweise : 0);
     if (r.unterDiagramm < 0)
-        return r.tabelleHier && alle > r.unterTabelle && alle <= r.unterTabelleNeu
+        return r.tabelleHier && r.tabelleKannGehen && alle > r.unterTabelle &&
+                       alle <= r.unterTabelleNeu
                    ? FeuchteLageNeueSeite
                    : 0;
     if (alle <= r.unterDiagramm) return 0;
@@ -16,6 +17,7 @@ int FeuchteLage(const FeuchteRaum& r) {
         return 0;
     };
     if (const int v = vor(r.unterTabelle)) return v;
-    if (const int v = r.tabelleHier ? vor(r.unterTabelleNeu) : 0) return v | FeuchteLageNeueSeite;
+    if (const int v = r.tabelleHier && r.tabelleKannGehen ? vor(r.unterTabelleNeu) : 0)
+        return v | FeuchteLageNeueSeite;
     return 0;
 }

@@ -15,6 +15,8 @@ enum : int {
 struct FeuchteRaum {
     int grenzen = -1, hinweise = -1, abstand = 0;
     bool tabelleHier = true;
+    // The table may open the next page: the page it leaves keeps enough on it.
+    bool tabelleKannGehen = true;
     int unterTabelle = 0, unterTabelleNeu = 0, unterDiagramm = -1;
 };
 

@@ -7,6 +7,9 @@
 #include "stammwerk/modell/TRBauteil.h"
 
 namespace {
+// The height a block has before anything is measured in it.
+constexpr int kGrundhoehe = 5;
+
 // A block of the array, the array grown to hold it.
 TBlock& blockAn(std::vector<TBlock>& bloecke, int n) {
     if (n < 0) n = 0;
@@ -86,7 +89,7 @@ void TDatenblattBasis::BlockInitialisieren(int nummer) {
     Block.Links = Koerper.left + 10;
     Block.Rechts = Koerper.right - 10;
     Block.Oben = Koerper.top;
-    Block.Unten = Koerper.top + 5;
+    Block.Unten = Koerper.top + kGrundhoehe;
     Block.InnenLinks = Block.Links;
     Block.InnenRechts = Block.Rechts;
     Block.InnenOben = Block.Oben;
@@ -180,8 +183,10 @@ void TDatenblattBasis::EingabefeldBlock(TDC& dc, int pass, int satznummer, int v
     } else {
         VorgaengerLaden(BlockNummer);
         BlockLaden(BlockNummer);
-        // An empty field prints nothing: it never opens a page that would stay blank.
-        if (Block.Text && !Block.Text->empty() && !BlockPasstAufSeite()) NeueSeite();
+        // An empty field of its first height prints nothing: it never opens a page that
+        // would stay blank. One the user made taller keeps the room it holds.
+        const bool leer = (!Block.Text || Block.Text->empty()) && Block.InnenHoehe <= kGrundhoehe;
+        if (!leer && !BlockPasstAufSeite()) NeueSeite();
         Block.Abschnitt = AktuellerAbschnitt;
         BlockSubjektSetzen();
         const bool eigene = AktuellerAbschnitt == 4 || AktuellerAbschnitt == 5;

@@ -175,6 +175,9 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                 r.abstand = abstand;
                 r.unterTabelleNeu = RaumUnterNeuemBlock(kopf + tabelle);
                 r.tabelleHier = RaumAufSeite() >= tabelle;
+                // Taking the table along must not leave a nearly empty page behind.
+                const int koerper = Koerper.bottom - 40 - Koerper.top;
+                r.tabelleKannGehen = 10 * (Vorgaenger.Unten - Koerper.top) >= 3 * koerper;
                 r.unterTabelle =
                     r.tabelleHier ? RaumAufSeite() - abstand - tabelle : r.unterTabelleNeu;
                 r.unterDiagramm = diagramm ? RaumUnterNeuemBlock(GlaserBlockHoehe(eb)) : -1;

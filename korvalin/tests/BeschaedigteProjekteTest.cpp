@@ -637,7 +637,11 @@ std::vector<ErgebnisFall> ergebnisFaelle() {
         // A sum of the variant that changes no verdict is named with its values.
         {"FensterflaechenSummeFalsch",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.A_Fenster += 5; }); },
-         ": Wärmeschutznachweis (A_Fenster gespeichert ", true},
+         ": Wärmeschutznachweis (Fensterfläche gespeichert ", true},
+        // A difference that does not print is no value the message can name.
+        {"FensterflaechenSummeUnsichtbar",
+         [] { return mitWert(kHaus, [](TProjekt& p) { p.A_Fenster -= 0.0019; }); },
+         ": Wärmeschutznachweis\n", true},
         {"FensterGewinnFalsch",
          [] {
              return mitWert(kHaus, [](TProjekt& p) { p.PFenster.begin()->Q_S_angerechnet = 1e6; });

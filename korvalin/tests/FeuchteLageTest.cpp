@@ -33,6 +33,13 @@ TEST(FeuchteLage, WhatFitsNowhereElseStandsBeforeTheDiagramOrTakesTheTableAlong)
         {"limits alone under the table", raum(false, 208, 600, 140), g},
         {"only a fresh page takes them", raum(false, 100, 600, 140), g | neu},
         {"the table opens a page anyway", raum(false, 100, 100, 140, false), 0},
+        {"the table would leave a nearly empty page",
+         [&] {
+             FeuchteRaum r = raum(false, 100, 600, 140);
+             r.tabelleKannGehen = false;
+             return r;
+         }(),
+         0},
         {"nowhere: they keep their place", raum(true, 100, 200, 140), 0},
         {"no diagram, room under the table", raum(true, 261, 600, -1), 0},
         {"no diagram, the table goes along", raum(true, 260, 600, -1), neu},

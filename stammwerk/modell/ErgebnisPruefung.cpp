@@ -252,8 +252,19 @@ std::string zahl(double x, int stellen) {
     return t;
 }
 
-// The first values of a variant's list, by name.
-constexpr const char* kVariantenSummen[] = {"A_Bauteile", "A_Fenster"};
+// Areas and volumes print with two decimals: a stored value that prints
+// otherwise than the computed one differs, however close the two are.
+bool gleichGedruckt(double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return gleich(a, b);
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)) || zahl(a, 2) == zahl(b, 2);
+}
+
+std::string gespeichertBerechnet(double vorher, double nachher, const char* einheit) {
+    return "gespeichert " + zahl(vorher, 2) + einheit + ", berechnet " + zahl(nachher, 2) + einheit;
+}
+
+// The first values of a variant's list, by the names the user knows them by.
+constexpr const char* kVariantenSummen[] = {"Bauteilfläche", "Fensterfläche"};
 
 std::string hinweis(Art art, const Ergebnisstand::Stelle& alt, const Werte& neu, double kennwert) {
     if (art == Art::Bauteil && !gleich(alt.Kennwert, kennwert))
@@ -265,9 +276,9 @@ std::string hinweis(Art art, const Ergebnisstand::Stelle& alt, const Werte& neu,
                urteil(kennwert);
     }
     for (size_t i = 0; i < std::size(kVariantenSummen); ++i)
-        if (i < alt.Werte.size() && i < neu.size() && !gleich(alt.Werte[i], neu[i]))
-            return std::string(kVariantenSummen[i]) + " gespeichert " + zahl(alt.Werte[i], 2) +
-                   " m², berechnet " + zahl(neu[i], 2) + " m²";
+        if (i < alt.Werte.size() && i < neu.size() && !gleichGedruckt(alt.Werte[i], neu[i]))
+            return std::string(kVariantenSummen[i]) + " " +
+                   gespeichertBerechnet(alt.Werte[i], neu[i], " m²");
     return {};
 }
 
@@ -291,17 +302,6 @@ std::vector<double> mengenMerken(const TProjekt& v) {
         w.push_back(summe);
     });
     return w;
-}
-
-// Areas and volumes print with two decimals: a stored value that prints
-// otherwise than the computed one differs, however close the two are.
-bool gleichGedruckt(double a, double b) {
-    if (!std::isfinite(a) || !std::isfinite(b)) return gleich(a, b);
-    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)) || zahl(a, 2) == zahl(b, 2);
-}
-
-std::string gespeichertBerechnet(double vorher, double nachher, const char* einheit) {
-    return "gespeichert " + zahl(vorher, 2) + einheit + ", berechnet " + zahl(nachher, 2) + einheit;
 }
 
 // "Formel: Fehler in Zeile 1\nEingabefehler" on one line.
