@@ -3,7 +3,9 @@
 #include "testsupport/UserInput.h"
 
 #include "platform/gdi/QtBackend.h"
+#include "platform/window/CommandIds.h"
 #include "platform/window/Edit.h"
+#include "platform/window/FrameWindow.h"
 #include "platform/window/GadgetWindow.h"
 #include "platform/window/detail/WindowImpl.h"
 
@@ -89,6 +91,15 @@ bool ClickGadget(TGadgetWindow& bar, int commandId) {
     QToolButton* b = gadgetButton(bar, commandId);
     if (!b) return false;
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    return true;
+}
+
+bool ClickToolBarButton(TFrameWindow& frame, int commandId) {
+    auto* bar = dynamic_cast<TGadgetWindow*>(frame.ChildWithId(IDW_TOOLBAR));
+    if (!bar) return false;
+    frame.IdleAction();
+    if (!ClickGadget(*bar, commandId)) return false;
+    ProcessEvents();
     return true;
 }
 

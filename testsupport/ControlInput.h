@@ -10,6 +10,7 @@
 #include <string_view>
 
 class TEdit;
+class TFrameWindow;
 class TGadgetWindow;
 class TWindow;
 
@@ -32,6 +33,9 @@ void KeyClicks(TWindow& window, std::string_view text);
 void ClickSpinArrow(TEdit& edit, TSpinArrow arrow);
 // A click on the tool bar button of that command; false when it has none.
 bool ClickGadget(TGadgetWindow& bar, int commandId);
+// The button of the frame's tool bar, as the bar shows it after the idle update; its
+// posted command has run when this returns.
+bool ClickToolBarButton(TFrameWindow& frame, int commandId);
 // Whether the button of that command shows itself pressed.
 bool GadgetShownPressed(TGadgetWindow& bar, int commandId);
 // Makes the window's top-level window the active one, so that it can hold the focus.

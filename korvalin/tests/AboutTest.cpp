@@ -6,6 +6,7 @@
 #include "platform/window/CommandIds.h"
 #include "platform/window/DecoratedMDIFrame.h"
 #include "platform/window/Static.h"
+#include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST_F(Programm, TheAboutBoxShowsTheVersionRecordOfTheProgram) {
         ASSERT_TRUE(testsupport::SaveWindowPicture(d, (dirs.Root() / "info.png").c_str()));
         d.SendMessage(WM_COMMAND, IDOK, 0);
     });
-    app->Frame()->SendMessage(WM_COMMAND, CM_HELPABOUT, 0);
+    ASSERT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), CM_HELPABOUT));
 }
 
 TEST(About, WithoutARecordOrWithParts) {

@@ -11,7 +11,6 @@
 #include "platform/window/CommandEnabler.h"
 #include "platform/window/Control.h"
 #include "platform/window/DecoratedMDIFrame.h"
-#include "platform/window/GadgetWindow.h"
 #include "platform/window/MDIChild.h"
 #include "platform/window/TextGadget.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
@@ -39,12 +38,9 @@ struct Clientbefehle : shelltest::Programm {
     void befehl(int id) {
         // A new project opens its settings sheet, which the user cancels here.
         if (id == CM_PROJEKT_NEU) services.Dialogs().Expect([](TDialog& d) { d.CmCancel(); });
-        if (testsupport::ClickMenuBarCommand(*app->Frame(), id)) return;
-        auto* leiste = dynamic_cast<TGadgetWindow*>(app->Frame()->ChildWithId(IDW_TOOLBAR));
-        app->Frame()->IdleAction(); // the bar's buttons follow the state when idle
-        EXPECT_TRUE(leiste && testsupport::ClickGadget(*leiste, id))
+        EXPECT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), id) ||
+                    testsupport::ClickToolBarButton(*app->Frame(), id))
             << "command " << id << " is neither in the menu nor on the tool bar";
-        Pump(); // the button posts its command
     }
     // A notice the program sends itself: no menu offers it.
     void meldung(int id) { app->Frame()->SendMessage(WM_COMMAND, id, 0); }
@@ -91,7 +87,7 @@ TEST_F(Clientbefehle, ANewProjectShowsWhetherItsSettingsChangedIt) {
             const TRect r = b->GetClientRect();
             testsupport::LeftClick(*b, {r.Width() / 2, r.Height() / 2});
         });
-        app->Frame()->SendMessage(WM_COMMAND, CM_PROJEKT_NEU, 0);
+        ASSERT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), CM_PROJEKT_NEU));
         const bool geaendert = knopf == IDOK;
         EXPECT_EQ(Korpus().ProjektGeaendert, geaendert);
         EXPECT_EQ(bar->Zustandsfeld->GetText(), geaendert ? "Geändert" : "Nicht geändert");

@@ -8,6 +8,8 @@
 #include "platform/window/DecoratedMDIFrame.h"
 #include "platform/window/MDIChild.h"
 
+#include "testsupport/ControlInput.h"
+#include "testsupport/MenuInput.h"
 #include "testsupport/PageDump.h"
 
 #include <algorithm>
@@ -77,9 +79,9 @@ TEST_F(Hilfe, TheHelpButtonShowsTheTopicOfTheActiveWindow) {
     Pump();
     const HelpFile f = shipped("korvalin.hlp");
     services.Dialogs().Expect([](TDialog& d) { d.CmCancel(); }); // the new project's settings
-    app->Frame()->SendMessage(WM_COMMAND, CM_PROJEKT_NEU, 0);
+    ASSERT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), CM_PROJEKT_NEU));
     Korpus().ProjektWindow->BringWindowToTop();
-    app->Frame()->SendMessage(WM_COMMAND, CM_KONTEXTHILFE, 0);
+    ASSERT_TRUE(testsupport::ClickToolBarButton(*app->Frame(), CM_KONTEXTHILFE));
     const auto& c = services.Help().Calls().back();
     EXPECT_EQ(c.command, uint32_t(HELP_CONTEXT));
     EXPECT_EQ(c.data, 1120u);

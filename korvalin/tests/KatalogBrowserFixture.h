@@ -13,6 +13,7 @@
 #include "platform/window/DecoratedMDIFrame.h"
 #include "platform/window/Edit.h"
 #include "platform/window/ListBox.h"
+#include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
 
 #include <filesystem>
@@ -41,7 +42,7 @@ struct Browser : shelltest::Programm {
     }
     template <class D>
     D& oeffnen(int befehl, TWindow*& fenster) {
-        app->Frame()->SendMessage(WM_COMMAND, befehl, 0);
+        EXPECT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), befehl)) << befehl;
         testsupport::ProcessEvents();
         auto* w = dynamic_cast<TDateiWindow*>(fenster);
         EXPECT_NE(w, nullptr);

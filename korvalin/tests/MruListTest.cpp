@@ -8,6 +8,7 @@
 #include "platform/window/DecoratedMDIFrame.h"
 #include "platform/window/Menu.h"
 #include "platform/window/MenuResource.h"
+#include "testsupport/MenuInput.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(Programm, TheListIsLoadedIntoTheMenuAtStartAndSavedAtTheEnd) {
     EXPECT_EQ(projekt.GetMenuString(n - 3, MF_BYPOSITION), "&1 " + haus);
     EXPECT_EQ(projekt.GetMenuItemID(n - 1), CM_EXIT);
     // Choosing the entry opens that project.
-    app->Frame()->SendMessage(WM_COMMAND, CM_MRU_ERSTER, 0);
+    ASSERT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), CM_MRU_ERSTER));
     EXPECT_EQ(oeffnung.ereignisse, std::vector<std::string>{"oeffne " + haus});
     Korpus().Mru->DateiHinzufuegen("/p/halle.pro");
     app.reset();

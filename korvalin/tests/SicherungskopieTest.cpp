@@ -503,7 +503,7 @@ TEST_F(UnbenanntWiederherstellen, WithAFileArgumentTheCopyIsOfferedToo) {
         }
         // The next start: the project closed without questions, the program ended.
         Korpus().ProjektGeaendert = false;
-        app->Frame()->SendMessage(WM_COMMAND, CM_PROJEKT_SCHLIESSEN, 0);
+        EXPECT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), CM_PROJEKT_SCHLIESSEN));
         EXPECT_EQ(Korpus().AktuellesProjekt, nullptr);
         EXPECT_EQ(fs::exists(k), f.wahl == 0);
         app.reset();

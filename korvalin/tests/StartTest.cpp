@@ -17,6 +17,7 @@
 #include "platform/window/StringTable.h"
 #include "platform/window/TextGadget.h"
 #include "platform/window/detail/WindowImpl.h"
+#include "testsupport/MenuInput.h"
 
 #include <QWidget>
 
@@ -288,7 +289,7 @@ TEST_F(Programm, HelpCommandsReachTheHelpViewer) {
                            {CM_HELPUSING, k.HilfeDatei, HELP_HELPONHELP},
                            {CM_ENEV_INFO, k.EnevHilfeDatei, HELP_FINDER}};
     for (const auto& f : faelle) {
-        app->Frame()->SendMessage(WM_COMMAND, WPARAM(f.befehl), 0);
+        ASSERT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), f.befehl));
         const auto& c = services.Help().Calls().back();
         EXPECT_EQ(c.file, f.datei);
         EXPECT_EQ(c.command, f.kommando);
@@ -346,6 +347,7 @@ TEST_F(Programm, EscapeLeavesContextHelpMode) {
 
 TEST_F(Programm, CommandsStillToComeReachTheirInterfaceOnlyWhenAvailable) {
     Starten();
+    // The routing itself: without a project the menu shows the entry greyed.
     app->Frame()->SendMessage(WM_COMMAND, CM_NACHWEISE, 0);
     EXPECT_EQ(befehle.ereignisse, (std::vector<std::string>{"befehl 1190"}));
 }
