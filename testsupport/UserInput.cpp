@@ -66,6 +66,11 @@ void LeftClick(TWindow& w, TPoint p, uint32_t modKeys) {
     QTest::mouseClick(clientOf(w), Qt::LeftButton, modifiersOf(modKeys), QPoint(p.x, p.y));
 }
 
+void LeftClickCentre(TWindow& w) {
+    const TRect r = w.GetClientRect();
+    LeftClick(w, {r.Width() / 2, r.Height() / 2});
+}
+
 void RightClick(TWindow& w, TPoint p) {
     QTest::mouseClick(clientOf(w), Qt::RightButton, {}, QPoint(p.x, p.y));
 }

@@ -18,6 +18,8 @@ constexpr uint32_t MK_ALT = 0x20;
 
 // modKeys: MK_SHIFT, MK_CONTROL, and for keys MK_ALT.
 void LeftClick(TWindow& window, TPoint point, uint32_t modKeys = 0);
+// A click in the middle of a button, radio button or check box.
+void LeftClickCentre(TWindow& window);
 void RightClick(TWindow& window, TPoint point);
 // A real double click of the left button: press, release, double click, release.
 void DoubleClick(TWindow& window, TPoint point);

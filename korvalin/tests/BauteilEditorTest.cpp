@@ -58,6 +58,9 @@ struct Editor : shelltest::Programm {
     void ProjektOeffnen() {
         Starten();
         Pump();
+        BeispielkopieOeffnen();
+    }
+    void BeispielkopieOeffnen() {
         datei = dirs.Dirs().programData / "haus.pro";
         fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", datei);
         auto g = std::make_unique<TGesamtProjekt>(dirs.Dirs().programData);
@@ -509,15 +512,11 @@ TEST_F(Editor, ProjektSpeichernUebernimmtDieAenderungenDesEditors) {
         if (Korpus().AktuellesProjekt) {
             ProjektSetzen(nullptr);
             fs::remove(datei);
+            BeispielkopieOeffnen();
         } else {
-            Starten();
-            Pump();
+            ProjektOeffnen();
         }
-        datei = dirs.Dirs().programData / "haus.pro";
-        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", datei);
-        auto g = std::make_unique<TGesamtProjekt>(dirs.Dirs().programData);
-        ASSERT_EQ(g->Oeffnen(datei), 0) << g->LetzterFehler();
-        ProjektSetzen(std::move(g));
+        ASSERT_NE(Korpus().AktuellesProjekt, nullptr);
         const auto original = ReadWholeFile(datei).bytes;
         TRBauteil* nord = nullptr;
         for (TRBauteil& t : Projekt().RBauteile)

@@ -818,19 +818,14 @@ TEST_F(Projektbefehle, APlacementMissingFromItsFacadeIsNamedAndHoldsTheProofBack
             while (TypNummerEntfernen(f.Elemente, wand)) {
             }
     });
-    ASSERT_TRUE(WriteFileAtomically(datei, daten).ok);
-    meldungen().Answer(IDOK);
-    oeffnen(datei);
+    const std::string m = mitEinerMeldungOeffnen(*this, "fassade.pro", daten);
     ASSERT_NE(projekt(), nullptr);
-    ASSERT_EQ(meldungen().Calls().size(), 1u);
-    const auto& m = meldungen().Calls()[0];
-    EXPECT_EQ(m.caption, "Projekt-Datei öffnen");
     TProjekt& p = *projekt()->AktuellesProjekt;
     const TPBauteil& wand = *p.PBauteile.begin();
-    EXPECT_NE(m.text.find("Variante \"" + p.Name + "\": Bauteil \"" + wand.Name +
-                          "\": nicht in der Liste der Fassade "),
+    EXPECT_NE(m.find("Variante \"" + p.Name + "\": Bauteil \"" + wand.Name +
+                     "\": nicht in der Liste der Fassade "),
               std::string::npos)
-        << m.text;
+        << m;
     EXPECT_TRUE(p.WerteUnsicher());
     EXPECT_EQ(p.NachweisErfuellt, 0);
     p.Massenermittlung();

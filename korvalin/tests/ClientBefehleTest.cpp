@@ -84,8 +84,7 @@ TEST_F(Clientbefehle, ANewProjectShowsWhetherItsSettingsChangedIt) {
             testsupport::ProcessEvents();
             TWindow* b = d.GetDlgItem(knopf);
             ASSERT_NE(b, nullptr);
-            const TRect r = b->GetClientRect();
-            testsupport::LeftClick(*b, {r.Width() / 2, r.Height() / 2});
+            testsupport::LeftClickCentre(*b);
         });
         ASSERT_TRUE(testsupport::ClickMenuBarCommand(*app->Frame(), CM_PROJEKT_NEU));
         const bool geaendert = knopf == IDOK;

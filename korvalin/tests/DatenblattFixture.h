@@ -69,5 +69,11 @@ inline std::vector<Zellentext> Zellentexte(const TRecordingDC& dc, int oben) {
     }
     return aus;
 }
+// The row of the first cell that holds exactly this text, or -1.
+inline int ZeileVon(const std::vector<Zellentext>& zellen, const std::string& text) {
+    for (const Zellentext& c : zellen)
+        if (c.text == text) return c.zeile;
+    return -1;
+}
 
 } // namespace datenblatt_test

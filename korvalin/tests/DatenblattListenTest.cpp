@@ -222,11 +222,7 @@ TEST_F(Listenblatt, HuellflaechenMitFormelnUndNegativerFlaeche) {
     TRecordingDC dc;
     b.HuellflaechenTabelle(dc, 0, 2, 0, 1, 0, -1, 20, 1);
     const auto z = Zellentexte(dc, b.Block.Oben);
-    const auto zeileVon = [&](const std::string& text) {
-        for (const auto& c : z)
-            if (c.text == text) return c.zeile;
-        return -1;
-    };
+    const auto zeileVon = [&](const std::string& text) { return ZeileVon(z, text); };
     // Rows 4-5 the variables, 6-8 the formulas with number and name on the first.
     EXPECT_EQ(zeileVon(" a0 = 2  "), 4);
     EXPECT_EQ(zeileVon(" 7 - 1"), 6);
@@ -284,11 +280,7 @@ TEST_F(Listenblatt, VolumenMitUndOhneFormel) {
     TRecordingDC dc;
     b.VolumenTabelle(dc, 0, 2, 0, 0, 0, 1);
     const auto z = Zellentexte(dc, b.Block.Oben);
-    const auto zeileVon = [&](const std::string& text) {
-        for (const auto& c : z)
-            if (c.text == text) return c.zeile;
-        return -1;
-    };
+    const auto zeileVon = [&](const std::string& text) { return ZeileVon(z, text); };
     // No formula line: the value has a row of its own, which the sum counts.
     EXPECT_EQ(zeileVon(" a1 = 2  "), 5);
     EXPECT_EQ(zeileVon("  Keller  "), 6);

@@ -428,8 +428,7 @@ TEST_F(FensterEditor, AusDateiEinfuegenUebernimmtDieKatalogdaten) {
     Tippen(D::IDC_BEZEICHNUNG, "Holzfenster IV 68");
     TWindow* knopf = d.GetDlgItem(D::IDC_AUS_DATEI);
     ASSERT_NE(knopf, nullptr);
-    const TRect r = knopf->GetClientRect();
-    testsupport::LeftClick(*knopf, {r.Width() / 2, r.Height() / 2});
+    testsupport::LeftClickCentre(*knopf);
     EXPECT_TRUE(Meldungen().empty());
     EXPECT_EQ(Edit(D::IDC_BEZEICHNUNG).GetText(), "Holzfenster IV 68");
     EXPECT_EQ(Bezeichnung(t), "Holzfenster IV 68");

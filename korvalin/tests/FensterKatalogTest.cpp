@@ -426,8 +426,7 @@ TEST_F(FensterKatalog, SchliessenWartetAufDenEditor) {
 struct ZweiFensterEditoren : FensterKatalog, testing::WithParamInterface<zweieditoren::Fall> {
     static void klick(TWindow* w) {
         ASSERT_NE(w, nullptr);
-        const TRect r = w->GetClientRect();
-        testsupport::LeftClick(*w, {r.Width() / 2, r.Height() / 2});
+        testsupport::LeftClickCentre(*w);
         ProcessEvents();
     }
     static void kFTippen(TFensterBearbeitenDialog& e, const char* kF) {

@@ -144,8 +144,7 @@ struct Schliessen : shelltest::Programm {
             for (auto [id, an] : {std::pair{ein, 1}, std::pair{aus, 0}}) {
                 auto* box = d.Item<TCheckBox>(id);
                 if (box->GetCheck() == uint32_t(an)) continue;
-                const TRect r = box->GetClientRect();
-                testsupport::LeftClick(*box, {r.Width() / 2, r.Height() / 2});
+                testsupport::LeftClickCentre(*box);
             }
             testsupport::PressKey(d, VK_RETURN);
         });

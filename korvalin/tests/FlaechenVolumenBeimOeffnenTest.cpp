@@ -40,6 +40,11 @@ TPBauteil& ersteWand(TProjekt& p) {
 TDimVolumen& ersterEintrag(TProjekt& p) {
     return *ersteWand(p).Flaechenliste.begin();
 }
+// How the opening message names the first wall's first entry, up to its detail.
+std::string ersterEintragGenannt(TProjekt& p) {
+    return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" + ersterEintrag(p).Name +
+           "\" ";
+}
 
 bool enthalten(const std::vector<std::string>& texte, const std::string& teil) {
     return std::any_of(texte.begin(), texte.end(),
@@ -86,23 +91,20 @@ std::vector<MengenFall> mengenFaelle() {
          "997,45"},
         {"TeilflaecheFalsch", [](TProjekt& p) { ersterEintrag(p).Wert = -1272.6; },
          [](TProjekt& p) {
-             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
-                    ersterEintrag(p).Name + "\" (Wert gespeichert -1272,60 m², berechnet ";
+             return ersterEintragGenannt(p) + "(Wert gespeichert -1272,60 m², berechnet ";
          },
          "1.272,60"},
         // Computed values outside the calculator's range or no number are
         // no replaced input: the computation gives them, nothing is marked.
         {"TeilflaecheRiesig", [](TProjekt& p) { ersterEintrag(p).Wert = 5e9; },
          [](TProjekt& p) {
-             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
-                    ersterEintrag(p).Name + "\" (Wert gespeichert 5000000000,00 m², berechnet ";
+             return ersterEintragGenannt(p) + "(Wert gespeichert 5000000000,00 m², berechnet ";
          },
          "5.000.000.000"},
         {"TeilflaecheNaN",
          [](TProjekt& p) { ersterEintrag(p).Wert = std::numeric_limits<double>::quiet_NaN(); },
          [](TProjekt& p) {
-             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
-                    ersterEintrag(p).Name + "\" (Wert gespeichert keine Zahl m², berechnet ";
+             return ersterEintragGenannt(p) + "(Wert gespeichert keine Zahl m², berechnet ";
          },
          nullptr},
         {"BruttoflaecheRiesig", [](TProjekt& p) { ersteWand(p).Bruttoflaeche = 5e12; },
@@ -123,16 +125,14 @@ std::vector<MengenFall> mengenFaelle() {
         {"FormelNichtZumWert",
          [](TProjekt& p) { ersterEintrag(p).Formelliste.begin()->Text = "0.,6*1.01"; },
          [](TProjekt& p) {
-             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
-                    ersterEintrag(p).Name + "\" (Wert gespeichert 27,50 m², berechnet 0,00 m²)";
+             return ersterEintragGenannt(p) + "(Wert gespeichert 27,50 m², berechnet 0,00 m²)";
          },
          nullptr, false},
         {"FormelNichtBerechenbar",
          [](TProjekt& p) { ersterEintrag(p).Formelliste.begin()->Text = "10*(2.75"; },
          [](TProjekt& p) {
-             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
-                    ersterEintrag(p).Name +
-                    "\" (Formel nicht berechenbar: Formel: Fehler in Zeile 1, ) erwartet; der "
+             return ersterEintragGenannt(p) +
+                    "(Formel nicht berechenbar: Formel: Fehler in Zeile 1, ) erwartet; der "
                     "gespeicherte Wert 27,50 m² bleibt, markiert";
          },
          nullptr, false, true},
@@ -140,9 +140,8 @@ std::vector<MengenFall> mengenFaelle() {
         {"FormelUeberDemBereich",
          [](TProjekt& p) { ersterEintrag(p).Formelliste.begin()->Text = "2000000"; },
          [](TProjekt& p) {
-             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
-                    ersterEintrag(p).Name +
-                    "\" (Formel nicht berechenbar: Wert ist nicht im Bereich zwischen -1000000 "
+             return ersterEintragGenannt(p) +
+                    "(Formel nicht berechenbar: Wert ist nicht im Bereich zwischen -1000000 "
                     "und 1000000!; der gespeicherte Wert 27,50 m² bleibt, markiert";
          },
          nullptr, false, true},
@@ -153,9 +152,8 @@ std::vector<MengenFall> mengenFaelle() {
              ersterEintrag(p).Formelliste.Add(TTextString{1, "  "});
          },
          [](TProjekt& p) {
-             return "platziertes Bauteil \"" + ersteWand(p).Name + "\", Eintrag \"" +
-                    ersterEintrag(p).Name +
-                    "\" (Formel nicht berechenbar: Keine Formel angegeben!; der gespeicherte Wert "
+             return ersterEintragGenannt(p) +
+                    "(Formel nicht berechenbar: Keine Formel angegeben!; der gespeicherte Wert "
                     "27,50 m² bleibt, markiert";
          },
          nullptr, false, true},

@@ -31,8 +31,7 @@ const fs::path kHier = KORVALIN_TEST_DIR;
 // A click in the middle of a button, radio button or check box.
 void klick(TWindow* w) {
     ASSERT_NE(w, nullptr);
-    const TRect r = w->GetClientRect();
-    testsupport::LeftClick(*w, {r.Width() / 2, r.Height() / 2});
+    testsupport::LeftClickCentre(*w);
     ProcessEvents();
 }
 
@@ -149,12 +148,7 @@ const Weg kWege[] = {
      [](Gespeichert& f) { f.cadImport("anbau_mit_bodenplatte.txt"); }},
     {"AusDateiEinfuegen",
      [](Gespeichert& f) {
-         const fs::path verzeichnis = f.dirs.Dirs().programData;
-         fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "bt_qtx.dat", verzeichnis / "bt_qtx.dat",
-                       fs::copy_options::overwrite_existing);
-         auto kataloge = std::make_shared<ModellKataloge>(verzeichnis);
-         ASSERT_EQ(kataloge->Oeffnen(KatalogArt::Bauteile, 1), 0);
-         Korpus().Kataloge = kataloge;
+         ASSERT_NE(f.bauteilkatalog(), nullptr);
          Korpus().Editoren = std::make_shared<ErsteKatalogbauteile>();
          f.services.Dialogs().Expect([](TDialog& d) {
              zeigen(d);

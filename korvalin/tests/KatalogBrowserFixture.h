@@ -62,8 +62,7 @@ struct Browser : shelltest::Programm {
     // A click in the middle of a button or editor window.
     static void klick(TWindow* w) {
         ASSERT_NE(w, nullptr);
-        const TRect r = w->GetClientRect();
-        testsupport::LeftClick(*w, {r.Width() / 2, r.Height() / 2});
+        testsupport::LeftClickCentre(*w);
         testsupport::ProcessEvents();
     }
     static void gruppe(TDialog& d, int g) {

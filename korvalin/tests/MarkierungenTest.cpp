@@ -56,8 +56,7 @@ TRFenster* fenster(TProjekt& p) {
 }
 
 void klick(TWindow& w) {
-    const TRect r = w.GetClientRect();
-    testsupport::LeftClick(w, {r.Width() / 2, r.Height() / 2});
+    testsupport::LeftClickCentre(w);
     ProcessEvents();
 }
 

@@ -524,12 +524,8 @@ struct ErstesKatalogbauteil : EditorZugang {
 // holds it: the editor's change is not handed over yet, and "Nein" may
 // still take it back.
 TEST_F(Projektbefehle, AusDateiEinfuegenNimmtDenEintragWieSeineDatei) {
-    const fs::path verzeichnis = dirs.Dirs().programData;
-    fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "bt_qtx.dat", verzeichnis / "bt_qtx.dat",
-                  fs::copy_options::overwrite_existing);
-    auto kataloge = std::make_shared<ModellKataloge>(verzeichnis);
-    ASSERT_EQ(kataloge->Oeffnen(KatalogArt::Bauteile, 1), 0);
-    Korpus().Kataloge = kataloge;
+    const auto kataloge = bauteilkatalog();
+    ASSERT_NE(kataloge, nullptr);
     Korpus().Editoren = std::make_shared<ErstesKatalogbauteil>();
     fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", ordner() / "beispiel.pro");
     oeffnen(ordner() / "beispiel.pro");
@@ -557,14 +553,12 @@ TEST_F(Projektbefehle, AusDateiEinfuegenNimmtDenEintragWieSeineDatei) {
         testsupport::ProcessEvents();
         TWindow* ok = d.GetDlgItem(IDOK);
         ASSERT_NE(ok, nullptr);
-        const TRect r = ok->GetClientRect();
-        testsupport::LeftClick(*ok, {r.Width() / 2, r.Height() / 2});
+        testsupport::LeftClickCentre(*ok);
         testsupport::ProcessEvents();
     });
     TWindow* knopf = Korpus().ProjektDialog->ChildWithId(103); // "Aus Datei einfügen"
     ASSERT_NE(knopf, nullptr);
-    const TRect r = knopf->GetClientRect();
-    testsupport::LeftClick(*knopf, {r.Width() / 2, r.Height() / 2});
+    testsupport::LeftClickCentre(*knopf);
     testsupport::ProcessEvents();
     Pump();
     ASSERT_EQ(v.RBauteile.GetItemsInContainer(), typen + 1);

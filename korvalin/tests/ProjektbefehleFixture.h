@@ -1,6 +1,7 @@
 #pragma once
 // The started program with the real project opening: commands sent to the
 // frame, a saved project in the test's folder, the status bar's fields.
+#include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/TStatusBarZeit.h"
 #include "korvalin/tests/ShellFixture.h"
@@ -36,6 +37,17 @@ struct Projektbefehle : shelltest::Programm {
             << "command " << id << " is not in the menu or greyed";
     }
     fs::path ordner() const { return dirs.Root().Path(); }
+    // The shipped component catalogue, copied into the program's data folder, opened and
+    // made the program's; null when it does not open.
+    std::shared_ptr<ModellKataloge> bauteilkatalog() {
+        const fs::path verzeichnis = dirs.Dirs().programData;
+        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "bt_qtx.dat", verzeichnis / "bt_qtx.dat",
+                      fs::copy_options::overwrite_existing);
+        auto kataloge = std::make_shared<ModellKataloge>(verzeichnis);
+        if (kataloge->Oeffnen(KatalogArt::Bauteile, 1) != 0) return nullptr;
+        Korpus().Kataloge = kataloge;
+        return kataloge;
+    }
     auto& meldungen() { return services.Messages(); }
     std::vector<std::string> texte() {
         std::vector<std::string> t;

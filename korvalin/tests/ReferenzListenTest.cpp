@@ -256,8 +256,7 @@ TEST_F(ReferenzListen, AnEmptiedFuelValueIsRefusedAndTheSheetStaysOpen) {
         ASSERT_EQ(e->GetText(), "");
         TWindow* ok = s.GetDlgItem(IDOK);
         ASSERT_NE(ok, nullptr);
-        const TRect r = ok->GetClientRect();
-        testsupport::LeftClick(*ok, {r.Width() / 2, r.Height() / 2});
+        testsupport::LeftClickCentre(*ok);
         offen = !s.Ended();
         s.CmCancel();
     });
