@@ -185,7 +185,7 @@ void TBauteilDialog::SchichtOptimierenBefehl() {
     // moisture follow before anything shows or saves it.
     ErgebnisseBerechnen(*p);
     if (auto* c = Korpus().Client)
-        if (auto* editor = BauteilEditorOeffnen(*c, &neu, 0, nullptr, true)) {
+        if (auto* editor = BauteilEditorOeffnen(*c, &neu, 0, nullptr)) {
             // Its table was filled before the results were computed anew.
             editor->ErgebnisseAnzeigen(1, 1, 0, 1);
             editor->SchichtTabelleFuellen();

@@ -5,7 +5,6 @@
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
-#include "korvalin/datenblatt/DatenblattZustand.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
@@ -155,10 +154,8 @@ bool TBauteilDialog::verwerfen() {
     const int n = int(bauteil_->Flaechenanteile.GetItemsInContainer());
     BereichSetzen(bereichNummer < n ? bereichNummer : 0);
     BauteilBerechnen(1, 1, 2);
-    // Sheets opened meanwhile drew the discarded layers: they draw the
-    // restored ones, and every open view is told of the project as it stands.
-    bauteil_->SetEBGrafikDatenNeu();
-    Datenblaetter().BauteilGrafikGeaendert = true;
+    // Every open view is told of the project as it stands; sheets draw the
+    // restored layers from that notice.
     ProjektNeuBerechnen(1, 0);
     return true;
 }

@@ -192,7 +192,7 @@ void TBauteilDateiDialog::editorOeffnen(const TRBauteil* eintrag, bool typBearbe
     if (!client) client = Korpus().Client;
     if (!b || !client) return;
     const bool offen = BauteilEditorSuchen(*client, *b) != nullptr;
-    TBauteilDialog* editor = BauteilEditorOeffnen(*client, b, 0, nullptr, false);
+    TBauteilDialog* editor = BauteilEditorOeffnen(*client, b, 0, nullptr);
     if (editor && typBearbeiten && !offen) editor->BauteilTypBearbeiten();
     Liste()->SetFocus();
 }

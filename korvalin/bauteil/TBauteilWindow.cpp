@@ -93,10 +93,10 @@ TBauteilDialog* BauteilEditorSuchen(korpusMDIClient& client, const TRBauteil& ba
 }
 
 TBauteilDialog* BauteilEditorOeffnen(korpusMDIClient& client, TRBauteil* bauteil, int bereich,
-                                     TPBauteil* pBauteil, bool projektmodus) {
+                                     TPBauteil* pBauteil) {
     if (!bauteil) return nullptr;
     if (auto* offen = BauteilEditorSuchen(client, *bauteil)) {
-        if (projektmodus && pBauteil) {
+        if (offen->Projektmodus && pBauteil) {
             offen->PBauteil = pBauteil;
             offen->PBauteilIndex = bauteil->GetIndexPBauteil(pBauteil->Nummer);
             offen->PBauteilNummer = pBauteil->Nummer;
@@ -105,11 +105,10 @@ TBauteilDialog* BauteilEditorOeffnen(korpusMDIClient& client, TRBauteil* bauteil
         offen->Fenster->BringWindowToTop();
         return offen;
     }
-    // The file keeps a catalogue entry as it is now until the editor hands
-    // its changes over.
+    const bool projektmodus = bauteil->Nummer != TRBauteil::KeineNummer;
     if (!projektmodus)
         if (TBauteilDatei* katalog = Kataloge().Bauteile()) katalog->BearbeitungBeginnen(bauteil);
-    auto* dialog = new TBauteilDialog(nullptr, bauteil, bereich, pBauteil);
+    auto* dialog = new TBauteilDialog(nullptr, bauteil, bereich, projektmodus ? pBauteil : nullptr);
     auto* fenster = new TBauteilWindow(client, "", dialog);
     dialog->Fenster = fenster;
     dialog->Projektmodus = projektmodus;

@@ -34,11 +34,14 @@ private:
     TBauteilDialog* dialog_;
 };
 
-// The one way to an editor: an open editor of an equal type comes to the
-// top (in project mode pointed at the placed component, when one is given);
-// otherwise a new one is made, created and listed. projektmodus: the type
-// belongs to the open project. Null without a client.
+// The one way to an editor, whoever opens it: an open editor of an equal
+// type comes to the top (in project mode pointed at the placed component,
+// when one is given); otherwise a new one is made on the area range
+// `bereich`, created and listed. The type decides the editor's mode: one
+// with a project number belongs to the project, any other is a catalogue's
+// entry, whose file keeps it as it is until the editor hands its changes
+// over. Null without a type.
 TBauteilDialog* BauteilEditorOeffnen(korpusMDIClient& client, TRBauteil* bauteil, int bereich,
-                                     TPBauteil* pBauteil, bool projektmodus);
+                                     TPBauteil* pBauteil);
 // The open editor of a type equal to this one, or null.
 TBauteilDialog* BauteilEditorSuchen(korpusMDIClient& client, const TRBauteil& bauteil);

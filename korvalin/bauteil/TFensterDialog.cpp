@@ -132,7 +132,7 @@ void TFensterDialog::kontextmenue() {
 void TFensterDialog::editorOeffnen(TRFenster* fenster) {
     auto* client = dynamic_cast<korpusMDIClient*>(Client);
     if (!client) client = Korpus().Client;
-    if (client && fenster) FensterEditorOeffnen(*client, fenster, nullptr, false);
+    if (client && fenster) FensterEditorOeffnen(*client, fenster, nullptr);
 }
 
 void TFensterDialog::Einfuegen() {

@@ -92,15 +92,14 @@ TFensterBearbeitenDialog* FensterEditorSuchen(korpusMDIClient& client, const TRF
 }
 
 TFensterBearbeitenDialog* FensterEditorOeffnen(korpusMDIClient& client, TRFenster* typ,
-                                               TPFenster* platziert, bool projektmodus) {
+                                               TPFenster* platziert) {
     if (!typ) return nullptr;
     if (auto* offen = FensterEditorSuchen(client, typ)) {
-        if (projektmodus && platziert) offen->ProjektfensterSetzen(platziert);
+        if (offen->Projektmodus && platziert) offen->ProjektfensterSetzen(platziert);
         offen->Fenster->BringWindowToTop();
         return offen;
     }
-    // The file keeps a catalogue entry as it is now until the editor hands
-    // its changes over.
+    const bool projektmodus = typ->Nummer != TRFenster::KeineNummer;
     if (!projektmodus)
         if (TFensterDatei* katalog = Kataloge().Fenster()) katalog->BearbeitungBeginnen(typ);
     auto* dialog = new TFensterBearbeitenDialog(nullptr, typ, projektmodus ? platziert : nullptr);

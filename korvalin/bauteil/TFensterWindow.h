@@ -42,10 +42,12 @@ private:
     TFensterBearbeitenDialog* dialog_;
 };
 
-// The one way to a window editor: an open editor of the same type comes to
-// the top (in project mode pointed at the placed window, when one is given);
-// otherwise a new one is made, created and listed. Null without a type.
+// The one way to a window editor, whoever opens it: an open editor of the
+// same type comes to the top (in project mode pointed at the placed window,
+// when one is given); otherwise a new one is made, created and listed. The
+// type decides the mode as for component editors: a project number makes it
+// the project's, any other type is a catalogue's entry. Null without a type.
 TFensterBearbeitenDialog* FensterEditorOeffnen(korpusMDIClient& client, TRFenster* typ,
-                                               TPFenster* platziert, bool projektmodus);
+                                               TPFenster* platziert);
 // The open editor of this very type, or null.
 TFensterBearbeitenDialog* FensterEditorSuchen(korpusMDIClient& client, const TRFenster* typ);

@@ -127,7 +127,7 @@ void TDatenWindow::initialisieren() {
     EinstellungenLaden(Projektblatt);
     SeitenAusrichtung(Querformat(Blattart));
     textLayoutSetzen();
-    if (Quelle != QuelleFenster && Quelle != QuelleFensterListe) BauteilGrafikenErneuern();
+    BauteilGrafikenErneuern();
     befehleEintragen();
     editBefehleEintragen();
 }
@@ -245,7 +245,7 @@ void TDatenWindow::NeuAuslegen() {
 void TDatenWindow::LayoutNeuLaden() {
     EinstellungenNeuLaden();
     SeitenAusrichtung(Querformat(Blattart));
-    if (Quelle != QuelleFenster && Quelle != QuelleFensterListe) BauteilGrafikenErneuern();
+    BauteilGrafikenErneuern();
     NeuAuslegen();
 }
 
@@ -262,6 +262,7 @@ void TDatenWindow::geaenderteGrafikenErneuern() {
 }
 
 void TDatenWindow::BauteilGrafikenErneuern() {
+    if (Quelle == QuelleFenster || Quelle == QuelleFensterListe) return; // no component drawn
     if (!BtDatei && !BtDateiListe) {
         if (TProjekt* p = Projekt())
             for (TRBauteil& b : p->RBauteile) b.SetEBGrafikDatenNeu();
@@ -275,7 +276,13 @@ void TDatenWindow::BauteilGrafikenErneuern() {
 
 void TDatenWindow::ProjektAktualisieren(int modus) {
     if (modus < 0 || modus > 2) return;
-    if (modus <= 1) geaenderteGrafikenErneuern();
+    // Any notice may follow a changed build-up, area range or climate,
+    // whoever sent it: the drawings are made anew from the components as
+    // they stand, as the tables are.
+    if (SeitenLayout().Schichtgrafik == 1) {
+        Datenblaetter().BauteilGrafikGeaendert = false;
+        BauteilGrafikenErneuern();
+    }
     if (modus >= 1) NeuAuslegen();
 }
 

@@ -61,9 +61,8 @@ public:
     // Three line steps a notch, through the page logic of the keys.
     void EvMouseWheel(uint32_t modKeys, int zDelta, TPoint point) override;
 
-    // WM_PROJEKT_AKTUALISIEREN: 0 renews the component graphics when they
-    // changed, 1 also lays the sheet out again, 2 only lays it out; others
-    // change nothing.
+    // WM_PROJEKT_AKTUALISIEREN: 0 renews the component graphics, 1 and 2
+    // also lay the sheet out again; others change nothing.
     void ProjektAktualisieren(int modus);
     // The two layout runs on the measuring device, then a repaint.
     void NeuAuslegen();

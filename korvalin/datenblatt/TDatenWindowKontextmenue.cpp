@@ -299,16 +299,29 @@ bool TDatenWindow::BauteilBearbeitenMoeglich() {
     }
 }
 
+namespace {
+
+// The simple component number of the area range a component block shows:
+// the range it points at, else the number its side-file key names.
+int bereichDes(const TBlock& b) {
+    for (const TEinfachBauteil& e : b.Bauteil->Flaechenanteile)
+        if (&e == b.Variante) return e.Nummer;
+    return std::max(b.Variantennummer, 0);
+}
+
+} // namespace
+
 void TDatenWindow::BauteilBearbeiten() {
     const int seite = BildschirmSeite() + 1;
     for (const TBlock& b : Bloecke)
         if (b.Seite == seite && b.Bauteil && b.Abschnitt >= 12 && b.Abschnitt <= 14)
             Editoren().BauteilEditor(*b.Bauteil, nullptr, EditorAuftrag::Zeigen);
-    // Of the component and window blocks of the page only the first opens its editor.
+    // Of the component and window blocks of the page only the first opens
+    // its editor, a component's on the area range the block shows.
     for (const TBlock& b : Bloecke) {
         if (b.Seite != seite || b.Nummer <= 0) continue;
         if (b.Abschnitt == 4 && b.Bauteil) {
-            Editoren().BauteilEditor(*b.Bauteil, nullptr, EditorAuftrag::Zeigen);
+            Editoren().BauteilEditor(*b.Bauteil, nullptr, EditorAuftrag::Zeigen, bereichDes(b));
             return;
         }
         if (b.Abschnitt == 5 && b.Fenster) {

@@ -8,10 +8,11 @@
 #include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/shell/KorpusZustand.h"
 
-void EditorZugang::BauteilEditor(TRBauteil& typ, TPBauteil* platziert, EditorAuftrag auftrag) {
+void EditorZugang::BauteilEditor(TRBauteil& typ, TPBauteil* platziert, EditorAuftrag auftrag,
+                                 int bereich) {
     auto* client = Korpus().Client;
     if (!client) return;
-    TBauteilDialog* editor = BauteilEditorOeffnen(*client, &typ, 0, platziert, true);
+    TBauteilDialog* editor = BauteilEditorOeffnen(*client, &typ, bereich, platziert);
     if (!editor) return;
     if (auftrag == EditorAuftrag::TypBearbeiten) editor->BauteilTypBearbeiten();
     if (auftrag == EditorAuftrag::FlaecheEingeben) editor->FlaecheEingeben();
@@ -20,7 +21,7 @@ void EditorZugang::BauteilEditor(TRBauteil& typ, TPBauteil* platziert, EditorAuf
 void EditorZugang::FensterEditor(TRFenster& typ, TPFenster* platziert, EditorAuftrag auftrag) {
     auto* client = Korpus().Client;
     if (!client) return;
-    TFensterBearbeitenDialog* editor = FensterEditorOeffnen(*client, &typ, platziert, true);
+    TFensterBearbeitenDialog* editor = FensterEditorOeffnen(*client, &typ, platziert);
     if (editor && auftrag == EditorAuftrag::FlaecheEingeben) editor->FlaecheEingeben();
 }
 

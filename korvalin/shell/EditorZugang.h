@@ -21,8 +21,11 @@ class EditorZugang {
 public:
     virtual ~EditorZugang() = default;
     // Brings the type's open editor to the top, pointed at the placed item,
-    // or opens one ("Ändern", "Neu", double clicks on columns 2 and 3).
-    virtual void BauteilEditor(TRBauteil& typ, TPBauteil* platziert, EditorAuftrag auftrag);
+    // or opens one ("Ändern", "Neu", double clicks on columns 2 and 3, a
+    // sheet's "Bauteil bearbeiten"), showing the area range `bereich`. The
+    // type decides whether the editor is the project's or its catalogue's.
+    virtual void BauteilEditor(TRBauteil& typ, TPBauteil* platziert, EditorAuftrag auftrag,
+                               int bereich = 0);
     virtual void FensterEditor(TRFenster& typ, TPFenster* platziert, EditorAuftrag auftrag);
     // A type was renamed in place: its open editors take the name into their
     // copies and their captions ("Referenz-Bauteil " + name + ": Bereich " +

@@ -256,7 +256,7 @@ TEST_F(Baustoffbrowser, ChoiceInsertsIntoTheOneOpenEditorAndAsksAboutMasonry) {
     putz.Lambda = 0.7;
     putz.Schichtdicke = 15;
     for (int i = 0; i < 2; ++i) b->Flaechenanteile[0].SchichtHinzufuegen(short(i - 1), &putz);
-    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr);
     ProcessEvents();
 
     // The catalogue window gives way to the choice.
@@ -328,7 +328,7 @@ TEST_F(Baustoffbrowser, Bild) {
 // the size stored by default as with one of an older session below it.
 TEST_F(Baustoffbrowser, AuswahlOeffnetNichtUnterIhrerMindestgroesse) {
     auto b = shelltest::PutzWand();
-    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr);
     ProcessEvents();
     for (const char* gespeichert : {"", "BaustoffWahlWindow=0,0,580,340\n"}) {
         SCOPED_TRACE(gespeichert);
@@ -352,7 +352,7 @@ TEST_F(Baustoffbrowser, AuswahlOeffnetNichtUnterIhrerMindestgroesse) {
 // next "Einfügen / Ersetzen" opens a live choice again.
 TEST_F(Baustoffbrowser, SchliessenSchliesstDasFensterUndEinfuegenOeffnetEsNeu) {
     auto b = shelltest::PutzWand();
-    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr);
     ProcessEvents();
     for (int runde = 0; runde < 2; ++runde) {
         klick(editor.GetDlgItem(TBauteilDialog::IDC_EINFUEGEN));

@@ -9,8 +9,12 @@
 #include "korvalin/shell/EditorZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
+#include "korvalin/tests/BeispielProjektFixture.h"
+#include "korvalin/tests/DickeTippen.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"
+#include "korvalin/tests/Kontextmenues.h"
 #include "korvalin/tests/PutzWand.h"
+#include "korvalin/tests/VomDatenblatt.h"
 #include "korvalin/tests/ZweiEditoren.h"
 #include "platform/base/FileIO.h"
 #include "platform/profile/Profile.h"
@@ -20,6 +24,7 @@
 #include "testsupport/MenuInput.h"
 #include "testsupport/TempDir.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -69,6 +74,15 @@ struct Bauteilbrowser : Browser {
         klicken(d, TBauteilDateiDialog::IDC_ANWENDER);
         EXPECT_EQ(namen(d).size(), 2u);
         return d;
+    }
+    static double dicke(const TRBauteil& b) {
+        TEinfachBauteil bereich(b.Flaechenanteile[0]);
+        return bereich.SchichtNr(0)->Schichtdicke;
+    }
+    // The user's entry of that name.
+    static const TRBauteil* finde(const TBauteilDatei& d, const std::string& name) {
+        return d.Liste().FirstThat(
+            [&](const TRBauteil& b) { return b.Schluessel.Katalog == 2 && b.Name == name; });
     }
     void editorenSchliessen() {
         for (TWindow* w : std::vector<TWindow*>(app->Client()->Ansichten.BauteilEditoren)) {
@@ -287,33 +301,7 @@ TEST_F(Bauteilbrowser, SchliessenSchliesstJedenEditorDerZustimmt) {
 // Two copies in the user's catalogue, each open in an editor with its first
 // layer's thickness typed anew: the file, read again as at a restart, holds
 // the change the user kept and never the one refused with "Nein".
-struct ZweiBauteilEditoren : Bauteilbrowser, testing::WithParamInterface<zweieditoren::Fall> {
-    // A click on the first layer's thickness, a second one to edit it, and
-    // the new value typed.
-    static void dickeTippen(TBauteilDialog& e, const char* dicke) {
-        TSftTree& t = *e.SchichtTabelle();
-        t.EnsureVisible(1);
-        const auto r = t.GetCellRect(1, 1);
-        ASSERT_TRUE(r.has_value());
-        const TPoint mitte{r->left + r->Width() / 2, (r->top + r->bottom) / 2};
-        for (int i = 0; i < 2; ++i) {
-            testsupport::LeftClick(t, mitte);
-            ProcessEvents(testsupport::DoubleClickTime() + 50);
-        }
-        ASSERT_TRUE(t.IsEditing());
-        t.SetEditorText("");
-        testsupport::TypeText(*t.GetEditor(), dicke);
-        testsupport::PressKey(*t.GetEditor(), VK_RETURN);
-        ASSERT_FALSE(t.IsEditing());
-    }
-    static double dicke(const TRBauteil& b) {
-        TEinfachBauteil bereich(b.Flaechenanteile[0]);
-        return bereich.SchichtNr(0)->Schichtdicke;
-    }
-    static const TRBauteil* finde(const TBauteilDatei& d, const std::string& name) {
-        return d.Liste().FirstThat([&](const TRBauteil& b) { return b.Name == name; });
-    }
-};
+struct ZweiBauteilEditoren : Bauteilbrowser, testing::WithParamInterface<zweieditoren::Fall> {};
 
 TEST_P(ZweiBauteilEditoren, NeinErreichtDieDateiNie) {
     auto& d = zweiKopien();
@@ -329,8 +317,8 @@ TEST_P(ZweiBauteilEditoren, NeinErreichtDieDateiNie) {
     ASSERT_NE(behalten, verworfen);
     const double alt = dicke(*e[1]->Bauteil());
     ASSERT_NE(alt, 42.5);
-    dickeTippen(*e[0], "31,5");
-    dickeTippen(*e[1], "42,5");
+    shelltest::DickeTippen(*e[0], "31,5");
+    shelltest::DickeTippen(*e[1], "42,5");
     ASSERT_TRUE(e[0]->Geaendert && e[1]->Geaendert);
 
     const auto erster = [&] {
@@ -364,6 +352,90 @@ TEST_P(ZweiBauteilEditoren, NeinErreichtDieDateiNie) {
 
 INSTANTIATE_TEST_SUITE_P(Reihenfolgen, ZweiBauteilEditoren,
                          testing::ValuesIn(zweieditoren::kFaelle), zweieditoren::Name);
+
+using vomdatenblatt::Schluss;
+
+struct BauteilVomDatenblatt : Bauteilbrowser, testing::WithParamInterface<vomdatenblatt::Fall> {};
+
+// The user's entry, its "Datenblatt", and in the sheet's context menu
+// "Bauteil bearbeiten", with a project open beside: the editor is the
+// catalogue's. Its first layer typed anew reaches the file, read again as at
+// a restart, with OK and "Ja" and never with "Nein", whenever another entry
+// of the file is renamed.
+TEST_P(BauteilVomDatenblatt, DieDateiHaeltWasDerAnwenderBehielt) {
+    shelltest::BeispielkopieOeffnen(verzeichnis);
+    auto& d = zweiKopien();
+    const std::string bearbeitet = namen(d)[0], andere = namen(d)[1];
+    const double alt = dicke(*finde(Katalog(), bearbeitet));
+    const double andereDicke = dicke(*finde(Katalog(), andere));
+    ASSERT_NE(alt, 42.5);
+
+    ASSERT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Datenblatt"));
+    auto& blaetter = app->Client()->Ansichten.BauteilDaten;
+    ASSERT_EQ(blaetter.size(), 1u);
+    auto* blatt = dynamic_cast<TDatenWindow*>(blaetter[0]);
+    ASSERT_NE(blatt, nullptr);
+    blatt->ShowWindow(SW_SHOWMAXIMIZED);
+    ProcessEvents();
+    ASSERT_TRUE(shelltest::FensterMenue(*blatt, "Bauteil bearbeiten"));
+    auto& editoren = app->Client()->Ansichten.BauteilEditoren;
+    ASSERT_EQ(editoren.size(), 1u);
+    auto& fenster = dynamic_cast<TBauteilWindow&>(*editoren[0]);
+    TBauteilDialog& e = *fenster.Dialog();
+    EXPECT_FALSE(e.Projektmodus);
+    EXPECT_EQ(fenster.GetCaption().rfind("Datei-Bauteil " + bearbeitet, 0), 0u)
+        << fenster.GetCaption();
+    ASSERT_NE(e.AktuellerBereich(), nullptr);
+    EXPECT_EQ(e.AktuellerBereich()->Nummer, 0);
+    shelltest::DickeTippen(e, "42,5");
+    ASSERT_TRUE(e.Geaendert);
+
+    const auto umbenennen = [&] {
+        const auto n = namen(d);
+        zeileWaehlen(d, int(std::find(n.begin(), n.end(), andere) - n.begin()));
+        ASSERT_EQ(d.Ausgewaehlt().size(), 1u);
+        ASSERT_EQ(d.Ausgewaehlt()[0]->Name, andere);
+        services.Input().Answer(std::string("Umbenannt"));
+        knopf(d, TBauteilDateiDialog::IDC_NAME_AENDERN);
+    };
+    if (GetParam().umbenennenZuerst) umbenennen();
+    const size_t meldungen = Meldungen().size();
+    switch (GetParam().schluss) {
+    case Schluss::OK:
+        knopf(e, IDOK);
+        EXPECT_EQ(Meldungen().size(), meldungen) << "OK asks nothing";
+        break;
+    case Schluss::Ja:
+    case Schluss::Nein:
+        services.Messages().Answer(GetParam().schluss == Schluss::Ja ? IDYES : IDNO);
+        knopf(e, IDCANCEL);
+        ASSERT_EQ(Meldungen().size(), meldungen + 1);
+        EXPECT_EQ(Meldungen().back().text,
+                  "Bauteil " + bearbeitet +
+                      " wurde verändert. Änderungen in Bauteil-Datei übernehmen?");
+        break;
+    }
+    ASSERT_TRUE(editoren.empty());
+    if (!GetParam().umbenennenZuerst) umbenennen();
+    EXPECT_EQ(services.Messages().Pending(), 0u);
+
+    TBauteilDatei datei(verzeichnis);
+    ASSERT_EQ(datei.Oeffnen(2), 0);
+    const TRBauteil* gespeichert = finde(datei, bearbeitet);
+    const TRBauteil* umbenannt = finde(datei, "Umbenannt");
+    ASSERT_TRUE(gespeichert && umbenannt) << [&] {
+        std::string n;
+        for (const TRBauteil& b : datei.Liste()) n += b.Name + "; ";
+        return n;
+    }();
+    EXPECT_DOUBLE_EQ(dicke(*gespeichert), GetParam().schluss == Schluss::Nein ? alt : 42.5);
+    EXPECT_DOUBLE_EQ(dicke(*umbenannt), andereDicke);
+    // The screen shows what the file holds.
+    EXPECT_DOUBLE_EQ(dicke(*finde(Katalog(), bearbeitet)), dicke(*gespeichert));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reihenfolgen, BauteilVomDatenblatt,
+                         testing::ValuesIn(vomdatenblatt::kFaelle), vomdatenblatt::Name);
 
 // "Ausgabe" shows the chosen components in one sheet; nothing chosen is refused.
 TEST_F(Bauteilbrowser, AusgabeZeigtDieGewaehltenBauteile) {
@@ -471,7 +543,7 @@ TEST_F(Katalogfenster, OeffnenUndSpeichernNieUnterDerMindestgroesse) {
 // size the user dragged to and from one written into the file by hand.
 TEST_F(Katalogfenster, GroesseBleibtBeimSchliessenUndOeffnen) {
     auto wand = shelltest::PutzWand();
-    auto& editor = *BauteilEditorOeffnen(*app->Client(), wand.get(), 0, nullptr, false);
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), wand.get(), 0, nullptr);
     ProcessEvents();
     struct Fall {
         const char* name;

@@ -78,7 +78,7 @@ struct Editor : shelltest::Programm {
         if (!Korpus().AktuellesProjekt) ProjektOeffnen();
         if (!t) t = Wand();
         EXPECT_NE(t, nullptr);
-        dialog = BauteilEditorOeffnen(*app->Client(), t, 0, nullptr, true);
+        dialog = BauteilEditorOeffnen(*app->Client(), t, 0, nullptr);
         EXPECT_NE(dialog, nullptr);
         ProcessEvents();
         return *dialog;
@@ -123,7 +123,7 @@ TEST_F(Editor, OeffnetMitZeilenmarkenUndHoltOffenesNachVorn) {
     EXPECT_EQ(Tabelle().GetCellColors(n + 2, 3)->background, TColor(0xFF, 0xFF, 0x7F));
     EXPECT_FALSE(d.Geaendert);
     // A second request raises the same window.
-    EXPECT_EQ(BauteilEditorOeffnen(*app->Client(), d.Bauteil(), 0, nullptr, true), &d);
+    EXPECT_EQ(BauteilEditorOeffnen(*app->Client(), d.Bauteil(), 0, nullptr), &d);
     EXPECT_EQ(app->Client()->Ansichten.BauteilEditoren.size(), 1u);
     // Without korpus.ini the widths are fitted and no assertion box came up.
     EXPECT_GT(Tabelle().GetColumns()[0].width, 0);

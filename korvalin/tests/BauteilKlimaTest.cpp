@@ -48,7 +48,7 @@ struct Klima : shelltest::BeispielProjekt {
         ProjektOeffnen();
         TRBauteil* t = Wand();
         EXPECT_NE(t, nullptr);
-        dialog = BauteilEditorOeffnen(*app->Client(), t, 0, nullptr, true);
+        dialog = BauteilEditorOeffnen(*app->Client(), t, 0, nullptr);
         EXPECT_NE(dialog, nullptr);
         ProcessEvents();
         return *dialog;

@@ -10,17 +10,22 @@
 
 namespace shelltest {
 
+// A copy of the example project, "haus.pro" in the folder, becomes the open project.
+inline void BeispielkopieOeffnen(const std::filesystem::path& ordner) {
+    namespace fs = std::filesystem;
+    const fs::path datei = ordner / "haus.pro";
+    fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", datei);
+    auto g = std::make_unique<TGesamtProjekt>(ordner);
+    ASSERT_EQ(g->Oeffnen(datei), 0) << g->LetzterFehler();
+    ProjektSetzen(std::move(g));
+}
+
 struct BeispielProjekt : Programm {
     TProjekt& Projekt() { return *Korpus().AktuellesProjekt->AktuellesProjekt; }
     void ProjektOeffnen() {
-        namespace fs = std::filesystem;
         Starten();
         Pump();
-        const fs::path datei = dirs.Dirs().programData / "haus.pro";
-        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", datei);
-        auto g = std::make_unique<TGesamtProjekt>(dirs.Dirs().programData);
-        ASSERT_EQ(g->Oeffnen(datei), 0) << g->LetzterFehler();
-        ProjektSetzen(std::move(g));
+        BeispielkopieOeffnen(dirs.Dirs().programData);
     }
 };
 

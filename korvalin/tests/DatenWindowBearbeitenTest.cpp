@@ -535,6 +535,36 @@ TEST_F(Bauteilblattmenue, KontextmenueOeffnetDenEditorDesErstenBauteils) {
     EXPECT_EQ(editoren->aufrufe[0].typ, w->Bauteil->Name);
 }
 
+// On each page of a component of two area ranges "Bauteil bearbeiten" opens
+// the editor on the area range the page shows.
+TEST_F(Bauteilblattmenue, BauteilBearbeitenZeigtDenBereichDerSeite) {
+    TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
+    TRBauteil& t = *p.RBauteile.begin();
+    ASSERT_EQ(t.Flaechenanteile.GetItemsInContainer(), 1u);
+    TEinfachBauteil zweiter(t.Flaechenanteile[0]);
+    zweiter.Nummer = 1;
+    t.Flaechenanteile.Add(zweiter);
+    TDatenWindow* w = Blatt();
+    int seite[2] = {0, 0};
+    for (const TBlock& b : w->Bloecke)
+        if (b.Nummer > 0 && b.Abschnitt == 4 && b.Variantennummer >= 0 && b.Variantennummer < 2 &&
+            !seite[b.Variantennummer])
+            seite[b.Variantennummer] = b.Seite;
+    ASSERT_EQ(seite[0], 1);
+    ASSERT_GT(seite[1], seite[0]);
+    for (int bereich : {1, 0}) {
+        SCOPED_TRACE(bereich);
+        w->BildschirmSeiteSetzen(seite[bereich] - 1);
+        auto gewaehlt = testsupport::ClickInNextPopupMenu("Bauteil bearbeiten");
+        testsupport::RightClick(*w, {300, 300});
+        Pump();
+        ASSERT_TRUE(*gewaehlt);
+        ASSERT_FALSE(editoren->aufrufe.empty());
+        EXPECT_EQ(editoren->aufrufe.back().typ, t.Name);
+        EXPECT_EQ(editoren->aufrufe.back().bereich, bereich);
+    }
+}
+
 // A project's component turns with the project: the setting is kept in its
 // record and the project is marked changed; no catalogue is written (the
 // catalogues here were never read: writing one would fail and say so). The

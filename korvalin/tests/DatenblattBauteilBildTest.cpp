@@ -44,7 +44,7 @@ TEST_F(BauteilBild, BlattUndEditorZeigenDieselbeWand) {
     TGesamtProjekt* projekt = g.get();
     ProjektSetzen(std::move(g));
 
-    TBauteilDialog* d = BauteilEditorOeffnen(*app->Client(), &typ, 0, nullptr, true);
+    TBauteilDialog* d = BauteilEditorOeffnen(*app->Client(), &typ, 0, nullptr);
     ASSERT_NE(d, nullptr);
     testsupport::ProcessEvents();
     TSftTree& tabelle = *d->SchichtTabelle();

@@ -62,7 +62,7 @@ struct FensterEditor : shelltest::BeispielProjekt {
             if (t && t->PFensterListe.GetItemsInContainer() < 2) Platzieren(*t);
         }
         EXPECT_NE(t, nullptr);
-        dialog = FensterEditorOeffnen(*app->Client(), t, p, true);
+        dialog = FensterEditorOeffnen(*app->Client(), t, p);
         EXPECT_NE(dialog, nullptr);
         ProcessEvents();
         return *dialog;
@@ -104,7 +104,7 @@ TEST_F(FensterEditor, OeffnetMitSeinenProjektfenstern) {
     EXPECT_FALSE(d.Geaendert);
     // A second request raises the same window, pointed at the placed window given.
     TPFenster* zweites = Projekt().PFensterNr(t.PFensterListe[1].Nummer);
-    EXPECT_EQ(FensterEditorOeffnen(*app->Client(), &t, zweites, true), &d);
+    EXPECT_EQ(FensterEditorOeffnen(*app->Client(), &t, zweites), &d);
     EXPECT_EQ(app->Client()->Ansichten.FensterEditoren.size(), 1u);
     EXPECT_EQ(d.AktuellesProjektfenster, zweites);
     EXPECT_EQ(Tabelle().GetSelectedItem(), 1);

@@ -180,7 +180,7 @@ TEST_F(Erreichbar, GlaserNoticeOfTheProjectNamesTheJudgement) {
 TEST_F(Erreichbar, EditorLayerMenuOpensDiagramsAndSheetsOnTop) {
     waehlen(kWandNord);
     TRBauteil& wand = Wand();
-    TBauteilDialog* editor = BauteilEditorOeffnen(Client(), &wand, 0, nullptr, true);
+    TBauteilDialog* editor = BauteilEditorOeffnen(Client(), &wand, 0, nullptr);
     ASSERT_NE(editor, nullptr);
     ProcessEvents();
     TSftTree& schichten = *editor->SchichtTabelle();

@@ -15,7 +15,10 @@
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/korpusMDIClient.h"
+#include "korvalin/tests/BeispielProjektFixture.h"
+#include "korvalin/tests/Kontextmenues.h"
 #include "korvalin/tests/ShellFixture.h"
+#include "korvalin/tests/VomDatenblatt.h"
 #include "korvalin/tests/ZweiEditoren.h"
 #include "platform/base/FileIO.h"
 #include "platform/services/MessageBox.h"
@@ -98,6 +101,23 @@ struct FensterKatalog : shelltest::Programm {
     static void Klicken(TDialog& d, int id) {
         d.Item<TCheckBox>(id)->Click();
         ProcessEvents();
+    }
+    static void klick(TWindow* w) {
+        ASSERT_NE(w, nullptr);
+        testsupport::LeftClickCentre(*w);
+        ProcessEvents();
+    }
+    static void kFTippen(TFensterBearbeitenDialog& e, const char* kF) {
+        auto* feld = e.Item<TEdit>(TFensterBearbeitenDialog::IDC_KF);
+        klick(feld);
+        feld->SetSelection(0, -1);
+        testsupport::TypeText(*feld, kF);
+        ProcessEvents();
+    }
+    static double kF(const TFensterDatei& k, const char* name) {
+        const TRFenster* f =
+            k.Liste().FirstThat([&](const TRFenster& t) { return t.Name == name; });
+        return f ? f->k_F : -1.0;
     }
 };
 
@@ -423,20 +443,7 @@ TEST_F(FensterKatalog, SchliessenWartetAufDenEditor) {
 // The user's two windows, each open in an editor with k_F typed anew: the
 // file, read again as at a restart, holds the change the user kept and never
 // the one refused with "Nein".
-struct ZweiFensterEditoren : FensterKatalog, testing::WithParamInterface<zweieditoren::Fall> {
-    static void klick(TWindow* w) {
-        ASSERT_NE(w, nullptr);
-        testsupport::LeftClickCentre(*w);
-        ProcessEvents();
-    }
-    static void kFTippen(TFensterBearbeitenDialog& e, const char* kF) {
-        auto* feld = e.Item<TEdit>(TFensterBearbeitenDialog::IDC_KF);
-        klick(feld);
-        feld->SetSelection(0, -1);
-        testsupport::TypeText(*feld, kF);
-        ProcessEvents();
-    }
-};
+struct ZweiFensterEditoren : FensterKatalog, testing::WithParamInterface<zweieditoren::Fall> {};
 
 TEST_P(ZweiFensterEditoren, NeinErreichtDieDateiNie) {
     auto& d = DateiDialog(*this);
@@ -475,11 +482,6 @@ TEST_P(ZweiFensterEditoren, NeinErreichtDieDateiNie) {
 
     TFensterDatei datei(dirs.Dirs().programData);
     ASSERT_EQ(datei.Oeffnen(2), 0);
-    const auto kF = [](const TFensterDatei& k, const char* name) {
-        const TRFenster* f =
-            k.Liste().FirstThat([&](const TRFenster& t) { return t.Name == name; });
-        return f ? f->k_F : -1.0;
-    };
     EXPECT_DOUBLE_EQ(kF(datei, "Eigenes A"), 0.9);
     EXPECT_DOUBLE_EQ(kF(datei, "Eigenes B"), 1.1);
     // The screen shows what the file holds.
@@ -488,6 +490,68 @@ TEST_P(ZweiFensterEditoren, NeinErreichtDieDateiNie) {
 
 INSTANTIATE_TEST_SUITE_P(Reihenfolgen, ZweiFensterEditoren,
                          testing::ValuesIn(zweieditoren::kFaelle), zweieditoren::Name);
+
+using vomdatenblatt::Schluss;
+
+struct FensterVomDatenblatt : FensterKatalog, testing::WithParamInterface<vomdatenblatt::Fall> {};
+
+// The user's window, its "Datenblatt", and in the sheet's context menu
+// "Bauteil bearbeiten", with a project open beside: the editor is the
+// catalogue's. Its k_F typed anew reaches the file, read again as at a
+// restart, with OK and "Ja" and never with "Nein", whenever the other window
+// of the file is renamed.
+TEST_P(FensterVomDatenblatt, DieDateiHaeltWasDerAnwenderBehielt) {
+    shelltest::BeispielkopieOeffnen(dirs.Dirs().programData);
+    auto& d = DateiDialog(*this);
+    Klicken(d, TFensterDialog::IDC_ANWENDER);
+    ASSERT_EQ(*d.Liste()->GetCellText(0, 0), "Eigenes A");
+    ASSERT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Datenblatt"));
+    ASSERT_EQ(app->Client()->Ansichten.FensterDaten.size(), 1u);
+    auto* blatt = dynamic_cast<TDatenWindow*>(app->Client()->Ansichten.FensterDaten[0]);
+    ASSERT_NE(blatt, nullptr);
+    blatt->ShowWindow(SW_SHOWMAXIMIZED);
+    ProcessEvents();
+    ASSERT_TRUE(shelltest::FensterMenue(*blatt, "Bauteil bearbeiten"));
+    auto& editoren = app->Client()->Ansichten.FensterEditoren;
+    ASSERT_EQ(editoren.size(), 1u);
+    auto* w = static_cast<TFensterWindow*>(editoren[0]);
+    TFensterBearbeitenDialog& e = *w->Dialog();
+    EXPECT_FALSE(e.Projektmodus);
+    EXPECT_EQ(w->GetCaption(), "Datei-Fenster Eigenes A");
+    kFTippen(e, "0.9");
+    ASSERT_TRUE(e.Geaendert);
+
+    const auto umbenennen = [&] {
+        Waehlen(d, {1});
+        services.Input().Answer("Zeta");
+        klick(d.GetDlgItem(TFensterDialog::IDC_NAME_AENDERN));
+    };
+    if (GetParam().umbenennenZuerst) umbenennen();
+    const size_t meldungen = Meldungen().size();
+    if (GetParam().schluss == Schluss::OK) {
+        klick(e.GetDlgItem(IDOK));
+        EXPECT_EQ(Meldungen().size(), meldungen) << "OK asks nothing";
+    } else {
+        services.Messages().Answer(GetParam().schluss == Schluss::Ja ? IDYES : IDNO);
+        klick(e.GetDlgItem(IDCANCEL));
+        ASSERT_EQ(Meldungen().size(), meldungen + 1);
+        EXPECT_EQ(Meldungen().back().text,
+                  "Fenster Eigenes A wurde verändert. Änderungen in Fenster-Datei übernehmen?");
+    }
+    ASSERT_TRUE(editoren.empty());
+    if (!GetParam().umbenennenZuerst) umbenennen();
+    EXPECT_EQ(services.Messages().Pending(), 0u);
+
+    TFensterDatei datei(dirs.Dirs().programData);
+    ASSERT_EQ(datei.Oeffnen(2), 0);
+    EXPECT_DOUBLE_EQ(kF(datei, "Eigenes A"), GetParam().schluss == Schluss::Nein ? 1.3 : 0.9);
+    EXPECT_DOUBLE_EQ(kF(datei, "Zeta"), 1.1);
+    // The screen shows what the file holds.
+    EXPECT_DOUBLE_EQ(kF(*katalog, "Eigenes A"), kF(datei, "Eigenes A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reihenfolgen, FensterVomDatenblatt,
+                         testing::ValuesIn(vomdatenblatt::kFaelle), vomdatenblatt::Name);
 
 } // namespace
 

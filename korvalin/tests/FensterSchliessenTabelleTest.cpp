@@ -184,7 +184,7 @@ const Art kArten[] = {
          TRFenster& typ = p.RFenster[0];
          TPFenster* platziert =
              typ.PFensterListe.IsEmpty() ? nullptr : p.PFensterNr(typ.PFensterListe[0].Nummer);
-         ASSERT_NE(FensterEditorOeffnen(*Korpus().Client, &typ, platziert, true), nullptr);
+         ASSERT_NE(FensterEditorOeffnen(*Korpus().Client, &typ, platziert), nullptr);
          ProcessEvents();
      },
      [](Schliessen& s, TWindow& w) {

@@ -79,7 +79,7 @@ TEST_F(HilfeTaste, F1ImDialogZeigtDessenThemaWieSeinHilfeKnopf) {
 
     // A modeless dialog in a window of the program: "Baustoffe auswählen".
     auto b = shelltest::PutzWand();
-    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr);
     ProcessEvents();
     testsupport::LeftClick(*editor.GetDlgItem(TBauteilDialog::IDC_EINFUEGEN), {5, 5});
     ProcessEvents();

@@ -110,15 +110,14 @@ struct Marken : shelltest::Projektbefehle {
         return *projekt()->AktuellesProjekt;
     }
     TBauteilDialog& Editor(TRBauteil& t) {
-        TBauteilDialog* d = BauteilEditorOeffnen(*app->Client(), &t, 0, nullptr, true);
+        TBauteilDialog* d = BauteilEditorOeffnen(*app->Client(), &t, 0, nullptr);
         EXPECT_NE(d, nullptr);
         ProcessEvents();
         return *d;
     }
     // The window editor of the placed window type, left by its button `id`.
     void Fenster(TProjekt& p, int id) {
-        TFensterBearbeitenDialog* d =
-            FensterEditorOeffnen(*app->Client(), fenster(p), nullptr, true);
+        TFensterBearbeitenDialog* d = FensterEditorOeffnen(*app->Client(), fenster(p), nullptr);
         ASSERT_NE(d, nullptr);
         ProcessEvents();
         knopf(*d, id);

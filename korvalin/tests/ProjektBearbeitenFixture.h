@@ -16,13 +16,14 @@ struct EditorAufruf {
     std::string typ;
     std::string platziert;
     EditorAuftrag auftrag;
+    int bereich = 0;
     bool operator==(const EditorAufruf&) const = default;
 };
 
 class EditorProtokoll : public EditorZugang {
 public:
-    void BauteilEditor(TRBauteil& t, TPBauteil* p, EditorAuftrag a) override {
-        aufrufe.push_back({t.Name, p ? p->Name : "", a});
+    void BauteilEditor(TRBauteil& t, TPBauteil* p, EditorAuftrag a, int bereich) override {
+        aufrufe.push_back({t.Name, p ? p->Name : "", a, bereich});
     }
     void FensterEditor(TRFenster& t, TPFenster* p, EditorAuftrag a) override {
         aufrufe.push_back({t.Name, p ? p->Name : "", a});

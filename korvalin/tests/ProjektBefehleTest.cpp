@@ -534,7 +534,7 @@ TEST_F(Projektbefehle, AusDateiEinfuegenNimmtDenEintragWieSeineDatei) {
 
     auto& eintrag = const_cast<TRBauteil&>(kataloge->Bauteile()->Liste()[0]);
     const double dicke = eintrag.Flaechenanteile[0].SchichtNr(0)->Schichtdicke;
-    TBauteilDialog* editor = BauteilEditorOeffnen(*app->Client(), &eintrag, 0, nullptr, false);
+    TBauteilDialog* editor = BauteilEditorOeffnen(*app->Client(), &eintrag, 0, nullptr);
     ASSERT_NE(editor, nullptr);
     testsupport::ProcessEvents();
     TSftTree& tabelle = *editor->SchichtTabelle();

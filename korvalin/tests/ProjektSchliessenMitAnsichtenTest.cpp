@@ -75,7 +75,7 @@ struct ProjektSchliessen : shelltest::Projektbefehle, ::testing::WithParamInterf
                 t.Flaechenanteile[0].AnzahlSchichten() >= 2)
                 wand = &t;
         ASSERT_NE(wand, nullptr);
-        auto* editor = BauteilEditorOeffnen(*app->Client(), wand, 0, nullptr, true);
+        auto* editor = BauteilEditorOeffnen(*app->Client(), wand, 0, nullptr);
         ASSERT_NE(editor, nullptr);
         testsupport::ProcessEvents();
         for (int befehl : {TBauteilDialog::CM_TEMPERATURDIAGRAMM, TBauteilDialog::CM_PERIODENDATEN,

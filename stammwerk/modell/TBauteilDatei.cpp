@@ -37,12 +37,15 @@ int TBauteilDatei::GruppeDerBauteilart(int bauteilart) {
 }
 
 int TBauteilDatei::BauteilUebernehmen(TRBauteil* b) {
-    if (!b) return 0;
+    if (!b || !Eintrag(b)) return 0;
+    // A record that stays in its group keeps its key: the entries behind it
+    // keep theirs, and so do the lists that show them.
+    const int gruppe = GruppeDerBauteilart(b->Bauteilart);
+    if (gruppe < 0 || gruppe == b->Schluessel.Gruppe) return Uebernehmen(b);
     std::unique_ptr<TRBauteil> t = herausnehmen(b);
     if (!t) return 0;
     const TBauteilSchluessel alt = t->Schluessel;
-    const int gruppe = GruppeDerBauteilart(t->Bauteilart);
-    if (gruppe >= 0) t->Schluessel.Gruppe = uint16_t(gruppe);
+    t->Schluessel.Gruppe = uint16_t(gruppe);
     // The record's editor hands its changes over with it.
     if (uebergeben(b, [&] { return Einfuegen(t); })) return 1;
     // Not saved: the record goes back as it was, so that nothing is lost.

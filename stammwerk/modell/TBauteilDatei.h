@@ -14,9 +14,9 @@ public:
     // The catalogue group of a component kind; -1 for a kind without one.
     static int GruppeDerBauteilart(int bauteilart);
 
-    // Moves b, a record of this catalogue, into the group its kind demands,
-    // with a new position slot and record number, and saves its file with b
-    // as it is now, its editor's changes included (Uebernehmen). 1 done;
-    // 0 not saved: b is back in its old group with its old key.
+    // Saves the file of b, a record of this catalogue, with b as it is now,
+    // its editor's changes included (Uebernehmen). When its kind demands
+    // another group, b moves there first, with a new position slot and
+    // record number. 1 done; 0 not saved: b keeps its old group and key.
     int BauteilUebernehmen(TRBauteil* b);
 };
