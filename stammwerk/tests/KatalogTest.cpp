@@ -220,6 +220,32 @@ TEST(BauteilDatei, BauteilUebernehmenMovesAKind8ComponentToGroup7WithANewNumber)
     EXPECT_EQ(wieder.Liste()[0].Schluessel.Gruppe, 7);
 }
 
+// A component whose kind keeps it in its group is saved where it stands:
+// its key and number, and the positions of the entries behind it, stay, in
+// memory and in the file.
+TEST(BauteilDatei, BauteilUebernehmenInItsOwnGroupKeepsEveryKey) {
+    TempDir dir;
+    TBauteilDatei d(dir.Path());
+    ASSERT_EQ(d.Oeffnen(2), 0);
+    for (auto [name, position] : {std::pair{"Wand A", 0}, std::pair{"Wand B", 1}}) {
+        auto b = typ<TRBauteil>(name, 2, 1, uint16_t(position));
+        ASSERT_EQ(d.Einfuegen(b), 1);
+    }
+    TRBauteil* a = const_cast<TRBauteil*>(finde(d, "Wand A"));
+    const TBauteilSchluessel vorher = a->Schluessel;
+    a->Rsi = 0.25;
+    ASSERT_EQ(d.BauteilUebernehmen(a), 1);
+    EXPECT_EQ(finde(d, "Wand A"), a);
+    EXPECT_EQ(a->Schluessel.Position, vorher.Position);
+    EXPECT_EQ(a->Schluessel.Nummer, vorher.Nummer);
+    EXPECT_EQ(finde(d, "Wand B")->Schluessel.Position, 1);
+    TBauteilDatei wieder(dir.Path());
+    ASSERT_EQ(wieder.Oeffnen(2), 0);
+    EXPECT_DOUBLE_EQ(finde(wieder, "Wand A")->Rsi, 0.25);
+    EXPECT_EQ(finde(wieder, "Wand A")->Schluessel.Position, 0);
+    EXPECT_EQ(finde(wieder, "Wand B")->Schluessel.Position, 1);
+}
+
 TEST(BauteilDatei, GroupsOfTheKinds) {
     const int gruppen[] = {1, 1, 2, 3, 4, 5, 6, 7, 7, 7};
     for (int art = 0; art < 10; ++art)
