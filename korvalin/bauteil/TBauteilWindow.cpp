@@ -105,9 +105,12 @@ TBauteilDialog* BauteilEditorOeffnen(korpusMDIClient& client, TRBauteil* bauteil
         offen->Fenster->BringWindowToTop();
         return offen;
     }
-    const bool projektmodus = bauteil->Nummer != TRBauteil::KeineNummer;
-    if (!projektmodus)
-        if (TBauteilDatei* katalog = Kataloge().Bauteile()) katalog->BearbeitungBeginnen(bauteil);
+    // A catalogue's own record is edited for its catalogue whatever number
+    // its file gave it: a converted or foreign file may carry a project's.
+    TBauteilDatei* katalog = Kataloge().Bauteile();
+    const bool imKatalog = katalog && katalog->Eintrag(bauteil);
+    const bool projektmodus = !imKatalog && bauteil->Nummer != TRBauteil::KeineNummer;
+    if (imKatalog) katalog->BearbeitungBeginnen(bauteil);
     auto* dialog = new TBauteilDialog(nullptr, bauteil, bereich, projektmodus ? pBauteil : nullptr);
     auto* fenster = new TBauteilWindow(client, "", dialog);
     dialog->Fenster = fenster;

@@ -99,9 +99,12 @@ TFensterBearbeitenDialog* FensterEditorOeffnen(korpusMDIClient& client, TRFenste
         offen->Fenster->BringWindowToTop();
         return offen;
     }
-    const bool projektmodus = typ->Nummer != TRFenster::KeineNummer;
-    if (!projektmodus)
-        if (TFensterDatei* katalog = Kataloge().Fenster()) katalog->BearbeitungBeginnen(typ);
+    // A catalogue's own record is edited for its catalogue whatever number
+    // its file gave it: a converted or foreign file may carry a project's.
+    TFensterDatei* katalog = Kataloge().Fenster();
+    const bool imKatalog = katalog && katalog->Eintrag(typ);
+    const bool projektmodus = !imKatalog && typ->Nummer != TRFenster::KeineNummer;
+    if (imKatalog) katalog->BearbeitungBeginnen(typ);
     auto* dialog = new TFensterBearbeitenDialog(nullptr, typ, projektmodus ? platziert : nullptr);
     const bool erweitert = projektmodus && !typ->PFensterListe.IsEmpty();
     auto* fenster = new TFensterWindow(client, "", dialog, erweitert);

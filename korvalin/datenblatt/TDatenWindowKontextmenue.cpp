@@ -302,11 +302,24 @@ bool TDatenWindow::BauteilBearbeitenMoeglich() {
 namespace {
 
 // The simple component number of the area range a component block shows:
-// the range it points at, else the number its side-file key names.
+// the range it points at, else the number its side-file key names; -1 for
+// neither.
 int bereichDes(const TBlock& b) {
     for (const TEinfachBauteil& e : b.Bauteil->Flaechenanteile)
         if (&e == b.Variante) return e.Nummer;
-    return std::max(b.Variantennummer, 0);
+    return b.Variantennummer;
+}
+
+// Only the block that opens an area range names it; the drawing, Glaser and
+// remark blocks after it on later pages belong to the same range.
+int bereichBis(const std::vector<TBlock>& bloecke, size_t bis) {
+    const TRBauteil* bauteil = bloecke[bis].Bauteil;
+    for (size_t i = bis + 1; i-- > 0;) {
+        const TBlock& b = bloecke[i];
+        if (b.Abschnitt != 4 || b.Bauteil != bauteil) continue;
+        if (const int n = bereichDes(b); n >= 0) return n;
+    }
+    return 0;
 }
 
 } // namespace
@@ -318,10 +331,12 @@ void TDatenWindow::BauteilBearbeiten() {
             Editoren().BauteilEditor(*b.Bauteil, nullptr, EditorAuftrag::Zeigen);
     // Of the component and window blocks of the page only the first opens
     // its editor, a component's on the area range the block shows.
-    for (const TBlock& b : Bloecke) {
+    for (size_t i = 0; i < Bloecke.size(); ++i) {
+        const TBlock& b = Bloecke[i];
         if (b.Seite != seite || b.Nummer <= 0) continue;
         if (b.Abschnitt == 4 && b.Bauteil) {
-            Editoren().BauteilEditor(*b.Bauteil, nullptr, EditorAuftrag::Zeigen, bereichDes(b));
+            Editoren().BauteilEditor(*b.Bauteil, nullptr, EditorAuftrag::Zeigen,
+                                     bereichBis(Bloecke, i));
             return;
         }
         if (b.Abschnitt == 5 && b.Fenster) {

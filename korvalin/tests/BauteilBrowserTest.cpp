@@ -369,6 +369,7 @@ TEST_P(BauteilVomDatenblatt, DieDateiHaeltWasDerAnwenderBehielt) {
     const double alt = dicke(*finde(Katalog(), bearbeitet));
     const double andereDicke = dicke(*finde(Katalog(), andere));
     ASSERT_NE(alt, 42.5);
+    if (GetParam().projektnummer) Katalog().Eintrag(finde(Katalog(), bearbeitet))->Nummer = 0;
 
     ASSERT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Datenblatt"));
     auto& blaetter = app->Client()->Ansichten.BauteilDaten;

@@ -536,7 +536,8 @@ TEST_F(Bauteilblattmenue, KontextmenueOeffnetDenEditorDesErstenBauteils) {
 }
 
 // On each page of a component of two area ranges "Bauteil bearbeiten" opens
-// the editor on the area range the page shows.
+// the editor on the area range the page shows, also on the pages after the
+// one where the range begins.
 TEST_F(Bauteilblattmenue, BauteilBearbeitenZeigtDenBereichDerSeite) {
     TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
     TRBauteil& t = *p.RBauteile.begin();
@@ -551,15 +552,18 @@ TEST_F(Bauteilblattmenue, BauteilBearbeitenZeigtDenBereichDerSeite) {
             !seite[b.Variantennummer])
             seite[b.Variantennummer] = b.Seite;
     ASSERT_EQ(seite[0], 1);
-    ASSERT_GT(seite[1], seite[0]);
-    for (int bereich : {1, 0}) {
-        SCOPED_TRACE(bereich);
-        w->BildschirmSeiteSetzen(seite[bereich] - 1);
+    ASSERT_GT(seite[1], seite[0] + 1) << "the first range takes more than one page";
+    ASSERT_GT(w->Seitenzahl, seite[1]) << "the second range takes more than one page";
+    for (int s = w->Seitenzahl; s >= 1; --s) {
+        const int bereich = s >= seite[1] ? 1 : 0;
+        SCOPED_TRACE(s);
+        w->BildschirmSeiteSetzen(s - 1);
+        const size_t vorher = editoren->aufrufe.size();
         auto gewaehlt = testsupport::ClickInNextPopupMenu("Bauteil bearbeiten");
         testsupport::RightClick(*w, {300, 300});
         Pump();
         ASSERT_TRUE(*gewaehlt);
-        ASSERT_FALSE(editoren->aufrufe.empty());
+        ASSERT_EQ(editoren->aufrufe.size(), vorher + 1);
         EXPECT_EQ(editoren->aufrufe.back().typ, t.Name);
         EXPECT_EQ(editoren->aufrufe.back().bereich, bereich);
     }

@@ -505,6 +505,9 @@ TEST_P(FensterVomDatenblatt, DieDateiHaeltWasDerAnwenderBehielt) {
     auto& d = DateiDialog(*this);
     Klicken(d, TFensterDialog::IDC_ANWENDER);
     ASSERT_EQ(*d.Liste()->GetCellText(0, 0), "Eigenes A");
+    if (GetParam().projektnummer)
+        for (const TRFenster& f : Kataloge().Fenster()->Liste())
+            if (f.Name == "Eigenes A") Kataloge().Fenster()->Eintrag(&f)->Nummer = 0;
     ASSERT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Datenblatt"));
     ASSERT_EQ(app->Client()->Ansichten.FensterDaten.size(), 1u);
     auto* blatt = dynamic_cast<TDatenWindow*>(app->Client()->Ansichten.FensterDaten[0]);
