@@ -17,6 +17,7 @@
 #include "platform/window/CheckBox.h"
 #include "platform/window/ComboBox.h"
 #include "platform/window/CommandEnabler.h"
+#include "platform/window/CommandIds.h"
 #include "platform/window/ControlCodes.h"
 #include "platform/window/Menu.h"
 #include "platform/window/PopupMenu.h"
@@ -143,6 +144,9 @@ TBauteilDialog::TBauteilDialog(TWindow* parent, TRBauteil* bauteil, int bereich,
         else if (CanClose())
             EndDialog(IDCANCEL);
     });
+    // No help button: F1 asks for the editor's topic through its command, as
+    // in the other dialogs; the context help of the editor's window names it too.
+    r.Command(IDHELP, [] { HilfeZeigen(1102); });
     r.Command(IDC_NEU, [this] { SchichtNeu(); });
     r.Command(CM_SCHICHT_NEU, [this] { SchichtNeu(); });
     r.Command(IDC_EINFUEGEN, [this] { SchichtEinfuegen(); });

@@ -306,7 +306,7 @@ void TDatenWindow::Paint(TDC& dc, bool /*erase*/, TRect& /*rect*/) {
     DatenblattAufbauen(dc, 1);
     dc.SelectObject(alt);
     // Page editing: the margins' frame and the band being dragged, from the window's state.
-    if (SeitenEditModus && !t.Drucken) SeitenEditRahmen(dc);
+    if (GriffeZeigen()) SeitenEditRahmen(dc);
     if (!t.Drucken) band_.Paint(dc);
     AktuelleSeite = t.AktuelleSeite;
     Drucken = false;

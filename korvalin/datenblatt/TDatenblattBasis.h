@@ -353,7 +353,6 @@ public:
     // Edges of the component sheet: header rows, layer-table rows and the
     // interface grid of the boundary values (offset by half a row).
     std::vector<int> Kopfkanten, Schichtkanten, Grenzkanten;
-    bool Spaltenmarken() const { return SeitenEditModus; }
 
     // The current variant; null for sheets of no project.
     TProjekt* Projekt() const;
@@ -378,6 +377,9 @@ public:
     bool EinzelDatei() const { return BtDatei || FnDatei; }
     bool DateiListe() const { return BtDateiListe || FnDateiListe; }
     bool SeitenEditModus = false;
+    // The handles of page-edit mode are for the screen: paper (a print-out or
+    // the preview of one) shows the page without them.
+    bool GriffeZeigen() const { return SeitenEditModus && !Drucken; }
     bool Projektblatt = true; // false: catalogue sheet, header fields in template mode
     int Durchgang = 0;        // pass being run; the cell primitives draw on 1 only
     TRect Koerper;            // body of the page

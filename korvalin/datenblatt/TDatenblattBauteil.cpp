@@ -172,7 +172,7 @@ void TDatenblattBasis::BauteilKopfZeichnen(TDC& dc, TRBauteil* bauteil) {
         for (int k = 0; k <= kSpalten; ++k) linie(dc, x[size_t(k)], y[4], x[size_t(k)], y[7]);
         dc.SelectObject(altStift);
     }
-    if (Spaltenmarken()) {
+    if (GriffeZeigen()) {
         const TPen altStift = dc.SelectObject(TPen(TColor::Black));
         const TBrush altPinsel = dc.SelectObject(TBrush(TColor::Black));
         for (int k = 0; k <= kSpalten; ++k) {

@@ -198,7 +198,7 @@ void TDatenblattBasis::EingabefeldBlock(TDC& dc, int pass, int satznummer, int v
 }
 
 void TDatenblattBasis::BlockGriffeZeichnen(TDC& dc) const {
-    if (SeitenEditModus && !Drucken) TUIHandle(Block.Rechteck(), 5).Paint(dc);
+    if (GriffeZeigen()) TUIHandle(Block.Rechteck(), 5).Paint(dc);
 }
 
 void TDatenblattBasis::EingabefeldZeichnen(TDC& dc) {

@@ -27,8 +27,8 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
 
     std::string text = "\n";
     if (verdunstung)
-        text += "Verdunstungsmenge ist kleiner als Tauwassermenge! \n"
-                "Das Bauteil ist nicht unbedenklich in Bezug auf Feuchte! \n";
+        text += std::string("Verdunstungsmenge ist kleiner als Tauwassermenge! \n") +
+                glaser::kNichtUnbedenklich;
     const double wT = eb->Diffusion.Tauwassermenge;
     if (tauwasser) {
         // The assessment the user entered in the component editor.
@@ -61,7 +61,9 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
         if (text.back() != '\n') text += " \n";
         text += satz;
     };
-    if (holz) eigeneZeile(HolzfeuchteText(*holz));
+    if (holz)
+        eigeneZeile(HolzfeuchteText(*holz, verdunstung ? Feuchteurteil::SchonGenannt
+                                                       : Feuchteurteil::Nennen));
     if (abgebrochen) eigeneZeile(std::string(glaser::kVerdunstungAbgebrochen) + " \n");
     if (markiert)
         for (const Markierung& m : *marken)

@@ -109,7 +109,7 @@ void TDatenblattBasis::TabellenRaster(int zeilen, int spalten) {
 void TDatenblattBasis::TabelleZeichnen(TDC& dc, int zeilen, int spalten, int pass) {
     const TFont alt = dc.SelectObject(Texte().Font(Textstil::Tabelle));
     TabellenRaster(zeilen, spalten);
-    if (pass == 1 && SeitenEditModus && AufAktuellerSeite()) {
+    if (pass == 1 && GriffeZeigen() && AufAktuellerSeite()) {
         const TPen altStift = dc.SelectObject(TPen(TColor::Black));
         const TBrush altPinsel = dc.SelectObject(TBrush(TColor::Black));
         const int oben = Zeilenkanten.front();

@@ -5,6 +5,7 @@
 #include "korvalin/datenblatt/TDatenblattAufbau.h"
 #include "platform/gdi/ImageDC.h"
 #include "platform/gdi/RecordingDC.h"
+#include "stammwerk/feuchte/GlaserKonstanten.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "stammwerk/modell/TRBauteil.h"
@@ -37,12 +38,15 @@ std::unique_ptr<TRBauteil> handwand() {
     return typ;
 }
 
-// A timber-frame wall whose fourth layer, named after the board, takes condensate at its face.
-std::unique_ptr<TRBauteil> holzrahmen(const char* platte, GlaserLage lage) {
+// A timber-frame wall whose fourth layer, named after the board, takes condensate at its face;
+// aussen: layers between the board and the cavity.
+std::unique_ptr<TRBauteil> holzrahmen(const char* platte, GlaserLage lage,
+                                      std::vector<GlaserLage> aussen = {}) {
     auto typ = std::make_unique<TRBauteil>();
     typ->Name = "Holzrahmen";
     typ->Nummer = 0;
-    TEinfachBauteil w = HolzrahmenWand({lage});
+    aussen.insert(aussen.begin(), lage);
+    TEinfachBauteil w = HolzrahmenWand(aussen);
     int k = 0;
     for (TSchicht& s : w.Schichten) s.Name = k++ == 3 ? platte : "Lage";
     w.Nummer = 0;
@@ -196,6 +200,35 @@ TEST_F(Treiber, BauteilblattPrueftTauwasserImHolz) {
         const auto texte = bauteilblatt(holzrahmen(f.name, f.platte), true);
         EXPECT_TRUE(mit(texte, f.pruefung));
         EXPECT_TRUE(mit(texte, f.urteil));
+    }
+}
+
+// A failed proof says once that the component is not harmless, also where the wood and
+// the evaporation both fail it: a membrane on the board keeps the condensate from drying out.
+TEST_F(Treiber, NichtUnbedenklichStehtEinmal) {
+    const GlaserLage bahn{2, 0.2, 1, 1, 100}; // s_d = 100 m
+    const struct {
+        const char* name;
+        std::vector<GlaserLage> aussen;
+        bool verdunstung;
+    } faelle[] = {
+        {"Holz allein", {}, false},
+        {"Holz und Verdunstung", {bahn}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto typ = holzrahmen("Sperrholz", SperrholzLage(12), f.aussen);
+        ASSERT_EQ(typ->Flaechenanteile[0].Diffusion.Nachweisfehler[0] != 0, f.verdunstung);
+        const auto texte = bauteilblatt(std::move(typ), true);
+        EXPECT_TRUE(mit(texte, "Erhöhung des massebezogenen Feuchtegehalts von Sperrholz"));
+        EXPECT_EQ(mit(texte, "Verdunstungsmenge ist kleiner als Tauwassermenge!") != nullptr,
+                  f.verdunstung);
+        size_t mal = 0;
+        for (const std::string& t : texte)
+            for (size_t at = t.find(glaser::kNichtUnbedenklich); at != std::string::npos;
+                 at = t.find(glaser::kNichtUnbedenklich, at + 1))
+                ++mal;
+        EXPECT_EQ(mal, 1u);
     }
 }
 

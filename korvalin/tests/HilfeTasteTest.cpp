@@ -12,6 +12,7 @@
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/property/TPropertyDialog.h"
 #include "tauplot/property/TPropertyPage.h"
+#include "testsupport/ControlInput.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
 
@@ -22,6 +23,14 @@ namespace fs = std::filesystem;
 using testsupport::ProcessEvents;
 
 struct HilfeTaste : Projektbefehle {
+    // A copy of the example house, open.
+    void haus() {
+        const fs::path datei = ordner() / "haus.pro";
+        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", datei);
+        oeffnen(datei);
+        Pump();
+        ASSERT_NE(projekt(), nullptr);
+    }
     // The help command and context of the latest request.
     std::pair<uint32_t, uint32_t> letzte() {
         const auto& c = services.Help().Calls();
@@ -29,9 +38,8 @@ struct HilfeTaste : Projektbefehle {
         EXPECT_EQ(c.back().file, Korpus().HilfeDatei);
         return {c.back().command, c.back().data};
     }
-    // F1 on each window, then a click on the dialog's help button: each asks
-    // for the same topic.
-    void wieHilfeKnopf(TDialog& dialog, std::initializer_list<int> fenster, uint32_t kontext) {
+    // F1 on each window of the dialog asks once for the topic.
+    void f1Zeigt(TDialog& dialog, std::initializer_list<int> fenster, uint32_t kontext) {
         for (int id : fenster) {
             SCOPED_TRACE(id);
             TWindow* w = dialog.ChildWithId(id);
@@ -42,6 +50,11 @@ struct HilfeTaste : Projektbefehle {
             EXPECT_EQ(services.Help().Calls().size(), vorher + 1);
             EXPECT_EQ(letzte(), (std::pair<uint32_t, uint32_t>{HELP_CONTEXT, kontext}));
         }
+    }
+    // F1 on each window, then a click on the dialog's help button: each asks
+    // for the same topic.
+    void wieHilfeKnopf(TDialog& dialog, std::initializer_list<int> fenster, uint32_t kontext) {
+        f1Zeigt(dialog, fenster, kontext);
         TWindow* knopf = dialog.GetDlgItem(IDHELP);
         ASSERT_NE(knopf, nullptr);
         testsupport::LeftClick(*knopf, {5, 5});
@@ -50,11 +63,7 @@ struct HilfeTaste : Projektbefehle {
 };
 
 TEST_F(HilfeTaste, F1ImDialogZeigtDessenThemaWieSeinHilfeKnopf) {
-    const fs::path datei = ordner() / "haus.pro";
-    fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", datei);
-    oeffnen(datei);
-    Pump();
-    ASSERT_NE(projekt(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(haus());
 
     // A page of the settings sheet: the page's topic, through the sheet's
     // button, from an edit and from the fuel table.
@@ -96,6 +105,27 @@ TEST_F(HilfeTaste, F1ImDialogZeigtDessenThemaWieSeinHilfeKnopf) {
     EXPECT_EQ(services.Help().Calls().size(), vorher);
     testsupport::PressKey(*app->Frame(), VK_F1);
     EXPECT_EQ(letzte(), (std::pair<uint32_t, uint32_t>{HELP_INDEX, 0}));
+}
+
+// The component editor has no help button: F1 anywhere in it opens its own
+// topic, the one the tool bar's help button names for its window.
+TEST_F(HilfeTaste, F1ImBauteileditorZeigtDessenThema) {
+    ASSERT_NO_FATAL_FAILURE(haus());
+    auto b = shelltest::PutzWand();
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
+    ProcessEvents();
+    ASSERT_TRUE(testsupport::ClickToolBarButton(*app->Frame(), CM_KONTEXTHILFE));
+    EXPECT_EQ(letzte(), (std::pair<uint32_t, uint32_t>{HELP_CONTEXT, 1102}));
+    f1Zeigt(editor,
+            {TBauteilDialog::IDC_SCHICHTEN, TBauteilDialog::IDC_NEU,
+             TBauteilDialog::IDC_PROJEKTBAUTEILE, IDOK},
+            1102);
+    // Shift+F1 stays nothing there too.
+    const size_t vorher = services.Help().Calls().size();
+    testsupport::PressKey(*editor.ChildWithId(TBauteilDialog::IDC_SCHICHTEN), VK_F1, MK_SHIFT);
+    EXPECT_EQ(services.Help().Calls().size(), vorher);
+    editor.Fenster->CloseWindow();
+    ProcessEvents();
 }
 
 } // namespace

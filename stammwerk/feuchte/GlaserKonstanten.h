@@ -15,6 +15,9 @@ inline constexpr double kTauwasserSchwelle = 0.0005;
 // than this only happens on input that keeps forming condensate, and is cut off (and the
 // cross-section's moisture proof then fails, see TDiffusion::Nachweisfehler[2]). Tests lower it.
 inline int VerdunstungsschritteHoechstens = 1000;
+// The verdict of a failed moisture proof; a remark says it once, whatever failed.
+inline constexpr const char* kNichtUnbedenklich =
+    "Das Bauteil ist nicht unbedenklich in Bezug auf Feuchte! \n";
 // What the sheet and the editor say of a proof failed that way.
 inline constexpr const char* kVerdunstungAbgebrochen =
     "Die Verdunstungsberechnung wurde nach der Höchstzahl der Rechenschritte abgebrochen! \n"

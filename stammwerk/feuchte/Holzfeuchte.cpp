@@ -75,19 +75,20 @@ std::optional<HolzfeuchtePruefung> HolzfeuchtePruefen(const TEinfachBauteil& e) 
     return schlechteste;
 }
 
-std::string HolzfeuchteText(const HolzfeuchtePruefung& p) {
+std::string HolzfeuchteText(const HolzfeuchtePruefung& p, Feuchteurteil urteil) {
     const char* art = p.art == Holzart::Vollholz ? " (Holz)" : " (Holzwerkstoff)";
     const double grenze = 100 * HolzfeuchteGrenze(p.art);
     std::string t = "Erhöhung des massebezogenen Feuchtegehalts von " + p.name;
     if (!std::isfinite(p.anstieg))
-        return t + " nicht bestimmbar (Rohdichte oder Dicke 0)! \n"
-                   "Das Bauteil ist nicht unbedenklich in Bezug auf Feuchte! \n";
-    if (p.erfuellt())
+        t += " nicht bestimmbar (Rohdichte oder Dicke 0)! \n";
+    else if (p.erfuellt())
         return t +
                QTX_format("%s%3.1lf%s%1.0lf%s%s", " = ", 100 * p.anstieg, " % <= ", grenze, " %",
                           art) +
                " \n";
-    return t +
-           QTX_format("%s%3.1lf%s%1.0lf%s%s", " = ", 100 * p.anstieg, " % > ", grenze, " %", art) +
-           "! \nDas Bauteil ist nicht unbedenklich in Bezug auf Feuchte! \n";
+    else
+        t +=
+            QTX_format("%s%3.1lf%s%1.0lf%s%s", " = ", 100 * p.anstieg, " % > ", grenze, " %", art) +
+            "! \n";
+    return urteil == Feuchteurteil::Nennen ? t + glaser::kNichtUnbedenklich : t;
 }

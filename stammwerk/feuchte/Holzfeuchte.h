@@ -33,5 +33,9 @@ struct HolzfeuchtePruefung {
 // name reaches wood. Reads the results of the last moisture run.
 std::optional<HolzfeuchtePruefung> HolzfeuchtePruefen(const TEinfachBauteil& e);
 
+// Whether a breach still has to give the verdict, or a remark before it has.
+enum class Feuchteurteil { Nennen, SchonGenannt };
+
 // The sheet's and the editor's line on the check ("… = 4,3 % > 3 % …").
-std::string HolzfeuchteText(const HolzfeuchtePruefung& p);
+std::string HolzfeuchteText(const HolzfeuchtePruefung& p,
+                            Feuchteurteil urteil = Feuchteurteil::Nennen);

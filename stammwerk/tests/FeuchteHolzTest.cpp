@@ -107,6 +107,10 @@ TEST(FeuchteHolz, TheTextGivesTheRiseAgainstItsLimit) {
     EXPECT_EQ(HolzfeuchteText(p), "Erhöhung des massebezogenen Feuchtegehalts von Sperrholz 500 = "
                                   "4,3 % > 3 % (Holzwerkstoff)! \nDas Bauteil ist nicht "
                                   "unbedenklich in Bezug auf Feuchte! \n");
+    // Where a remark before it gave the verdict, the line does not repeat it.
+    EXPECT_EQ(HolzfeuchteText(p, Feuchteurteil::SchonGenannt),
+              "Erhöhung des massebezogenen Feuchtegehalts von Sperrholz 500 = 4,3 % > 3 % "
+              "(Holzwerkstoff)! \n");
     p.name = "Nadelholz 500";
     p.art = Holzart::Vollholz;
     EXPECT_EQ(
