@@ -112,7 +112,7 @@ TEST_F(HilfeTaste, F1ImDialogZeigtDessenThemaWieSeinHilfeKnopf) {
 TEST_F(HilfeTaste, F1ImBauteileditorZeigtDessenThema) {
     ASSERT_NO_FATAL_FAILURE(haus());
     auto b = shelltest::PutzWand();
-    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr, false);
+    auto& editor = *BauteilEditorOeffnen(*app->Client(), b.get(), 0, nullptr);
     ProcessEvents();
     ASSERT_TRUE(testsupport::ClickToolBarButton(*app->Frame(), CM_KONTEXTHILFE));
     EXPECT_EQ(letzte(), (std::pair<uint32_t, uint32_t>{HELP_CONTEXT, 1102}));
