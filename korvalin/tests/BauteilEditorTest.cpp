@@ -92,6 +92,14 @@ struct Editor : shelltest::Programm {
         EXPECT_TRUE(r.has_value()) << zeile << "," << spalte;
         return r ? TPoint{r->left + r->Width() / 2, (r->top + r->bottom) / 2} : TPoint{};
     }
+    // Two clicks on a cell, as the user opens it for typing: the first
+    // selects its row.
+    void ZelleOeffnen(int zeile, int spalte) {
+        for (int klick = 0; klick < 2; ++klick) {
+            testsupport::LeftClick(Tabelle(), Zelle(zeile, spalte));
+            ProcessEvents(testsupport::DoubleClickTime() + 50);
+        }
+    }
     auto& Meldungen() { return services.Messages().Calls(); }
     // A second area range, a copy of the first, as if added while editing.
     static void ZweiterBereich(TRBauteil& t) {
@@ -270,10 +278,7 @@ TEST_F(Editor, ZellenbearbeitungMitTastenUndBereichspruefung) {
     auto& d = Oeffnen();
     const double alt = d.AktuellerBereich()->SchichtNr(0)->Schichtdicke;
     // A click on the selected row's thickness cell opens the editor there.
-    testsupport::LeftClick(Tabelle(), Zelle(1, 1));
-    ProcessEvents(testsupport::DoubleClickTime() + 50);
-    testsupport::LeftClick(Tabelle(), Zelle(1, 1));
-    ProcessEvents(testsupport::DoubleClickTime() + 50);
+    ZelleOeffnen(1, 1);
     ASSERT_TRUE(Tabelle().IsEditing());
     EXPECT_EQ(Tabelle().EditColumn(), 1);
     // Out of range: the message, and the edit stays open.
@@ -313,10 +318,7 @@ TEST_F(Editor, ZellenbearbeitungMitTastenUndBereichspruefung) {
 // what the user sees while typing is what is stored, not cut at Enter.
 TEST_F(Editor, SchichtnameEndetAmFeldDesBaustoffs) {
     Oeffnen();
-    testsupport::LeftClick(Tabelle(), Zelle(1, 0));
-    ProcessEvents(testsupport::DoubleClickTime() + 50);
-    testsupport::LeftClick(Tabelle(), Zelle(1, 0));
-    ProcessEvents(testsupport::DoubleClickTime() + 50);
+    ZelleOeffnen(1, 0);
     ASSERT_TRUE(Tabelle().IsEditing());
     ASSERT_EQ(Tabelle().EditColumn(), 0);
     Tabelle().SetEditorText("");
@@ -848,10 +850,7 @@ TEST_F(Editor, EineSchichtUeberEinemMeterWirdErstNachRueckfrageGenommen) {
                 });
             KlickAuf(d, 516); // "Ändern"
         } else {
-            testsupport::LeftClick(Tabelle(), Zelle(1, 1));
-            ProcessEvents(testsupport::DoubleClickTime() + 50);
-            testsupport::LeftClick(Tabelle(), Zelle(1, 1));
-            ProcessEvents(testsupport::DoubleClickTime() + 50);
+            ZelleOeffnen(1, 1);
             ASSERT_TRUE(Tabelle().IsEditing());
             ASSERT_EQ(Tabelle().EditColumn(), 1);
             Tabelle().SetEditorText("");
