@@ -19,6 +19,7 @@
 #include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
+#include "stammwerk/modell/WertePruefung.h"
 
 void TBauteilDialog::BauteilBerechnen(int feuchte, int huelle, int umfang) {
     // The proof settings of the model: building measure, normal interior
@@ -95,7 +96,11 @@ bool TBauteilDialog::katalogSchreiben(const char* titel) {
 void TBauteilDialog::bauteilBestaetigen() {
     // The layers, area ranges and direct U-values are this window's own page;
     // before the checks, which a replaced value alone would fail.
-    if (Bestaetigen(bauteil_->Unbestaetigt, Eingabeseite::Bauteil)) BauteilBerechnen(1, 0, 2);
+    if (Bestaetigen(bauteil_->Unbestaetigt, Eingabeseite::Bauteil)) {
+        // Only a real λ confirms one that no layer has.
+        UnbrauchbareSchichtenMarkieren(*bauteil_);
+        BauteilBerechnen(1, 0, 2);
+    }
 }
 
 bool TBauteilDialog::uebernehmen() {

@@ -2,10 +2,9 @@
 // and drop, in-place editing, the context menu and the buttons' states.
 #include "hilfsmittel/DoubleValidator.h"
 #include "hilfsmittel/DoubleValidator2.h"
+#include "korvalin/bauteil/BaustoffPruefung.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TBaustoffGruppeDialog.h"
-#include "korvalin/bauteil/TBaustoffInfoDialog.h"
-#include "korvalin/bauteil/TBaustoffSystemInfoDialog.h"
 #include "korvalin/bauteil/TBaustoffWahlDialog.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/shell/AusstehendeBefehle.h"
@@ -115,9 +114,7 @@ void TBauteilDialog::baustoffWerteWarnen(const TBaustoff& s) {
 }
 
 void TBauteilDialog::lambdaNullWarnen() {
-    Warnung("Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den "
-            "korrekten lambda-Werte ein!",
-            "Eingabe-Prüfung");
+    Warnung(kLambdaNullText, "Eingabe-Prüfung");
 }
 
 void TBauteilDialog::SchichtEinfuegen() {
@@ -175,16 +172,9 @@ void TBauteilDialog::schichtAendern(bool warnen) {
     const TSchicht* s = bereich_->SchichtNr(r - 1);
     if (!s) return;
     TBaustoff kopie(*s);
-    const bool system = kopie.Schluessel.IsSystemBaustoff();
     // A λ of 0 would make the layer a near-perfect insulator in the proof: it
-    // never reaches the component; the dialog opens again with what was typed.
-    for (;;) {
-        const int ergebnis = system ? TBaustoffSystemInfoDialog(this, kopie, false).Execute()
-                                    : TBaustoffInfoDialog(this, kopie, false).Execute();
-        if (ergebnis != IDOK) return;
-        if (system || kopie.Lambda != 0) break;
-        lambdaNullWarnen();
-    }
+    // never reaches the component.
+    if (!BaustoffBearbeiten(this, kopie, r)) return;
     bereich_->SchichtAendern(short(r - 1), &kopie);
     aendernAbschliessen(r + 1);
     if (warnen) baustoffWerteWarnen(kopie);
@@ -324,12 +314,8 @@ const char* TBauteilDialog::unbrauchbarerWert(int zeile, int spalte, double wert
     const TSchicht* s = zeile >= 1 ? bereich_->SchichtNr(zeile - 1) : nullptr;
     if (!s || wert > 0) return nullptr;
     const bool system = s->Schluessel.IsSystemBaustoff();
-    if (spalte == Lambda && !system)
-        return "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den "
-               "korrekten lambda-Werte ein!";
-    if (spalte == Dicke && system)
-        return "Ein Systembauteil braucht eine Dicke größer 0!\nSein Wärmedurchlaßwiderstand "
-               "ginge sonst verloren.";
+    if (spalte == Lambda && !system) return kLambdaNullText;
+    if (spalte == Dicke && system) return kSystemDickeNullText;
     return nullptr;
 }
 
@@ -376,26 +362,17 @@ bool TBauteilDialog::ZelleUebernehmen() {
     }
     const TSchicht* s = bereich_->SchichtNr(zeile - 1);
     if (!s) return false;
+    // One digit too many: "Nein" keeps the layer as it was.
+    if (spalte == Dicke && wert > eingabe::kSchichtdickeRueckfrage && wert != s->Schichtdicke &&
+        !SchichtdickeBestaetigen(zeile, s->Name, wert))
+        return false;
     TBaustoff b(*s);
-    const bool system = b.Schluessel.IsSystemBaustoff();
-    // A system material keeps its resistance when its thickness changes.
-    auto festerWiderstand = [&] {
-        const double R = b.Lambda <= 0.000001 ? 0.001 * b.Schichtdicke * 1000000
-                                              : 0.001 * b.Schichtdicke / b.Lambda;
-        return std::max(R, eingabe::kKleinsterWiderstand);
-    };
     switch (spalte) {
     case Name:
         b.Name = Abschneiden(text, TBaustoff::kNameWidth);
         break;
     case Dicke:
-        if (system) {
-            const double R = festerWiderstand();
-            b.Schichtdicke = wert;
-            b.Lambda = 0.001 * wert / R;
-        } else {
-            b.Schichtdicke = wert;
-        }
+        DickeSetzen(b, wert); // a system material keeps its resistance
         break;
     case Dichte:
         b.Rohdichte = wert;

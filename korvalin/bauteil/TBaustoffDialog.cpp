@@ -1,8 +1,7 @@
 #include "korvalin/bauteil/TBaustoffDialog.h"
 
+#include "korvalin/bauteil/BaustoffPruefung.h"
 #include "korvalin/bauteil/BauteilTexte.h"
-#include "korvalin/bauteil/TBaustoffInfoDialog.h"
-#include "korvalin/bauteil/TBaustoffSystemInfoDialog.h"
 #include "korvalin/bauteil/TDateiWindow.h"
 #include "korvalin/shell/Speicherplatz.h"
 #include "korvalin/shell/TSftTree.h"
@@ -118,10 +117,9 @@ void TBaustoffDialog::KatalogWechseln() {
     InhaltAktualisieren();
 }
 
+// A λ of 0 stored here would reach every component the material is put into.
 bool TBaustoffDialog::bearbeiten(TBaustoff& b) {
-    if (b.Schluessel.IsSystemBaustoff())
-        return TBaustoffSystemInfoDialog(this, b, false).Execute() == IDOK;
-    return TBaustoffInfoDialog(this, b, false).Execute() == IDOK;
+    return BaustoffBearbeiten(this, b);
 }
 
 void TBaustoffDialog::Einfuegen() {

@@ -1,8 +1,10 @@
 #pragma once
 // "Sicherungskopie" (resource 7792): what becomes of an autosave copy of a
-// project (newer than the project file, or older, which says so). The caller's record holds three
-// words, one per radio button (1 chosen). A project that was never saved has no project file: its
-// copy is offered with texts that say so.
+// project (newer than the project file, or older or the same, which says so).
+// The caller's record holds three words, one per radio button (1 chosen). A
+// project that was never saved has no project file: its copy is offered with
+// texts that say so. A copy that stays for its marks when the project file
+// is opened is not called deleted.
 #include "platform/window/Dialog.h"
 
 #include <cstdint>
@@ -16,8 +18,9 @@ public:
         IDC_VERWERFEN = 103,
         HILFE_KONTEXT = 1155,
     };
-    enum class Fall { Projektdatei, Aelter, Unbenannt };
-    TSicherungskopieDialog(TWindow* parent, uint16_t (&wahl)[3], Fall fall = Fall::Projektdatei);
+    enum class Fall { Projektdatei, Aelter, Gleich, Unbenannt };
+    TSicherungskopieDialog(TWindow* parent, uint16_t (&wahl)[3], Fall fall = Fall::Projektdatei,
+                           bool kopieBleibt = false);
 
 private:
     TTransferBuffer transfer_;

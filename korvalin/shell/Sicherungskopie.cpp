@@ -291,12 +291,22 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, Genommen
     // for deletion as stale.
     const bool aelter = !ec && (kopie.marken.empty() ? sekunden(kopie.zeit) <= sekunden(projektZeit)
                                                      : kopie.zeit < projektZeit);
+    // A copy once written over the project file is that file still: its
+    // marks describe it, and deleting them would let the replaced defaults
+    // count as the user's input. The project file opens with them, and the
+    // copy stays for them.
+    const auto projekt = ReadWholeFile(datei);
+    const bool gleich = projekt.ok && projekt.bytes == kopie.bytes;
+    const bool markenBleiben = genommen && gleich && !kopie.marken.empty();
 
     // Nothing chosen beforehand: Enter alone must not overwrite the project.
     uint16_t wahl[3] = {0, 0, 0};
+    using Fall = TSicherungskopieDialog::Fall;
     TSicherungskopieDialog dialog(&client, wahl,
-                                  aelter ? TSicherungskopieDialog::Fall::Aelter
-                                         : TSicherungskopieDialog::Fall::Projektdatei);
+                                  gleich   ? Fall::Gleich
+                                  : aelter ? Fall::Aelter
+                                           : Fall::Projektdatei,
+                                  markenBleiben);
     if (dialog.Execute() != IDOK) return -1;
 
     std::string ziel;
@@ -307,23 +317,17 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, Genommen
         if (ziel.empty()) return -1;
     } else if (!wahl[2]) {
         return 0; // nothing chosen: everything stays for the next time
-    } else if (!kopie.marken.empty()) {
-        // A copy once written over the project file is that file still: its
-        // marks describe it, and deleting them would let the replaced
-        // defaults count as the user's input. It opens with them.
-        const auto projekt = ReadWholeFile(datei);
-        if (projekt.ok && projekt.bytes == kopie.bytes) ziel = datei;
     }
     // Replaced values live on only in the copy's marks: the copy stays until
-    // they are confirmed or the project is saved.
-    const bool behalten = genommen && !ziel.empty() && !kopie.marken.empty();
+    // they are confirmed or the project is saved. The project file opened as
+    // it is takes neither the copy's bytes nor its sheets.
+    const bool markenGelten = !ziel.empty() || markenBleiben;
+    const bool behalten = genommen && markenGelten && !kopie.marken.empty();
     if (!SicherungskopieUebernehmen(kopie, ziel, ziel.empty() ? std::string() : BegleitBasis(ziel),
                                     behalten))
         return -1;
-    if (!ziel.empty()) {
-        datei = ziel;
-        if (genommen) *genommen = {kopie.marken, behalten ? kopie.datei : fs::path()};
-    }
+    if (!ziel.empty()) datei = ziel;
+    if (genommen && markenGelten) *genommen = {kopie.marken, behalten ? kopie.datei : fs::path()};
     // The older copies were answered with the newest one.
     for (size_t i = 1; i < kopien.size(); ++i) SicherungskopieEntfernen(kopien[i].datei);
     return 0;
@@ -373,11 +377,16 @@ bool GeretteteMarkierungenSetzen(TGesamtProjekt& g, const std::vector<Gespeicher
 }
 
 void GeretteteMarkierungenMelden(const TGesamtProjekt& g) {
-    const std::vector<std::string> stellen = UnbestaetigteStellen(g);
+    const std::vector<std::string> stellen = UnbestaetigteWerte(g);
     if (stellen.empty()) return;
     std::string text = "Die Sicherungskopie enthält Werte, die beim Öffnen durch Vorgabewerte "
                        "ersetzt und noch nicht bestätigt wurden:\n";
-    for (const std::string& s : stellen) text += " - " + s + "\n";
+    // As many lines as the opening message names.
+    constexpr size_t kHoechstens = 20;
+    for (size_t i = 0; i < stellen.size() && i < kHoechstens; ++i)
+        text += " - " + stellen[i] + "\n";
+    if (stellen.size() > kHoechstens)
+        text += " - und " + std::to_string(stellen.size() - kHoechstens) + " weitere\n";
     text += "\nKein Nachweis, der sie verwendet, gilt als erfüllt, bis die Seite, die sie "
             "zeigt, mit OK bestätigt ist.";
     meldung(text);

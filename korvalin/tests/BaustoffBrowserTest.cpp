@@ -1,6 +1,7 @@
 // The material catalogue window and the material choice over copies of the
 // shipped catalogues: filters, the commands on the user's catalogue with
 // their file, the failed writes, and the transfer into the component editor.
+#include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TBaustoffWahlDialog.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
@@ -17,6 +18,7 @@
 #include "testsupport/UserInput.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -41,10 +43,16 @@ struct Baustoffbrowser : Browser {
         d.Liste()->SelectItem(zeile);
         d.AuswahlAktualisieren();
     }
-    // The information dialog of "Einfügen" / "Ändern" gets this name and OK.
+    // The information dialog of "Einfügen" / "Ändern" gets this name and OK;
+    // a new material also its λ, as no catalogue takes one of 0.
     void infoMitName(const char* name) {
         services.Dialogs().Expect([name](TDialog& d) {
             d.GetDlgItem(104)->SetWindowText(name); // an ordinary material's name
+            auto* lambda = d.Item<TEdit>(109);
+            if (DezimalLesen(lambda->GetText()) == 0) {
+                lambda->SetText("");
+                testsupport::TypeText(*lambda, "0.04");
+            }
             d.CmOk();
         });
     }
@@ -239,6 +247,82 @@ TEST_F(Baustoffbrowser, EveryFailedWriteSaysSoAndChangesNeitherFileNorList) {
         EXPECT_NE(text.find("Starten Sie das Programm neu"), std::string::npos) << text;
         EXPECT_EQ(text.find("Zu viele Dateien"), std::string::npos) << text;
         EXPECT_EQ(ReadText(verzeichnis / "bs_anw.dat"), fremd) << f.folge;
+    }
+}
+
+// A λ of 0 stored in the user's catalogue would reach every component the
+// material is put into: its dialog refuses it with the layer table's words,
+// for "Einfügen" and "Ändern" alike, and opens again with what was typed;
+// Cancel there leaves the file as it was, a real λ is stored.
+TEST_F(Baustoffbrowser, ALambdaOfZeroIsRefusedAsTheLayerTableRefusesIt) {
+    auto& d = Baustoffe();
+    klicken(d, TBaustoffDialog::IDC_ANWENDER);
+    gruppe(d, 5);
+    const std::filesystem::path datei = verzeichnis / "bs_anw.dat";
+    const char* const name = "Dämmung ohne Wert";
+    // The λ field emptied and typed into as the user does, then OK.
+    const auto eingeben = [&](const char* lambda) {
+        services.Dialogs().Expect([=](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            testsupport::ProcessEvents();
+            dlg.GetDlgItem(104)->SetWindowText(name);
+            auto* feld = dlg.Item<TEdit>(109);
+            feld->SetText("");
+            testsupport::TypeText(*feld, lambda);
+            klick(dlg.GetDlgItem(IDOK));
+        });
+    };
+    const auto gespeichertesLambda = [&]() -> std::optional<double> {
+        TBaustoffDatei frisch(verzeichnis);
+        EXPECT_EQ(frisch.Oeffnen(2), 0);
+        for (const TBaustoff& b : frisch.Baustoffe())
+            if (b.Name == name) return b.Lambda;
+        return std::nullopt;
+    };
+    const auto waehlen = [&](bool leer) {
+        int zeile = d.Liste()->GetCount() - 1;
+        for (int z = 0; !leer && z + 1 < d.Liste()->GetCount(); ++z)
+            if (*d.Liste()->GetCellText(z, 0) == name) zeile = z;
+        d.Liste()->SelectItem(zeile);
+        d.AuswahlAktualisieren();
+    };
+    struct Fall {
+        int knopf;
+        const char* richtig;
+        std::optional<double> vorher;
+    };
+    const Fall faelle[] = {{TBaustoffDialog::IDC_EINFUEGEN, "0.035", std::nullopt},
+                           {TBaustoffDialog::IDC_AENDERN, "0.04", 0.035}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        for (const bool abbrechen : {true, false}) {
+            waehlen(f.knopf == TBaustoffDialog::IDC_EINFUEGEN);
+            const std::string bytes = ReadText(datei);
+            const size_t meldungen = Meldungen().size();
+            services.Messages().Answer(IDOK);
+            eingeben("0");
+            if (abbrechen) {
+                services.Dialogs().Expect([](TDialog& dlg) {
+                    // What was typed, not the old value.
+                    EXPECT_EQ(DezimalLesen(dlg.Item<TEdit>(109)->GetText()), 0.0);
+                    klick(dlg.GetDlgItem(IDCANCEL));
+                });
+            } else {
+                eingeben(f.richtig);
+            }
+            klick(d.GetDlgItem(f.knopf));
+            ASSERT_EQ(Meldungen().size(), meldungen + 1);
+            EXPECT_EQ(Meldungen().back().text,
+                      "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den "
+                      "korrekten lambda-Werte ein!");
+            EXPECT_EQ(Meldungen().back().caption, "Eingabe-Prüfung");
+            if (abbrechen) {
+                EXPECT_EQ(ReadText(datei), bytes);
+                EXPECT_EQ(gespeichertesLambda(), f.vorher);
+            } else {
+                EXPECT_EQ(gespeichertesLambda(), std::stod(f.richtig));
+            }
+        }
     }
 }
 

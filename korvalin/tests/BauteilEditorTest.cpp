@@ -92,6 +92,14 @@ struct Editor : shelltest::Programm {
         EXPECT_TRUE(r.has_value()) << zeile << "," << spalte;
         return r ? TPoint{r->left + r->Width() / 2, (r->top + r->bottom) / 2} : TPoint{};
     }
+    // Two clicks on a cell, as the user opens it for typing: the first
+    // selects its row.
+    void ZelleOeffnen(int zeile, int spalte) {
+        for (int klick = 0; klick < 2; ++klick) {
+            testsupport::LeftClick(Tabelle(), Zelle(zeile, spalte));
+            ProcessEvents(testsupport::DoubleClickTime() + 50);
+        }
+    }
     auto& Meldungen() { return services.Messages().Calls(); }
     // A second area range, a copy of the first, as if added while editing.
     static void ZweiterBereich(TRBauteil& t) {
@@ -270,10 +278,7 @@ TEST_F(Editor, ZellenbearbeitungMitTastenUndBereichspruefung) {
     auto& d = Oeffnen();
     const double alt = d.AktuellerBereich()->SchichtNr(0)->Schichtdicke;
     // A click on the selected row's thickness cell opens the editor there.
-    testsupport::LeftClick(Tabelle(), Zelle(1, 1));
-    ProcessEvents(testsupport::DoubleClickTime() + 50);
-    testsupport::LeftClick(Tabelle(), Zelle(1, 1));
-    ProcessEvents(testsupport::DoubleClickTime() + 50);
+    ZelleOeffnen(1, 1);
     ASSERT_TRUE(Tabelle().IsEditing());
     EXPECT_EQ(Tabelle().EditColumn(), 1);
     // Out of range: the message, and the edit stays open.
@@ -313,10 +318,7 @@ TEST_F(Editor, ZellenbearbeitungMitTastenUndBereichspruefung) {
 // what the user sees while typing is what is stored, not cut at Enter.
 TEST_F(Editor, SchichtnameEndetAmFeldDesBaustoffs) {
     Oeffnen();
-    testsupport::LeftClick(Tabelle(), Zelle(1, 0));
-    ProcessEvents(testsupport::DoubleClickTime() + 50);
-    testsupport::LeftClick(Tabelle(), Zelle(1, 0));
-    ProcessEvents(testsupport::DoubleClickTime() + 50);
+    ZelleOeffnen(1, 0);
     ASSERT_TRUE(Tabelle().IsEditing());
     ASSERT_EQ(Tabelle().EditColumn(), 0);
     Tabelle().SetEditorText("");
@@ -791,6 +793,80 @@ TEST_F(Editor, LambdaNullImAendernDialogErreichtDasBauteilNicht) {
                                        "ausgewählt.\nSetzen Sie den korrekten lambda-Werte ein!");
     EXPECT_EQ(d.AktuellerBereich()->SchichtNr(0)->Lambda, vorher.Lambda);
     EXPECT_FALSE(d.Geaendert);
+}
+
+// One digit too many makes a layer of 100 m and a U-value of almost 0: a
+// layer thicker than 1 m is taken only after one question naming it, typed
+// into the table or into the "Ändern" dialog. "Nein" keeps the old
+// thickness (the dialog opens again showing it); 1 m itself is not asked for.
+TEST_F(Editor, EineSchichtUeberEinemMeterWirdErstNachRueckfrageGenommen) {
+    auto& d = Oeffnen();
+    d.AktuellerBereich()->Schichten[0].Schluessel.Gruppe = 1;
+    const double alt = d.AktuellerBereich()->SchichtNr(0)->Schichtdicke;
+    ASSERT_LT(alt, 1000);
+    const auto frage = [&](const char* dicke) {
+        return "Schicht 1 \"" + Name(0) + "\": " + dicke +
+               " mm\nDie Schicht wäre dicker als 1 m. Ist die Dicke richtig?";
+    };
+    const auto dickeTippen = [](TEdit& feld, const char* getippt) {
+        feld.SetFocus();
+        testsupport::PressKey(feld, VK_END);
+        for (size_t i = feld.GetText().size(); i > 0; --i) testsupport::PressKey(feld, VK_BACK);
+        testsupport::TypeText(feld, getippt);
+    };
+    struct Fall {
+        bool imDialog;
+        const char* getippt;
+        int antwort; // 0: no question
+        double danach;
+    };
+    const Fall faelle[] = {
+        {false, "99999", IDNO, alt}, {false, "1000", 0, 1000}, {false, "99999", IDYES, 99999},
+        {true, "2400", IDNO, alt},   {true, "1000", 0, 1000},  {true, "2400", IDYES, 2400},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.imDialog ? "Ändern " : "Tabelle ") + f.getippt);
+        d.AktuellerBereich()->Schichten[0].Schichtdicke = alt;
+        d.SchichtTabelleFuellen();
+        const size_t vorher = Meldungen().size();
+        if (f.antwort) services.Messages().Answer(f.antwort);
+        if (f.imDialog) {
+            d.ZeileWaehlen(1);
+            services.Dialogs().Expect([&](TDialog& dlg) {
+                dlg.ShowWindow(SW_SHOW);
+                TApplication::PumpWaitingMessages();
+                auto* dicke = dynamic_cast<TEdit*>(dlg.GetDlgItem(112));
+                ASSERT_NE(dicke, nullptr);
+                dickeTippen(*dicke, f.getippt);
+                KlickAuf(dlg, IDOK);
+            });
+            // "Nein": the dialog again, with the old thickness; Cancel leaves the layer.
+            if (f.antwort == IDNO)
+                services.Dialogs().Expect([&](TDialog& dlg) {
+                    auto* dicke = dynamic_cast<TEdit*>(dlg.GetDlgItem(112));
+                    ASSERT_NE(dicke, nullptr);
+                    EXPECT_EQ(DezimalLesen(dicke->GetText()), alt);
+                    KlickAuf(dlg, IDCANCEL);
+                });
+            KlickAuf(d, 516); // "Ändern"
+        } else {
+            ZelleOeffnen(1, 1);
+            ASSERT_TRUE(Tabelle().IsEditing());
+            ASSERT_EQ(Tabelle().EditColumn(), 1);
+            Tabelle().SetEditorText("");
+            testsupport::TypeText(*Tabelle().GetEditor(), f.getippt);
+            testsupport::PressKey(*Tabelle().GetEditor(), VK_RETURN);
+            EXPECT_FALSE(Tabelle().IsEditing());
+        }
+        Pump();
+        ASSERT_EQ(Meldungen().size(), vorher + (f.antwort ? 1 : 0));
+        if (f.antwort) {
+            EXPECT_EQ(Meldungen().back().text, frage(f.getippt));
+            EXPECT_EQ(Meldungen().back().caption, "Eingabe-Prüfung");
+        }
+        EXPECT_EQ(d.AktuellerBereich()->SchichtNr(0)->Schichtdicke, f.danach);
+        EXPECT_EQ(DezimalLesen(*Tabelle().GetCellText(1, 1)), f.danach);
+    }
 }
 
 // An emptied number field in the "Ändern" dialog asks for a value, as the

@@ -219,6 +219,12 @@ TEST_F(Einpassen, JederTextPasstInSeinFeldUndJedesFeldInSeinenDialog) {
              static uint16_t wahl[3] = {1, 0, 0};
              return std::make_unique<TSicherungskopieDialog>(nullptr, wahl);
          }},
+        {"Sicherungskopie mit Markierungen",
+         [] {
+             static uint16_t wahl[3] = {0, 0, 1};
+             return std::make_unique<TSicherungskopieDialog>(
+                 nullptr, wahl, TSicherungskopieDialog::Fall::Gleich, true);
+         }},
         {"Optionen", [] { return std::make_unique<TOptionenDialog>(nullptr); }},
         {"Info", [] { return std::make_unique<korpusAboutDlg>(nullptr); }},
         {"Gehe zu Seite", [] { return std::make_unique<TGoToSeiteDialog>(nullptr, "Seite", 9); }},

@@ -11,6 +11,7 @@
 #include "korvalin/projekt/TSicherungskopieDialog.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/Sicherungskopie.h"
+#include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/BeispielMitWert.h"
 #include "korvalin/tests/BlattTexte.h"
@@ -29,6 +30,7 @@
 #include "testsupport/UserInput.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -175,6 +177,17 @@ void rse(TProjekt& p) {
 }
 void dicke(TProjekt& p) {
     wand(p)->Flaechenanteile[0].Schichten[0].Schichtdicke = std::numeric_limits<double>::infinity();
+}
+// The wall's outermost layer of an ordinary material, counted from 0: as a
+// perfect insulator it leaves the wall without condensate.
+int lambdaSchicht(TRBauteil& t) {
+    const auto& s = t.Flaechenanteile[0].Schichten;
+    for (int i = int(s.GetItemsInContainer()) - 1; i >= 0; --i)
+        if (!s[size_t(i)].Schluessel.IsSystemBaustoff()) return i;
+    return -1;
+}
+void lambdaNull(TProjekt& p) {
+    wand(p)->Flaechenanteile[0].Schichten[size_t(lambdaSchicht(*wand(p)))].Lambda = 0;
 }
 void wirkungsgrad(TProjekt& p) {
     p.Heizsystem.Wirkungsgrad = 500;
@@ -366,6 +379,60 @@ TEST_F(Marken, AClimateMarkHoldsBackTheMoistureProofAlone) {
     EXPECT_EQ(feuchteGruende(p), std::vector<std::string>{kKlima});
 }
 
+// A λ of 0 in a file is what no layer table takes: opening names it like a
+// value out of range and it holds back the proof; the editor's OK with the
+// λ still 0 confirms nothing, a real λ typed into its cell does.
+TEST_F(Marken, ALambdaOfZeroHoldsBackTheProofUntilARealValueIsTyped) {
+    TProjekt& p = Oeffnen(lambdaNull);
+    ASSERT_NE(wand(p), nullptr);
+    const int i = lambdaSchicht(*wand(p));
+    ASSERT_GE(i, 0);
+    const TEinfachBauteil& q = wand(p)->Flaechenanteile[0];
+    const std::string feld = "Bereich \"" + q.Name + "\", Schicht " + std::to_string(i + 1) +
+                             " \"" + q.Schichten[size_t(i)].Name + "\": lambda";
+    ASSERT_FALSE(meldungen().Calls().empty());
+    const std::string& text = meldungen().Calls().back().text;
+    EXPECT_NE(text.find(" - Bauteil \"" + wand(p)->Name + "\", " + feld +
+                        " = 0 (erlaubt über 0 bis 99999)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(felder(wand(p)->Unbestaetigt), std::vector<std::string>{feld});
+    urteileFolgen(p, "opened");
+    EXPECT_NE(verdikt().find("ist NICHT erfüllt"), std::string::npos) << verdikt();
+
+    knopf(Editor(*wand(p)), IDOK);
+    ProcessEvents();
+    EXPECT_EQ(felder(wand(p)->Unbestaetigt), std::vector<std::string>{feld});
+    urteileFolgen(p, "OK with 0");
+
+    // The example's own λ, typed into the cell after two clicks on it.
+    TGesamtProjekt beispiel("/tmp");
+    ASSERT_EQ(beispiel.Oeffnen(beispieltest::beispiel(kHaus), "/tmp/x.pro"), 0);
+    char lambda[32];
+    const auto ende = std::to_chars(
+        lambda, lambda + sizeof lambda,
+        wand(*beispiel.AktuellesProjekt)->Flaechenanteile[0].Schichten[size_t(i)].Lambda);
+    *ende.ptr = '\0';
+    TBauteilDialog& d = Editor(*wand(p));
+    TSftTree& tabelle = *d.SchichtTabelle();
+    const auto zelle = tabelle.GetCellRect(i + 1, 4); // "lambda"
+    ASSERT_TRUE(zelle.has_value());
+    for (int klicks = 0; klicks < 2; ++klicks) {
+        testsupport::LeftClick(
+            tabelle, {(zelle->left + zelle->right) / 2, (zelle->top + zelle->bottom) / 2});
+        ProcessEvents(testsupport::DoubleClickTime() + 50);
+    }
+    ASSERT_TRUE(tabelle.IsEditing());
+    tabelle.SetEditorText("");
+    testsupport::TypeText(*tabelle.GetEditor(), lambda);
+    testsupport::PressKey(*tabelle.GetEditor(), VK_RETURN);
+    knopf(d, IDOK);
+    ProcessEvents();
+    TProjekt& jetzt = *projekt()->AktuellesProjekt;
+    EXPECT_TRUE(wand(jetzt)->Unbestaetigt.empty());
+    urteileFolgen(jetzt, "real value");
+}
+
 TEST_F(Marken, AReplacedEfficiencyLeavesTheProofAndShowsNoConsumption) {
     TProjekt& p = Oeffnen(wirkungsgrad);
     EXPECT_NE(verdikt().find("ist erfüllt"), std::string::npos) << verdikt();
@@ -473,9 +540,16 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     urteileFolgen(p, "recovered");
     EXPECT_TRUE(Korpus().ProjektGeaendert);
     ASSERT_EQ(meldungen().Calls().size(), meldungenVorher + 1);
-    EXPECT_NE(meldungen().Calls().back().text.find("Bauteil \"" + wand(p)->Name + "\""),
-              std::string::npos)
-        << meldungen().Calls().back().text;
+    // Each value named as opening named it, with the page that confirms it.
+    const std::string& gemeldet = meldungen().Calls().back().text;
+    const std::string bauteil = " - Bauteil \"" + wand(p)->Name + "\": ";
+    for (const std::string& zeile :
+         {bauteil + kKlima + " (Bauteil, \"Klima\", \"Klimabedingungen\")\n",
+          bauteil + "Rse (Bauteil, \"Typ\")\n",
+          " - Variante \"" + p.Name +
+              "\": Wirkungsgrad der Heizung (Projekt-Einstellungen, \"Heizsystem\")\n"})
+        EXPECT_NE(gemeldet.find(zeile), std::string::npos) << zeile << gemeldet;
+    EXPECT_EQ(gemeldet.find("oder Volumina"), std::string::npos) << gemeldet;
 
     // The project file now holds the defaults, which only the marks tell
     // from typed values: the copy stays with them, as the project's own, so
@@ -501,16 +575,19 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
         ProcessEvents();
         ASSERT_EQ(projekt(), nullptr);
         EXPECT_TRUE(kopieMitMarken());
-        std::string fall;
-        services.Dialogs().Expect([&fall, wahl](TDialog& d) {
+        std::string fall, projektdatei;
+        services.Dialogs().Expect([&fall, &projektdatei, wahl](TDialog& d) {
             d.ShowWindow(SW_SHOW);
             fall = d.GetDlgItem(202)->GetWindowText();
+            projektdatei = d.GetDlgItem(TSicherungskopieDialog::IDC_VERWERFEN)->GetWindowText();
             auswahl(d, wahl);
             knopf(d, IDOK);
         });
         meldungen().Answer(IDOK);
         oeffnen(datei);
-        EXPECT_EQ(fall, "Die Sicherungskopie ist neuer als die Projektdatei!");
+        // The copy holds the project file's bytes, and stays for its marks.
+        EXPECT_EQ(fall, "Die Sicherungskopie stimmt mit der Projektdatei überein.");
+        EXPECT_EQ(projektdatei, "Projektdatei öffnen. Sicherungskopie bleibt erhalten");
         ASSERT_NE(projekt(), nullptr);
         EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
         EXPECT_TRUE(kopieMitMarken());

@@ -28,12 +28,17 @@ using testsupport::WriteText;
 namespace fs = std::filesystem;
 
 // The choice the user clicks in "Sicherungskopie", or Cancel for 0; the
-// dialog's first line goes to `zeile` when asked for.
+// dialog's first line goes to `zeile`, its second to `fall` and the third
+// choice's text to `verwerfen` when asked for.
 void sicherungskopieWaehlen(testsupport::ScriptedServices& services, int id,
-                            std::string* zeile = nullptr) {
-    services.Dialogs().Expect([id, zeile](TDialog& d) {
+                            std::string* zeile = nullptr, std::string* fall = nullptr,
+                            std::string* verwerfen = nullptr) {
+    services.Dialogs().Expect([id, zeile, fall, verwerfen](TDialog& d) {
         EXPECT_EQ(d.GetCaption(), "Sicherungskopie");
-        if (zeile && d.GetDlgItem(201)) *zeile = d.GetDlgItem(201)->GetWindowText();
+        for (auto [text, knopf] :
+             {std::pair{zeile, 201}, std::pair{fall, 202},
+              std::pair{verwerfen, int(TSicherungskopieDialog::IDC_VERWERFEN)}})
+            if (text && d.GetDlgItem(knopf)) *text = d.GetDlgItem(knopf)->GetWindowText();
         ASSERT_TRUE(testsupport::Activate(d));
         const std::vector<int> knoepfe =
             id ? std::vector<int>{id, IDOK} : std::vector<int>{IDCANCEL};
@@ -186,6 +191,23 @@ TEST_F(Wiederherstellen, NothingIsPreselectedSoEnterOpensTheProjectAndKeepsTheCo
     EXPECT_EQ(ReadWholeFile(datei).bytes, alt);
     // Left for a choice the next time the project is opened.
     EXPECT_TRUE(fs::exists(k));
+}
+
+// A copy that holds the project file's very bytes (the program died right
+// after a save) is not called newer, and without marks to keep, "Projektdatei
+// öffnen" deletes it as it says.
+TEST_F(Wiederherstellen, ACopyEqualToTheProjectFileSaysSoAndIsDeletedAsTheChoiceSays) {
+    const fs::path k = tmp() / "QZ4gleich.tmp";
+    ASSERT_TRUE(WriteFileAtomically(k, alt).ok);
+    std::string fall, verwerfen;
+    sicherungskopieWaehlen(services, TSicherungskopieDialog::IDC_VERWERFEN, nullptr, &fall,
+                           &verwerfen);
+    oeffnen(datei);
+    EXPECT_EQ(fall, "Die Sicherungskopie stimmt mit der Projektdatei überein.");
+    EXPECT_EQ(verwerfen, "Projektdatei öffnen. Sicherungskopie wird gelöscht");
+    EXPECT_EQ(offeneFassade(), "Fassade Nord");
+    EXPECT_EQ(ReadWholeFile(datei).bytes, alt);
+    EXPECT_FALSE(fs::exists(k));
 }
 
 TEST_F(Wiederherstellen, TheLockOfACrashedProgramDoesNotHoldTheCopyBack) {

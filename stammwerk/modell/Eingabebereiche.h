@@ -18,7 +18,10 @@ inline constexpr Eingabebereich Periode{0, 8768};
 inline constexpr Eingabebereich Temperatur{-50, 100};
 
 // Layer table cells and the material dialogs.
-inline constexpr Eingabebereich Schichtdicke{0, 99999};     // mm
+inline constexpr Eingabebereich Schichtdicke{0, 99999}; // mm
+// No building layer is thicker: a layer typed thicker (a digit too many) is
+// taken only after a question.
+inline constexpr double kSchichtdickeRueckfrage = 1000;     // mm
 inline constexpr Eingabebereich Rohdichte{0, 9999};         // kg/m³
 inline constexpr Eingabebereich Lambda{0, 99999};           // W/(m·K)
 inline constexpr Eingabebereich Waermekapazitaet{0, 99999}; // J/(kg·K)

@@ -34,6 +34,36 @@ bool Markiert(const Markierungen& m, bool (*benutzt)(Eingabeseite)) {
                        [benutzt](const Markierung& x) { return benutzt(x.Ort); });
 }
 
+std::string SeitenName(Eingabeseite s) {
+    switch (s) {
+    case Eingabeseite::Bauteil:
+        return "Bauteil";
+    case Eingabeseite::BauteilTyp:
+        return "Bauteil, \"Typ\"";
+    case Eingabeseite::BauteilKlima:
+        return "Bauteil, \"Klima\", \"Klimabedingungen\"";
+    case Eingabeseite::BauteilTemperatur:
+        return "Bauteil, \"Klima\", \"Temperaturverlauf\"";
+    case Eingabeseite::Fenster:
+        return "Fenster";
+    case Eingabeseite::ProjektGebaeudeTyp:
+        return "Projekt-Einstellungen, \"Gebäude-Typ\"";
+    case Eingabeseite::ProjektKlima:
+        return "Projekt-Einstellungen, \"Klima\"";
+    case Eingabeseite::ProjektTemperatur:
+        return "Projekt-Einstellungen, \"Temperatur\"";
+    case Eingabeseite::ProjektWohnflaeche:
+        return "Projekt-Einstellungen, \"Wohnfläche\"";
+    case Eingabeseite::ProjektNiedrigenergie:
+        return "Projekt-Einstellungen, \"Niedrigenergiehaus\"";
+    case Eingabeseite::Heizsystem:
+        return "Projekt-Einstellungen, \"Heizsystem\"";
+    case Eingabeseite::Variante:
+        break;
+    }
+    return "Flächen, Fassaden und Volumina";
+}
+
 std::string UnbestaetigtText(const std::string& was) {
     return "Ersetzter Wert nicht bestätigt: " + was;
 }

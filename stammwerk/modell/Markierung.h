@@ -42,6 +42,8 @@ bool FuerNachweis(Eingabeseite s);
 bool FuerFeuchte(Eingabeseite s);
 // True when a mark in `m` lies on a page for which `benutzt` is true.
 bool Markiert(const Markierungen& m, bool (*benutzt)(Eingabeseite));
+// Where the user confirms the page: "Projekt-Einstellungen, "Klima"".
+std::string SeitenName(Eingabeseite s);
 // "Ersetzter Wert nicht bestätigt: " + what: the reason beside a verdict
 // that a mark holds back.
 std::string UnbestaetigtText(const std::string& was);

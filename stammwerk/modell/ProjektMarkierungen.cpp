@@ -34,6 +34,25 @@ std::vector<std::string> NachweisMarkierungen(const TProjekt& v) {
     return r;
 }
 
+std::vector<std::string> UnbestaetigteWerte(const TGesamtProjekt& g) {
+    std::vector<std::string> r;
+    const auto nennen = [&r](const char* was, const std::string& name, const Markierungen& m) {
+        for (const Markierung& x : m) {
+            // A field within a place of the item ("Bereich .., Schicht ..: lambda")
+            // continues the item's name; a field of the item itself follows a colon.
+            const bool ort = x.Feld.find(": ") != std::string::npos;
+            r.push_back(std::string(was) + " \"" + name + "\"" + (ort ? ", " : ": ") + x.Feld +
+                        " (" + SeitenName(x.Ort) + ")");
+        }
+    };
+    for (const TProjekt& v : g.Projekte) {
+        for (const TRBauteil& t : v.RBauteile) nennen("Bauteil", t.Name, t.Unbestaetigt);
+        for (const TRFenster& t : v.RFenster) nennen("Fenster", t.Name, t.Unbestaetigt);
+        nennen("Variante", v.Name, v.Unbestaetigt);
+    }
+    return r;
+}
+
 bool HatMarkierungen(const TProjekt& v) {
     if (!v.Unbestaetigt.empty()) return true;
     return std::any_of(v.RBauteile.begin(), v.RBauteile.end(),

@@ -15,6 +15,10 @@ class TProjekt;
 // those of the types and windows it places).
 std::vector<std::string> NachweisMarkierungen(const TProjekt& v);
 
+// Each unconfirmed value of the project named as the opening message names
+// it, with the page that confirms it: "Bauteil "Wand": Rse (Bauteil, "Typ")".
+std::vector<std::string> UnbestaetigteWerte(const TGesamtProjekt& g);
+
 // Whether the variant, its types or its windows hold a mark.
 bool HatMarkierungen(const TProjekt& v);
 // Lifts every mark of the variant, its types and its windows; the results

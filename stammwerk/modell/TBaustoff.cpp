@@ -141,6 +141,11 @@ double TBaustoff::StandardWaermekapazitaet(int gruppe) {
     }
 }
 
+bool TBaustoff::LambdaUnbrauchbar() const {
+    if (Schluessel.IsSystemBaustoff()) return Lambda <= 0 && Schichtdicke > 0;
+    return Lambda <= 0;
+}
+
 void TBaustoff::VoreinstellungSpezifischeWaermekapazitaet() {
     Waermekapazitaet = StandardWaermekapazitaet(Schluessel.Gruppe);
 }

@@ -60,6 +60,11 @@ public:
     // Bytes that Speichern writes: 352 + 131 per comment line.
     int Speicherbedarf() const;
 
+    // A λ no real layer has: at 0 the layer counts as a near-perfect
+    // insulator (R = d · 1000 m²K/W). A system material keeps its resistance
+    // in λ = d / R, so its λ of 0 matters only where it has a thickness.
+    bool LambdaUnbrauchbar() const;
+
     // Specific heat capacity of the material's group, J/(kg·K).
     void VoreinstellungSpezifischeWaermekapazitaet();
     static double StandardWaermekapazitaet(int gruppe);

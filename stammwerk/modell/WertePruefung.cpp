@@ -40,6 +40,12 @@ public:
             marken_->push_back({markenFeld(stelle, feld), seite});
         return true;
     }
+    // A value in range that no real layer has: named and marked like one out
+    // of range; its default would be no better.
+    void unbrauchbar(const std::string& stelle, const char* feld, double wert, Eingabebereich b) {
+        ersetzt_.push_back({stelle, feld, wert, b.Von, b.Bis, false, true});
+        if (marken_) marken_->push_back({markenFeld(stelle, feld), seite});
+    }
     bool operator()(const std::string& stelle, const char* feld, double& wert, double vorgabe,
                     Eingabebereich b) {
         return (*this)(stelle, feld, wert, vorgabe, b.Von, b.Bis);
@@ -53,10 +59,12 @@ public:
     }
 
 private:
-    // The field as its item's marks name it: the place within the item first.
+    // The field as its item's marks name it: the place within the item first
+    // (a placed component's within its variant).
     std::string markenFeld(const std::string& stelle, const char* name) const {
         if (stelle.size() > name_.size() + 2 && stelle.starts_with(name_ + ", "))
             return stelle.substr(name_.size() + 2) + ": " + name;
+        if (stelle != name_) return stelle + ": " + name;
         return name;
     }
     std::vector<ErsetzterWert>& ersetzt_;
@@ -108,11 +116,34 @@ void ergebnisse(Pruefer& p, const std::string& s, std::initializer_list<double*>
     for (double* w : werte) p(s, "berechneter Wert", *w, 0, -kErgebnis, kErgebnis);
 }
 
-void schicht(Pruefer& p, const std::string& s, TSchicht& l) {
+Eingabebereich lambdaBereich(const TSchicht& l) {
+    return l.Schluessel.IsSystemBaustoff() ? eingabe::SystemLambda : eingabe::Lambda;
+}
+
+// The layers the U-value is built of, named as the opening message names them.
+template <class Fn>
+void schichten(const std::string& s, TEinfachBauteil& q, Fn&& fn) {
+    int n = 0;
+    for (TSchicht& l : q.Schichten)
+        fn(s + ", Schicht " + std::to_string(++n) + " \"" + l.Name + "\"", l);
+}
+
+// A λ the layer table refuses; where a U-value is given the layers make none.
+void lambdaPruefen(Pruefer& p, const TEinfachBauteil& q, const std::string& s, const TSchicht& l) {
+    if (!q.kWertVorgegeben && l.LambdaUnbrauchbar())
+        p.unbrauchbar(s, "lambda", l.Lambda, lambdaBereich(l));
+}
+
+std::string bereichStelle(const std::string& s, const TEinfachBauteil& q) {
+    return s + ", Bereich \"" + q.Name + "\"";
+}
+
+// `q`: the area range whose build-up the layer is part of.
+void schicht(Pruefer& p, const std::string& s, TSchicht& l, const TEinfachBauteil* q = nullptr) {
     const TSchicht d;
     p(s, "Rohdichte", l.Rohdichte, d.Rohdichte, eingabe::Rohdichte);
-    p(s, "lambda", l.Lambda, d.Lambda,
-      l.Schluessel.IsSystemBaustoff() ? eingabe::SystemLambda : eingabe::Lambda);
+    // A λ replaced is named once.
+    if (!p(s, "lambda", l.Lambda, d.Lambda, lambdaBereich(l)) && q) lambdaPruefen(p, *q, s, l);
     p(s, "µ", l.Mu, d.Mu, eingabe::Zelle);
     p(s, "µ (zweiter Wert)", l.Zusatzwert1, d.Zusatzwert1, eingabe::Zelle);
     p(s, "Dicke", l.Schichtdicke, d.Schichtdicke, eingabe::Schichtdicke);
@@ -157,9 +188,7 @@ void querschnitt(Pruefer& p, const std::string& s, TEinfachBauteil& q) {
                 &q.Diffusion.k_max_Oberflaeche,
                 &q.Diffusion.Verdunstungsmenge,
                 &q.Diffusion.Tauwassermenge});
-    int n = 0;
-    for (TSchicht& l : q.Schichten)
-        schicht(p, s + ", Schicht " + std::to_string(++n) + " \"" + l.Name + "\"", l);
+    schichten(s, q, [&](const std::string& stelle, TSchicht& l) { schicht(p, stelle, l, &q); });
     schicht(p, s + ", äußere Oberfläche", q.Aussenoberflaeche);
 }
 
@@ -190,8 +219,7 @@ void bauteiltyp(Pruefer& p, TRBauteil& t, WertePruefung& ergebnis) {
                {&t.k_m, &t.k_max_Anl1Z7, &t.k_max_Anl3, &t.k_max_DIN_Mittel, &t.k_max_DIN_Stelle,
                 &t.Reduktionsfaktor, &t.Dicke_max, &t.Flaechenmasse_m, &t.Wert1,
                 &t.k_max_DIN_Tab2});
-    for (TEinfachBauteil& q : t.Flaechenanteile)
-        querschnitt(p, s + ", Bereich \"" + q.Name + "\"", q);
+    for (TEinfachBauteil& q : t.Flaechenanteile) querschnitt(p, bereichStelle(s, q), q);
 }
 
 void fenstertyp(Pruefer& p, TRFenster& t) {
@@ -367,6 +395,18 @@ std::string zahl(double x) {
 
 } // namespace
 
+void UnbrauchbareSchichtenMarkieren(TRBauteil& t) {
+    std::vector<ErsetzterWert> liste;
+    Pruefer p(liste);
+    const std::string s = genannt("Bauteil", t.Name);
+    p.Eintrag(t.Unbestaetigt, s);
+    p.seite = Eingabeseite::Bauteil;
+    for (TEinfachBauteil& q : t.Flaechenanteile)
+        schichten(bereichStelle(s, q), q, [&](const std::string& stelle, const TSchicht& l) {
+            lambdaPruefen(p, q, stelle, l);
+        });
+}
+
 WertePruefung WertePruefen(TGesamtProjekt& g) {
     WertePruefung ergebnis;
     Pruefer p(ergebnis.Ersetzt);
@@ -393,8 +433,8 @@ std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t
         const double f = w.Prozent ? 100 : 1;
         const std::string einheit = w.Prozent ? " %" : "";
         zeilen.push_back(w.Stelle + ": " + w.Feld + " = " + zahl(w.Wert * f) + einheit +
-                         " (erlaubt " + zahl(w.Von * f) + " bis " + zahl(w.Bis * f) + einheit +
-                         ")");
+                         " (erlaubt " + (w.OhneVon ? "über " : "") + zahl(w.Von * f) + " bis " +
+                         zahl(w.Bis * f) + einheit + ")");
     }
     for (const auto& [stelle, anzahl] : berechnet)
         zeilen.push_back(stelle + ": " + std::to_string(anzahl) +

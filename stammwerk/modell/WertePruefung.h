@@ -15,6 +15,7 @@ struct ErsetzterWert {
     double Wert = 0;    // as read
     double Von = 0, Bis = 0;
     bool Prozent = false; // stored as a fraction, typed in % in its dialog
+    bool OhneVon = false; // `Von` itself is refused (a λ of 0)
 };
 
 struct WertePruefung {
@@ -25,6 +26,12 @@ struct WertePruefung {
 // Checks every variant; replaces and marks. The results are computed again
 // afterwards, with every other result of the file (ErgebnisPruefung.h).
 WertePruefung WertePruefen(TGesamtProjekt& g);
+
+class TRBauteil;
+// Marks each layer of t whose λ no real layer has, as reading marks it; for
+// the component's page once its marks are lifted: such a value stays marked
+// until the user gives a real one.
+void UnbrauchbareSchichtenMarkieren(TRBauteil& t);
 
 // The German message naming each replaced value (at most `hoechstens`
 // lines, then how many more).
