@@ -145,11 +145,15 @@ void CMainFrame::ApplyAlwaysOnTop() {
     SetTopMost(*this, options_.AlwaysOnTop != 0);
 }
 
-void CMainFrame::SaveSettings() {
+void CMainFrame::settingsNotSaved() {
+    MessageBox("Can't save the settings.\n" + settings_.LastError(), kName,
+               MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool CMainFrame::SaveSettings() {
     if (setup_.author) {
         options_.AutoSync = view_->AutoSync();
-        settings_.SaveOptions(options_);
-        return;
+        return settings_.SaveOptions(options_);
     }
     ReaderSettings r;
     r.AlwaysOnTop = options_.AlwaysOnTop;
@@ -157,7 +161,7 @@ void CMainFrame::SaveSettings() {
     r.SaveSettingsOnExit = options_.SaveSettingsOnExit;
     r.Font = view_->TreeFont();
     r.Window = ToLogicalRect(GetFramePlacement(*this), GetScreenSize());
-    settings_.SaveReader(doc_, r);
+    return settings_.SaveReader(doc_, r);
 }
 
 void CMainFrame::Quit() {
@@ -446,11 +450,14 @@ bool CMainFrame::EvCommand(int id, HWND control, int notifyCode) {
         CDragDropDlg(this, options_, dialogHelp()).Execute();
         return true;
     case CM_NAV_SAVESETTINGS:
-        SaveSettings();
+        if (!SaveSettings()) settingsNotSaved();
         return true;
     case CM_NAV_SAVEONEXIT:
-        options_.SaveSettingsOnExit = !options_.SaveSettingsOnExit;
-        settings_.WriteSaveOnExit(settingsSection(), options_.SaveSettingsOnExit != 0);
+        // The menu's check mark stays as the store has it.
+        if (settings_.WriteSaveOnExit(settingsSection(), !options_.SaveSettingsOnExit))
+            options_.SaveSettingsOnExit = !options_.SaveSettingsOnExit;
+        else
+            settingsNotSaved();
         return true;
     case CM_NAV_FONT:
         fontCommand(this);

@@ -36,7 +36,8 @@ public:
     void LoadReaderSettings();
     // The author's frame where the file kept it, if it kept a place.
     void PlaceFromDocument();
-    void SaveSettings();
+    // False when the store refused a value; the caller tells the user.
+    bool SaveSettings();
     // Puts the frame into the top-most band or out of it, as the option says.
     void ApplyAlwaysOnTop();
     // The viewer ended: settings are saved when asked, the program ends.
@@ -72,6 +73,7 @@ protected:
 private:
     std::string dialogHelp() const { return setup_.author ? setup_.helpFile : std::string(); }
     std::string settingsSection() const;
+    void settingsNotSaved();
     void fontCommand(TWindow* parent);
     void colorsCommand(TWindow* parent);
     void userModeOptions();

@@ -38,8 +38,14 @@ NavOptions NavSettings::LoadOptions() const {
     return o;
 }
 
+bool NavSettings::noted(bool ok) {
+    if (!ok && error_.empty()) error_ = store_.LastError();
+    return ok;
+}
+
 bool NavSettings::SaveOptions(const NavOptions& o) {
     const std::string key = KeyOf(kOptions);
+    error_.clear();
     bool ok = true;
     for (const auto& [name, value] : {std::pair{"AlwaysOnTop", o.AlwaysOnTop},
                                       {"AutoSync", o.AutoSync},
@@ -48,7 +54,7 @@ bool NavSettings::SaveOptions(const NavOptions& o) {
                                       {"ExplicitFilename", o.ExplicitFilename},
                                       {"HotspotType", o.HotspotType},
                                       {"UseTopicTypeWindow", o.UseTopicTypeWindow}})
-        ok = store_.SetValue(key, name, std::to_string(value)) && ok;
+        ok = noted(store_.SetValue(key, name, std::to_string(value))) && ok;
     return ok;
 }
 
@@ -103,9 +109,11 @@ ReaderSettings NavSettings::LoadReader(const CNavDoc& doc) const {
 bool NavSettings::SaveReader(const CNavDoc& doc, const ReaderSettings& s) {
     const ReaderSettings file = ReaderDefaults(doc);
     const std::string key = KeyOf(doc.HelpPath());
+    error_.clear();
     bool ok = true;
     const auto keep = [&](const char* name, bool differs, const std::string& value) {
-        ok = (differs ? store_.SetValue(key, name, value) : store_.DeleteValue(key, name)) && ok;
+        ok = noted(differs ? store_.SetValue(key, name, value) : store_.DeleteValue(key, name)) &&
+             ok;
     };
     keep("AlwaysOnTop", s.AlwaysOnTop != file.AlwaysOnTop, std::to_string(s.AlwaysOnTop));
     keep("AutoSync", s.AutoSync != file.AutoSync, std::to_string(s.AutoSync));
@@ -123,5 +131,6 @@ bool NavSettings::SaveReader(const CNavDoc& doc, const ReaderSettings& s) {
 }
 
 bool NavSettings::WriteSaveOnExit(const std::string& section, bool on) {
-    return store_.SetValue(KeyOf(section), "SaveSettingsOnExit", on ? "1" : "0");
+    error_.clear();
+    return noted(store_.SetValue(KeyOf(section), "SaveSettingsOnExit", on ? "1" : "0"));
 }

@@ -58,6 +58,12 @@ public:
 
     bool WriteSaveOnExit(const std::string& section, bool on);
 
+    // Why the last save answered false (the first value the store refused).
+    const std::string& LastError() const { return error_; }
+
 private:
+    // Passes ok on; the first refusal of a save is kept for LastError.
+    bool noted(bool ok);
     RegistryStore& store_;
+    std::string error_;
 };

@@ -1,5 +1,6 @@
 #include "testsupport/LockHolder.h"
 
+#include "platform/base/FileIO.h"
 #include "platform/base/FileLock.h"
 
 #include <sys/wait.h>
@@ -7,7 +8,7 @@
 
 namespace testsupport {
 
-LockHolder::LockHolder(const std::filesystem::path& document) {
+LockHolder::LockHolder(const std::filesystem::path& document, Lock kind) {
     int fromChild[2];
     if (::pipe(fromChild) != 0) return;
     if (::pipe(toChild_) != 0) {
@@ -16,6 +17,14 @@ LockHolder::LockHolder(const std::filesystem::path& document) {
         return;
     }
     pid_ = ::fork();
+    if (pid_ == 0 && kind == Lock::Update) {
+        const FileUpdateLock lock(document);
+        const char taken = lock.Held() ? 'y' : 'n';
+        (void)!::write(fromChild[1], &taken, 1);
+        char how = 0;
+        (void)!::read(toChild_[0], &how, 1);
+        ::_exit(0); // the lock ends with the process, however it ends
+    }
     if (pid_ == 0) {
         FileLock lock;
         const char taken = lock.Take(document) == FileLock::Result::Taken ? 'y' : 'n';

@@ -2,7 +2,9 @@
 // Another running program that has a document open: a child process that
 // takes the document's lock and holds it until it is ended, cleanly (the
 // lock is freed) or as by a crash (the lock stays behind), or left as a
-// zombie that its parent has not collected yet.
+// zombie that its parent has not collected yet. Or one in the middle of
+// changing a file (a settings file, a catalogue): it holds the file's update
+// lock until it ends.
 #include <filesystem>
 #include <sys/types.h>
 
@@ -10,7 +12,8 @@ namespace testsupport {
 
 class LockHolder {
 public:
-    explicit LockHolder(const std::filesystem::path& document);
+    enum class Lock { Document, Update };
+    explicit LockHolder(const std::filesystem::path& document, Lock lock = Lock::Document);
     ~LockHolder();
     LockHolder(const LockHolder&) = delete;
     LockHolder& operator=(const LockHolder&) = delete;

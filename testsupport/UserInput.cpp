@@ -71,6 +71,10 @@ void LeftClickCentre(TWindow& w) {
     LeftClick(w, {r.Width() / 2, r.Height() / 2});
 }
 
+void LeftClickCentre(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
 void RightClick(TWindow& w, TPoint p) {
     QTest::mouseClick(clientOf(w), Qt::RightButton, {}, QPoint(p.x, p.y));
 }

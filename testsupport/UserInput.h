@@ -20,6 +20,8 @@ constexpr uint32_t MK_ALT = 0x20;
 void LeftClick(TWindow& window, TPoint point, uint32_t modKeys = 0);
 // A click in the middle of a button, radio button or check box.
 void LeftClickCentre(TWindow& window);
+// The same on a widget of its own, such as a button of a real message box.
+void LeftClickCentre(QWidget* widget);
 void RightClick(TWindow& window, TPoint point);
 // A real double click of the left button: press, release, double click, release.
 void DoubleClick(TWindow& window, TPoint point);

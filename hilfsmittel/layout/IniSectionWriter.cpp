@@ -11,7 +11,12 @@ IniSectionWriter::IniSectionWriter(std::string_view section, fs::path file)
     : section_(section), file_(TProfile::Resolve(file)) {}
 
 void IniSectionWriter::Set(std::string_view key, std::string_view value) {
-    values_.emplace_back(key, value);
+    SetIn(section_, key, value);
+}
+
+void IniSectionWriter::SetIn(std::string_view section, std::string_view key,
+                             std::string_view value) {
+    values_.push_back({std::string(section), std::string(key), std::string(value)});
 }
 
 void IniSectionWriter::SetInt(std::string_view key, int32_t value) {
@@ -23,7 +28,7 @@ bool IniSectionWriter::Commit() {
     const bool ok = UpdateIniFile(
         file_,
         [&](IniDocument& doc) {
-            for (const auto& [key, value] : values_) doc.Set(section_, key, value);
+            for (const auto& v : values_) doc.Set(v.section, v.key, v.value);
             return true;
         },
         &error_);

@@ -1,13 +1,13 @@
 #pragma once
-// Writes the keys of one settings section in one go: the file is read once,
-// the keys are set in the order given (a new key goes to the end of its
-// section, an existing one keeps its place), and the file is replaced once.
-// A failed write is shown to the user, never dropped.
+// Writes the keys of one settings section (and any others set with SetIn) in
+// one go: the file is read once, the keys are set in the order given (a new
+// key goes to the end of its section, an existing one keeps its place), and
+// the file is replaced once. A failed write is shown to the user, never
+// dropped.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class IniSectionWriter {
@@ -16,6 +16,7 @@ public:
 
     void Set(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int32_t value);
+    void SetIn(std::string_view section, std::string_view key, std::string_view value);
 
     // False when the file could not be written; the message box has been shown.
     bool Commit();
@@ -24,7 +25,10 @@ public:
 private:
     std::string section_;
     std::filesystem::path file_;
-    std::vector<std::pair<std::string, std::string>> values_;
+    struct Value {
+        std::string section, key, value;
+    };
+    std::vector<Value> values_;
     std::string error_;
 };
 

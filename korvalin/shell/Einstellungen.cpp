@@ -1,5 +1,6 @@
 #include "korvalin/shell/Einstellungen.h"
 
+#include "hilfsmittel/layout/IniSectionWriter.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "platform/base/TextCompare.h"
 #include "platform/profile/Profile.h"
@@ -29,15 +30,16 @@ void EinstellungenLesen() {
     k.AutoSpeichernIntervall = intervall > kMaxIntervall ? kMaxIntervall : intervall;
 }
 
-void EinstellungenSchreiben() {
+bool EinstellungenSchreiben() {
     const auto& k = Korpus();
     const auto schalter = [](bool an) { return an ? "1" : "0"; };
-    TProfile einstellungen("Einstellungen", "korpus.ini");
-    einstellungen.WriteString("Statuszeile", schalter(k.StatuszeileAnzeigen));
-    einstellungen.WriteString("Symbolleiste", schalter(k.SymbolleisteAnzeigen));
-    TProfile speichern("Speichern", "korpus.ini");
-    speichern.WriteString("Auto", schalter(k.AutoSpeichern));
-    speichern.WriteString("Intervall", std::to_string(k.AutoSpeichernIntervall));
+    // One update of the file: the four go in together or not at all.
+    IniSectionWriter ini("Einstellungen", "korpus.ini");
+    ini.Set("Statuszeile", schalter(k.StatuszeileAnzeigen));
+    ini.Set("Symbolleiste", schalter(k.SymbolleisteAnzeigen));
+    ini.SetIn("Speichern", "Auto", schalter(k.AutoSpeichern));
+    ini.SetIn("Speichern", "Intervall", std::to_string(k.AutoSpeichernIntervall));
+    return ini.Commit();
 }
 
 bool BandingLesen() {

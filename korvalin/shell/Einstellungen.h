@@ -8,5 +8,6 @@ bool SchalterAn(std::string_view text);
 // Reads "Statuszeile", "Symbolleiste", "Auto" and "Intervall" into the state.
 void EinstellungenLesen();
 // Writes the four back: "1" or "0" for the switches, the interval in decimal.
-void EinstellungenSchreiben();
+// False when the file did not take them; the user has been told why.
+bool EinstellungenSchreiben();
 bool BandingLesen();

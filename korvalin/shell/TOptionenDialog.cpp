@@ -75,11 +75,22 @@ void TOptionenDialog::SetupWindow() {
 
 bool TOptionenDialog::CanClose() {
     auto& k = Korpus();
+    const bool statuszeile = k.StatuszeileAnzeigen, symbolleiste = k.SymbolleisteAnzeigen,
+               auto_ = k.AutoSpeichern;
+    const uint32_t intervall = k.AutoSpeichernIntervall;
     k.StatuszeileAnzeigen = angekreuzt(*this, IDC_STATUSZEILE);
     k.SymbolleisteAnzeigen = angekreuzt(*this, IDC_SYMBOLLEISTE);
     k.AutoSpeichern = angekreuzt(*this, IDC_AUTOSPEICHERN);
     k.AutoSpeichernIntervall = uint32_t(intervall_->Value);
-    return true;
+    // Written before the dialog closes: when the file does not take them (the
+    // message says why), the choices stay on screen to be tried again, and
+    // the program goes on with the options it had.
+    if (EinstellungenSchreiben()) return true;
+    k.StatuszeileAnzeigen = statuszeile;
+    k.SymbolleisteAnzeigen = symbolleiste;
+    k.AutoSpeichern = auto_;
+    k.AutoSpeichernIntervall = intervall;
+    return false;
 }
 
 void TOptionenDialog::CmHelp() {
@@ -93,7 +104,6 @@ void CmOptionen(korpusMDIClient& client) {
                auto_ = k.AutoSpeichern;
     TOptionenDialog dialog(&client);
     if (dialog.Execute() != IDOK) return;
-    EinstellungenSchreiben();
     auto* app = TApplication::Current();
     if (auto* frame = app ? app->GetMainWindow() : nullptr) {
         if (k.StatuszeileAnzeigen != statuszeile) frame->SendMessage(WM_COMMAND, IDW_STATUSBAR, 0);

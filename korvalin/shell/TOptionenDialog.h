@@ -18,7 +18,8 @@ public:
     };
     explicit TOptionenDialog(TWindow* parent);
     void SetupWindow() override;
-    // OK: the boxes and the interval go into the program's option values.
+    // OK: the boxes and the interval go into the program's option values and
+    // korpus.ini; when the file does not take them the dialog stays open.
     bool CanClose() override;
     void CmHelp();
 
@@ -28,6 +29,6 @@ private:
     TSpinEdit* intervall_;
 };
 
-// Command 2520: reads the options, runs the dialog, and on OK writes them
+// Command 2520: reads the options, runs the dialog (whose OK writes them),
 // and applies what changed (bars, the open project's autosave timer).
 void CmOptionen(korpusMDIClient& client);

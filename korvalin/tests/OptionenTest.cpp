@@ -6,10 +6,12 @@
 #include "korvalin/shell/Einstellungen.h"
 #include "korvalin/shell/TOptionenDialog.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/base/FileIO.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/Button.h"
 #include "platform/window/CheckBox.h"
 #include "testsupport/ControlInput.h"
+#include "testsupport/LockHolder.h"
 #include "testsupport/UserInput.h"
 
 namespace {
@@ -81,6 +83,40 @@ TEST_F(Optionen, CancelLeavesTheFileByteForByteAndTheValuesAsRead) {
     EXPECT_EQ(ReadText(ini()), text);
     EXPECT_TRUE(Korpus().AutoSpeichern);
     EXPECT_EQ(Korpus().AutoSpeichernIntervall, 0u);
+}
+
+// Another program is in the middle of changing korpus.ini: OK writes
+// nothing, says which file, and keeps the dialog with the user's choices
+// open; once the other one is done, OK writes them.
+TEST_F(Optionen, OkWhileAnotherProgramChangesTheFileKeepsTheChoicesToTryAgain) {
+    const std::string text = "[Einstellungen]\r\nStatuszeile=1\r\n";
+    Einstellung("korpus.ini", text);
+    meldungen().Answer(IDOK);
+    optionen([this, &text](TOptionenDialog& d) {
+        {
+            testsupport::LockHolder anderes(ini(), testsupport::LockHolder::Lock::Update);
+            ASSERT_TRUE(anderes.Took());
+            filefaults::SetLockWait(0);
+            klicken(d, TOptionenDialog::IDC_AUTOSPEICHERN);
+            klicken(d, IDOK);
+            filefaults::Clear();
+        }
+        ASSERT_EQ(meldungen().Calls().size(), 1u);
+        EXPECT_EQ(meldungen().Calls()[0].text,
+                  "Die Einstellungen \"Einstellungen\" konnten nicht gespeichert werden.\n"
+                  "Die Datei \"" +
+                      ini().string() +
+                      "\" wird gerade von einem anderen Programm geändert und wurde nicht "
+                      "überschrieben.\nVersuchen Sie es gleich noch einmal.");
+        EXPECT_EQ(ReadText(ini()), text);
+        EXPECT_FALSE(Korpus().AutoSpeichern);
+        ASSERT_TRUE(d.IsWindowVisible());
+        EXPECT_TRUE(an(d, TOptionenDialog::IDC_AUTOSPEICHERN));
+        klicken(d, IDOK);
+    });
+    EXPECT_TRUE(Korpus().AutoSpeichern);
+    EXPECT_EQ(ReadText(ini()), "[Einstellungen]\r\nStatuszeile=1\r\nSymbolleiste=1\r\n"
+                               "[Speichern]\r\nAuto=1\r\nIntervall=1\r\n");
 }
 
 TEST_F(Optionen, TheHelpButtonOpensContext1109) {

@@ -3,10 +3,20 @@
 // since asks first. The other program is a real process holding the lock,
 // or a model object of its own saving the file.
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/TStartUpDialog.h"
+#include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/base/FileLock.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/Services.h"
+#include "platform/window/detail/WindowImpl.h"
 #include "testsupport/LockHolder.h"
+#include "testsupport/UserInput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -47,6 +57,46 @@ TEST_F(Projektbefehle, AProjectOpenInAnotherProgramIsOpenedOnlyWhenTheUserWantsI
     befehl(CM_PROJEKT_SCHLIESSEN);
     EXPECT_EQ(projekt(), nullptr);
     EXPECT_FALSE(fs::exists(sperre));
+}
+
+// Started with a project that another program has open: the question is
+// not hidden under the start-up picture, which goes out of the way when it
+// shows; the user's click on "Ja" reaches it at once.
+TEST_F(Projektbefehle, TheQuestionAtTheStartLiesAboveTheStartUpPicture) {
+    const fs::path datei = gespeichertesProjekt();
+    testsupport::LockHolder anderes(datei);
+    ASSERT_TRUE(anderes.Took());
+    app.reset();
+    // An earlier test's exit() leaves every new event loop ending at once,
+    // until the application's own loop has run again.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    Starten(datei.string());
+    auto* bild = app->Client()->StartUpDialog;
+    ASSERT_NE(bild, nullptr);
+    QWidget* bildFenster = bild->GetImpl().widget.data();
+    ASSERT_NE(bildFenster, nullptr);
+    ASSERT_TRUE(bildFenster->isVisible());
+    CurrentServices().messages.reset(); // the real message box
+    std::string frage;
+    bool bildDarunter = true;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        warten.stop();
+        frage = box->text().toStdString();
+        bildDarunter = bildFenster->isVisible();
+        for (QAbstractButton* knopf : box->buttons())
+            if (knopf->text() == "&Ja") return testsupport::LeftClickCentre(knopf);
+        box->reject();
+    });
+    warten.start(5);
+    Pump(); // the command line's project opens from the queue
+    EXPECT_NE(frage.find("bereits in einem anderen Programm geöffnet"), std::string::npos) << frage;
+    EXPECT_FALSE(bildDarunter);
+    EXPECT_NE(projekt(), nullptr);
+    EXPECT_FALSE(bildFenster->isVisible()); // not back over the opened project
 }
 
 TEST_F(Projektbefehle, ASaveOverTheOtherProgramsSaveAsksFirst) {

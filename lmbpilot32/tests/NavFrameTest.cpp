@@ -33,6 +33,7 @@
 #include "platform/window/ZOrder.h"
 #include "platform/window/detail/WindowImpl.h"
 #include "testsupport/ControlInput.h"
+#include "testsupport/LockHolder.h"
 #include "testsupport/MenuInput.h"
 #include "testsupport/ScriptedServices.h"
 #include "testsupport/TempDir.h"
@@ -562,6 +563,38 @@ TEST_F(Frame, TheReadersChangesAreKeptForItsHelpFileOnClose) {
     EXPECT_FALSE(store.GetValue(key, "FontName"));
     // Saving on exit off: written at once, and nothing more is saved.
     frame->EvCommand(CM_NAV_SAVEONEXIT, 0, 0);
+    EXPECT_EQ(store.GetValue(key, "SaveSettingsOnExit"), "0");
+}
+
+// Another program is in the middle of changing the settings file: the
+// reader's "Save Settings" and "Save Settings On Exit" say that nothing was
+// kept, and the switch stays as the file has it.
+TEST_F(Frame, SettingsTheFileDoesNotTakeAreReported) {
+    doc.Values.HelpFileName = "GUIDE.HLP";
+    doc.SetPath((dirs.Root() / "GUIDE.ltp").string());
+    make(false, false, false);
+    const auto file = dirs.Dirs().config / "registry.ini";
+    const std::string key = NavSettings::KeyOf(doc.HelpPath());
+    {
+        testsupport::LockHolder other(file, testsupport::LockHolder::Lock::Update);
+        ASSERT_TRUE(other.Took());
+        filefaults::SetLockWait(0);
+        services.Messages().Answer(IDOK);
+        services.Messages().Answer(IDOK);
+        EXPECT_TRUE(testsupport::ClickMenuBarCommand(*frame, CM_NAV_SAVESETTINGS));
+        EXPECT_TRUE(testsupport::ClickMenuBarCommand(*frame, CM_NAV_SAVEONEXIT));
+        filefaults::Clear();
+    }
+    ASSERT_EQ(services.Messages().Calls().size(), 2u);
+    for (const auto& call : services.Messages().Calls()) {
+        EXPECT_EQ(call.caption, "Lumbra Navigator");
+        EXPECT_EQ(call.text, "Can't save the settings.\nDie Datei \"" + file.string() +
+                                 "\" wird gerade von einem anderen Programm geändert und wurde "
+                                 "nicht überschrieben.\nVersuchen Sie es gleich noch einmal.");
+    }
+    EXPECT_FALSE(store.GetValue(key, "SaveSettingsOnExit"));
+    // Once the other one is done, the switch turns off from where it was.
+    EXPECT_TRUE(testsupport::ClickMenuBarCommand(*frame, CM_NAV_SAVEONEXIT));
     EXPECT_EQ(store.GetValue(key, "SaveSettingsOnExit"), "0");
 }
 

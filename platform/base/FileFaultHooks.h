@@ -7,4 +7,6 @@
 namespace filefaults {
 void BeforeRename(std::function<void()> hook);
 void RunBeforeRename();
+// The wait of FileUpdateLock, in ms (filefaults::SetLockWait).
+int LockWait();
 } // namespace filefaults

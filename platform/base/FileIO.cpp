@@ -17,6 +17,8 @@ namespace filefaults {
 namespace {
 unsigned pending = 0;
 int errors[4] = {};
+constexpr int kUsualLockWait = 5000; // ms
+int lockWait = kUsualLockWait;
 std::function<void()> beforeRename;
 unsigned bit(Step s) {
     return 1u << static_cast<unsigned>(s);
@@ -29,6 +31,13 @@ void FailNext(Step step, int error) {
 void Clear() {
     pending = 0;
     beforeRename = {};
+    lockWait = kUsualLockWait;
+}
+void SetLockWait(int milliseconds) {
+    lockWait = milliseconds;
+}
+int LockWait() {
+    return lockWait;
 }
 bool Take(Step step) {
     if (!(pending & bit(step))) return false;
@@ -116,15 +125,27 @@ std::string hiddenName(std::string_view name, std::string_view suffix) {
     return hidden;
 }
 
-std::string temporaryPattern(const std::filesystem::path& folder, const std::string& name) {
+// The name cut (at a character) so that it and `fixed` more bytes fit the
+// folder's name limit.
+std::string_view fittingName(const std::filesystem::path& folder, std::string_view name,
+                             size_t fixed) {
     long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     if (limit <= 0) limit = 255;
-    size_t keep =
-        std::min(name.size(), size_t(limit) > kTempFixed ? size_t(limit) - kTempFixed : 0);
+    size_t keep = std::min(name.size(), size_t(limit) > fixed ? size_t(limit) - fixed : 0);
     while (keep > 0 && keep < name.size() && (uint8_t(name[keep]) & 0xC0) == 0x80) --keep;
-    return (folder / hiddenName(std::string_view(name).substr(0, keep),
+    return name.substr(0, keep);
+}
+
+std::string temporaryPattern(const std::filesystem::path& folder, const std::string& name) {
+    return (folder / hiddenName(fittingName(folder, name, kTempFixed),
                                 std::string(".XXXXXX").append(kTempSuffix)))
         .string();
+}
+
+// ".<name>.lock", cut like a temporary's name.
+std::string lockName(const std::filesystem::path& folder, const std::string& name) {
+    constexpr std::string_view kSuffix = ".lock";
+    return hiddenName(fittingName(folder, name, 1 + kSuffix.size()), kSuffix);
 }
 
 bool isOwnTemporary(const std::string& name) {
@@ -173,18 +194,40 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
 }
 
 FileUpdateLock::FileUpdateLock(const std::filesystem::path& file) {
+    // Beside the file a save replaces: a link and its target share one lock,
+    // and it can be made wherever the save can write.
+    std::filesystem::path target;
+    if (const int err = resolveLinks(file, target)) {
+        error_ = failure(file, "Kann nicht sperren", err).error;
+        return;
+    }
+    const auto folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     // Hidden: it stays beside the user's files after every update.
-    const std::string path =
-        (file.parent_path() / hiddenName(file.filename().string(), ".lock")).string();
+    const std::string path = (folder / lockName(folder, target.filename().string())).string();
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     // Another user's lock file (a shared folder) cannot be written, only read:
     // flock takes a read-only descriptor all the same.
     if (fd_ < 0 && errno == EACCES) fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd_ < 0) return;
-    for (int wait = 0; wait < 500; ++wait) {
+    if (fd_ < 0) {
+        error_ = failure(file, "Kann nicht sperren", errno).error;
+        return;
+    }
+    constexpr int kStep = 10; // ms
+    for (int waited = 0;; waited += kStep) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-        if (errno != EWOULDBLOCK && errno != EINTR) break;
-        ::usleep(10000);
+        const int err = errno;
+        if (err != EWOULDBLOCK && err != EINTR) {
+            error_ = failure(file, "Kann nicht sperren", err).error;
+            break;
+        }
+        if (waited >= filefaults::LockWait()) {
+            error_ = "Die Datei \"" + file.string() +
+                     "\" wird gerade von einem anderen Programm geändert und wurde nicht "
+                     "überschrieben.\nVersuchen Sie es gleich noch einmal.";
+            break;
+        }
+        ::usleep(kStep * 1000);
     }
     ::close(fd_);
     fd_ = -1;

@@ -46,8 +46,10 @@ FileStamp StampOf(const std::filesystem::path& path);
 
 // Holds off other processes from reading, changing and writing back the same
 // file meanwhile (a settings file, a catalogue): an exclusive lock on the
-// hidden ".<name>.lock" beside it, waited for up to a few seconds; without
-// it (a read-only folder, a process that hangs) the update goes unguarded.
+// hidden ".<name>.lock" beside the file a save replaces, waited for up to
+// five seconds. An update that does not hold it must not go on: Error() says
+// why, naming the file, for the caller to show while it keeps what was to be
+// written.
 class FileUpdateLock {
 public:
     explicit FileUpdateLock(const std::filesystem::path& file);
@@ -55,9 +57,11 @@ public:
     FileUpdateLock(const FileUpdateLock&) = delete;
     FileUpdateLock& operator=(const FileUpdateLock&) = delete;
     bool Held() const { return fd_ >= 0; }
+    const std::string& Error() const { return error_; } // empty when held
 
 private:
     int fd_ = -1;
+    std::string error_;
 };
 
 // Names written for a file system that ignores case (GUIDE.HLP) find the
@@ -81,4 +85,7 @@ void Clear();
 bool Take(Step step); // used by the file code: true once after FailNext(step)
 // The same, answering the error number to report (0 when not failing).
 int TakeError(Step step, int usual);
+// How long FileUpdateLock waits for another process's lock; Clear restores
+// the usual five seconds.
+void SetLockWait(int milliseconds);
 } // namespace filefaults

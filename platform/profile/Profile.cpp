@@ -49,6 +49,10 @@ bool UpdateIniFile(const fs::path& path, const std::function<bool(IniDocument&)>
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     const FileUpdateLock lock(path);
+    if (!lock.Held()) {
+        if (error) *error = lock.Error();
+        return false;
+    }
     IniDocument doc;
     if (!LoadIniFileForUpdate(path, doc, error)) return false;
     if (!edit(doc)) return true;

@@ -55,7 +55,8 @@ bool LoadIniFileForUpdate(const std::filesystem::path& path, IniDocument& doc, s
 bool SaveIniFile(const std::filesystem::path& path, const IniDocument& doc, std::string* error);
 // Reads, changes and writes back under the file's lock, so that another
 // program's key written meanwhile is not lost. `edit` returns false when it
-// changed nothing; false (with the reason in *error) when a step failed.
+// changed nothing; false (with the reason in *error) when a step failed,
+// also when the lock could not be had: the file is then left as it was.
 bool UpdateIniFile(const std::filesystem::path& path, const std::function<bool(IniDocument&)>& edit,
                    std::string* error);
 

@@ -3,6 +3,7 @@
 #include "platform/profile/IniDocument.h"
 #include "platform/profile/RegistryStore.h"
 
+#include "testsupport/LockHolder.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,65 @@ TEST(Profile, FileThatCannotBeReadIsNotOverwritten) {
     filefaults::Clear();
     EXPECT_FALSE(p.LastError().empty());
     EXPECT_EQ(ReadText(file), "[A]\r\nk=1\r\n[B]\r\nk=2\r\n");
+}
+
+// Another program is in the middle of changing the file: a write that
+// cannot have the lock writes nothing and names the file, whether it comes
+// by the file's name or by a link to it; once the other one is done, it goes
+// through.
+TEST(Profile, AWriteWithoutTheLockWritesNothingAndSaysSo) {
+    TestDirectories dirs;
+    const auto file = dirs.Dirs().config / "korpus.ini";
+    const auto link = dirs.Dirs().config / "verweis.ini";
+    const std::string inhalt = "[Einstellungen]\r\nStatuszeile=1\r\n";
+    WriteText(file, inhalt);
+    std::filesystem::create_symlink(file, link);
+    const std::string gesperrt = "\" wird gerade von einem anderen Programm geändert und "
+                                 "wurde nicht überschrieben.\nVersuchen Sie es gleich noch "
+                                 "einmal.";
+    struct Case {
+        const char* what;
+        std::function<bool(const std::filesystem::path&, std::string&)> write;
+    };
+    const std::vector<Case> cases = {
+        {"WriteString",
+         [](const auto& f, std::string& e) {
+             TProfile p("Einstellungen", f);
+             const bool ok = p.WriteString("Statuszeile", "0");
+             e = p.LastError();
+             return ok;
+         }},
+        {"DeleteSection",
+         [](const auto& f, std::string& e) {
+             TProfile p("Einstellungen", f);
+             const bool ok = p.DeleteSection();
+             e = p.LastError();
+             return ok;
+         }},
+        {"RegistryStore",
+         [](const auto& f, std::string& e) {
+             RegistryStore reg(f);
+             const bool ok = reg.SetValue("Einstellungen", "Symbolleiste", "0");
+             e = reg.LastError();
+             return ok;
+         }},
+    };
+    filefaults::SetLockWait(0);
+    {
+        testsupport::LockHolder anderes(file, testsupport::LockHolder::Lock::Update);
+        ASSERT_TRUE(anderes.Took());
+        for (const auto& c : cases)
+            for (const auto& name : {file, link}) {
+                std::string error;
+                EXPECT_FALSE(c.write(name, error)) << c.what << " " << name;
+                EXPECT_EQ(error, "Die Datei \"" + name.string() + gesperrt) << c.what;
+                EXPECT_EQ(ReadText(file), inhalt) << c.what;
+            }
+    }
+    filefaults::Clear();
+    std::string error;
+    EXPECT_TRUE(cases[0].write(link, error)) << error;
+    EXPECT_EQ(TProfile("Einstellungen", file).GetString("Statuszeile"), "0");
 }
 
 TEST(IniDocument, KeepsUnusualLinesAndFindsQuotedValues) {

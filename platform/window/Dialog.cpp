@@ -14,6 +14,7 @@
 #include "platform/window/ScrollBar.h"
 #include "platform/window/Static.h"
 #include "platform/window/TransferBuffer.h"
+#include "platform/window/detail/PopupAside.h"
 #include "platform/window/detail/TabChain.h"
 #include "platform/window/detail/WindowImpl.h"
 
@@ -131,6 +132,8 @@ void TDialog::CreateNativeWidget() {
         // shown after it.
         d->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         d->setAttribute(Qt::WA_ShowWithoutActivating);
+        // Kept on top, it would cover a question asked while it shows.
+        window_detail::StepAsideForModals(d);
     }
     GetImpl().Adopt(d);
 }

@@ -6,6 +6,10 @@ bool DateiErsetzen(DateiStand& stand, const std::filesystem::path& p,
                    std::span<const uint8_t> bytes, std::string& fehler,
                    std::string (*meldung)(const std::filesystem::path&)) {
     const FileUpdateLock sperre(p);
+    if (!sperre.Held()) {
+        fehler = sperre.Error();
+        return false;
+    }
     if (stand.Geaendert(p)) {
         fehler = meldung(p);
         return false;

@@ -10,6 +10,7 @@
 #include "stammwerk/modell/TFormelSammlung.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TReferenzSammlung.h"
+#include "testsupport/LockHolder.h"
 #include "testsupport/TempDir.h"
 
 #include "ModellTestProjekt.h"
@@ -52,11 +53,40 @@ TEST(ZweiProgramme, AProjectSavedByTheOtherProgramIsNoticed) {
     EXPECT_FALSE(a.AufPlatteGeaendert());
 }
 
+// Another program is in the middle of changing the file: a save that cannot
+// have the file's lock writes nothing and names the file; the entry goes in
+// once the other one is done.
+template <class Oeffnen, class Hinzufuegen, class Namen>
+void gesperrt(const fs::path& datei, Oeffnen oeffnen, Hinzufuegen hinzufuegen, Namen namen) {
+    auto a = oeffnen(datei.parent_path());
+    const bool warDa = fs::exists(datei);
+    const std::string vorher = testsupport::ReadText(datei);
+    testsupport::LockHolder anderes(datei, testsupport::LockHolder::Lock::Update);
+    ASSERT_TRUE(anderes.Took());
+    filefaults::SetLockWait(0); // no waiting out the other one here
+    std::string fehler;
+    EXPECT_FALSE(hinzufuegen(*a, "gesperrt", fehler));
+    filefaults::Clear();
+    EXPECT_EQ(fehler, "Die Datei \"" + datei.string() +
+                          "\" wird gerade von einem anderen Programm geändert und wurde nicht "
+                          "überschrieben.\nVersuchen Sie es gleich noch einmal.");
+    EXPECT_EQ(fs::exists(datei), warDa);
+    EXPECT_EQ(testsupport::ReadText(datei), vorher);
+    anderes.End();
+    ASSERT_TRUE(hinzufuegen(*a, "gesperrt", fehler)) << fehler;
+    const auto neu = namen(*oeffnen(datei.parent_path()));
+    EXPECT_NE(std::find(neu.begin(), neu.end(), "gesperrt"), neu.end());
+}
+
 // Each program reads the catalogue, then each adds an entry and saves: the
 // second save must not drop the first one's entry.
 template <class Oeffnen, class Hinzufuegen, class Namen>
 void zweiProgramme(const char* datei, Oeffnen oeffnen, Hinzufuegen hinzufuegen, Namen namen) {
     SCOPED_TRACE(datei);
+    {
+        TempDir dir;
+        gesperrt(dir / datei, oeffnen, hinzufuegen, namen);
+    }
     TempDir dir;
     auto a = oeffnen(dir.Path());
     auto b = oeffnen(dir.Path());
