@@ -524,15 +524,15 @@ struct ErstesKatalogbauteil : EditorZugang {
 // holds it: the editor's change is not handed over yet, and "Nein" may
 // still take it back.
 TEST_F(Projektbefehle, AusDateiEinfuegenNimmtDenEintragWieSeineDatei) {
-    const auto kataloge = bauteilkatalog();
-    ASSERT_NE(kataloge, nullptr);
+    const auto katalog = kataloge();
+    ASSERT_NE(katalog, nullptr);
     Korpus().Editoren = std::make_shared<ErstesKatalogbauteil>();
     fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", ordner() / "beispiel.pro");
     oeffnen(ordner() / "beispiel.pro");
     Pump();
     ASSERT_NE(projekt(), nullptr);
 
-    auto& eintrag = const_cast<TRBauteil&>(kataloge->Bauteile()->Liste()[0]);
+    auto& eintrag = const_cast<TRBauteil&>(katalog->Bauteile()->Liste()[0]);
     const double dicke = eintrag.Flaechenanteile[0].SchichtNr(0)->Schichtdicke;
     TBauteilDialog* editor = BauteilEditorOeffnen(*app->Client(), &eintrag, 0, nullptr);
     ASSERT_NE(editor, nullptr);

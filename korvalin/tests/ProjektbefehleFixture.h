@@ -14,6 +14,8 @@
 #include "testsupport/MenuInput.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace shelltest {
 
@@ -37,14 +39,22 @@ struct Projektbefehle : shelltest::Programm {
             << "command " << id << " is not in the menu or greyed";
     }
     fs::path ordner() const { return dirs.Root().Path(); }
-    // The shipped component catalogue, copied into the program's data folder, opened and
-    // made the program's; null when it does not open.
-    std::shared_ptr<ModellKataloge> bauteilkatalog() {
+    // The shipped catalogues (materials, windows, components) with empty user's
+    // editions, copied into the program's data folder, opened and made the
+    // program's; null when one does not open.
+    std::shared_ptr<ModellKataloge> kataloge() {
         const fs::path verzeichnis = dirs.Dirs().programData;
-        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "bt_qtx.dat", verzeichnis / "bt_qtx.dat",
-                      fs::copy_options::overwrite_existing);
+        for (const char* n : {"bs_din.dat", "bs_qtx.dat", "bs_anw.dat", "bt_qtx.dat", "bt_anw.dat",
+                              "fnst_din.dat", "fnst_qtx.dat", "fnst_anw.dat"})
+            fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / n, verzeichnis / n,
+                          fs::copy_options::overwrite_existing);
         auto kataloge = std::make_shared<ModellKataloge>(verzeichnis);
-        if (kataloge->Oeffnen(KatalogArt::Bauteile, 1) != 0) return nullptr;
+        kataloge->IndexLeeren(KatalogArt::Baustoffe);
+        for (const auto& [art, ausgaben] : {std::pair{KatalogArt::Baustoffe, std::vector{0, 1, 2}},
+                                            std::pair{KatalogArt::Fenster, std::vector{0, 1, 2}},
+                                            std::pair{KatalogArt::Bauteile, std::vector{1, 2}}})
+            for (int ausgabe : ausgaben)
+                if (kataloge->Oeffnen(art, ausgabe) != 0) return nullptr;
         Korpus().Kataloge = kataloge;
         return kataloge;
     }

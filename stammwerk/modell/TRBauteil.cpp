@@ -324,8 +324,10 @@ int TRBauteil::Oeffnen(ByteReader& in) {
     if (!in.CanHold(nAnteile, 2 + TEinfachBauteil::kImageSize)) return -1;
     for (uint16_t i = 0; i < nAnteile; ++i) {
         auto e = std::make_unique<TEinfachBauteil>();
+        // Reading computes nothing: the stored results are the file's claim,
+        // which opening compares with what the inputs give (a profile taken
+        // here would also miss the inverted roof's surcharge).
         if (!e->Oeffnen(in)) return -1;
-        e->TemperaturVerlauf(Temperatur, Rsi, Rse, 0);
         Flaechenanteile.AddAfterEquals(std::move(e));
     }
     if (!in.CanHold(nTexte, TTextString::kImageSize)) return -1;

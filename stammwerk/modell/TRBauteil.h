@@ -108,7 +108,8 @@ public:
 
     // Counts of cross-sections, text lines and references; the image; the
     // cross-sections, lines and references. Oeffnen: 0 read, 1 no data at
-    // all (end of file), -1 cut short or damaged.
+    // all (end of file), -1 cut short or damaged; the stored results stay
+    // as the file holds them.
     int Oeffnen(ByteReader& in);
     void Speichern(ByteWriter& out) const;
 

@@ -3,6 +3,7 @@
 // result of the examples differs after a save and a second reading.
 #include "platform/base/FileIO.h"
 #include "stammwerk/modell/ErgebnisPruefung.h"
+#include "stammwerk/modell/TBaustoff.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "testsupport/TempDir.h"
 
@@ -50,6 +51,38 @@ const Fall kFaelle[] = {
          t->Name = "Fenster Süd";
          t->FlaechenanteilNeu();
          g.AktuellesProjekt->BauteilNeu(std::move(t));
+     }},
+    // Its profile leaves the surcharge on the U-value out: the file holds
+    // that profile, and reading it must find the same.
+    {"Umkehrdach",
+     [](TGesamtProjekt& g) {
+         TProjekt& v = *g.AktuellesProjekt;
+         auto t = std::make_unique<TRBauteil>();
+         t->Name = "Umkehrdach";
+         t->Bauteilart = 3;
+         t->UebergangSetzen(2);
+         t->Umkehrdach = 1;
+         t->Klima = v.Klima;
+         t->Temperatur = v.Temperatur;
+         t->FlaechenanteilNeu();
+         struct Schicht {
+             const char* name;
+             double d, lambda, mu1, mu2;
+         };
+         // Inside to outside: the deck, the waterproofing, the insulation above it.
+         for (const Schicht& s : {Schicht{"Stahlbeton", 200, 2.3, 70, 150},
+                                  Schicht{"Bitumendachbahn", 4, 0.17, 10000, 80000},
+                                  Schicht{"XPS", 120, 0.031, 80, 250}}) {
+             TBaustoff b;
+             b.Name = s.name;
+             b.Schichtdicke = s.d;
+             b.Lambda = s.lambda;
+             b.Mu = s.mu1;
+             b.Zusatzwert1 = s.mu2;
+             t->Flaechenanteile[0].SchichtHinzufuegen(
+                 short(t->Flaechenanteile[0].AnzahlSchichten() - 1), &b);
+         }
+         v.BauteilNeu(std::move(t));
      }},
 };
 
