@@ -84,6 +84,10 @@ void TBauteilWindow::AenderungenUebernehmen() {
     }
 }
 
+void TBauteilWindow::VerwerfenZuruecknehmen() {
+    dialog_->VerwerfenZuruecknehmen();
+}
+
 TBauteilDialog* BauteilEditorSuchen(korpusMDIClient& client, const TRBauteil& bauteil) {
     for (auto* w : client.Ansichten.BauteilEditoren)
         if (auto* f = dynamic_cast<TBauteilWindow*>(w);

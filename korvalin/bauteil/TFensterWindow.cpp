@@ -71,6 +71,10 @@ void TFensterWindow::AenderungenUebernehmen() {
     dialog_->Geaendert = false;
 }
 
+void TFensterWindow::VerwerfenZuruecknehmen() {
+    dialog_->VerwerfenZuruecknehmen();
+}
+
 bool TFensterWindow::Zeigt(const void* objekt) const {
     return objekt == dialog_->Bearbeitet() || objekt == dialog_->AktuellesProjektfenster;
 }
