@@ -61,6 +61,8 @@ public:
     // The close that "Nein" was given for did not happen: the changes, still
     // on screen, come back.
     void VerwerfenZuruecknehmen();
+    // "Nein" discarded the changes for a close that has not yet happened.
+    bool VerwerfenAusstehend() const { return verworfen_ != nullptr; }
     void CmOk() override;
     void CmCancel() override;
 

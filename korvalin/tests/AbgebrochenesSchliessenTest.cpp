@@ -44,6 +44,7 @@ std::ostream& operator<<(std::ostream& o, const Weg& w) {
 
 constexpr const char* kDaemmung = "185";
 constexpr const char* kG = "0.37";
+constexpr const char* kNeigung = "75.0";
 
 struct AbgebrochenesSchliessen : shelltest::Projektbefehle, ::testing::WithParamInterface<Weg> {
     fs::path datei;
@@ -61,7 +62,8 @@ struct AbgebrochenesSchliessen : shelltest::Projektbefehle, ::testing::WithParam
     }
     TProjekt& variante() { return *projekt()->AktuellesProjekt; }
 
-    // The north wall's insulation and a window's g, each changed in its editor.
+    // The north wall's insulation, a window type's g and the inclination of
+    // one of its placed windows, each changed in its editor.
     void editorenAendern() {
         TRBauteil* nord = nullptr;
         for (TRBauteil& t : variante().RBauteile)
@@ -90,10 +92,13 @@ struct AbgebrochenesSchliessen : shelltest::Projektbefehle, ::testing::WithParam
         fenster = FensterEditorOeffnen(*app->Client(), &typ, platziert, true);
         ASSERT_NE(fenster, nullptr);
         ProcessEvents();
-        auto& g = *fenster->Item<TEdit>(TFensterBearbeitenDialog::IDC_G);
-        g.SetFocus();
-        g.Type(kG);
-        Pump();
+        for (auto [id, text] : {std::pair{TFensterBearbeitenDialog::IDC_G, kG},
+                                std::pair{TFensterBearbeitenDialog::IDC_NEIGUNG, kNeigung}}) {
+            auto& feld = *fenster->Item<TEdit>(id);
+            feld.SetFocus();
+            feld.Type(text);
+            Pump();
+        }
         ASSERT_TRUE(fenster->Geaendert);
     }
     // What the component editor shows: every cell of the layer table (the
@@ -113,7 +118,7 @@ struct AbgebrochenesSchliessen : shelltest::Projektbefehle, ::testing::WithParam
     std::vector<std::string> fensterBild() {
         std::vector<std::string> bild;
         for (int id : {TFensterBearbeitenDialog::IDC_G, TFensterBearbeitenDialog::IDC_KF,
-                       TFensterBearbeitenDialog::IDC_A})
+                       TFensterBearbeitenDialog::IDC_A, TFensterBearbeitenDialog::IDC_NEIGUNG})
             bild.push_back(fenster->Item<TEdit>(id)->GetText());
         return bild;
     }
@@ -175,12 +180,15 @@ TEST_P(AbgebrochenesSchliessen, EditorsKeepWhatTheyShowAndTheirOkTakesIt) {
     EXPECT_EQ(wandBild(), wandVorher);
     EXPECT_EQ(fensterBild(), fensterVorher);
     EXPECT_DOUBLE_EQ(fenster->Bearbeitet()->g, 0.37);
+    ASSERT_NE(fenster->AktuellesProjektfenster, nullptr);
+    EXPECT_DOUBLE_EQ(fenster->AktuellesProjektfenster->Neigung, 75.0);
     fenster->FensterdatenAnzeigen();
     EXPECT_EQ(fensterBild(), fensterVorher);
 
     // OK takes what the screen shows into the project.
     TRBauteil* typ = wand->Bauteil();
     TRFenster* fensterTyp = fenster->Bearbeitet();
+    TPFenster* platziert = fenster->AktuellesProjektfenster;
     ok(*wand);
     ok(*fenster);
     EXPECT_TRUE(app->Client()->Ansichten.BauteilEditoren.empty());
@@ -188,6 +196,7 @@ TEST_P(AbgebrochenesSchliessen, EditorsKeepWhatTheyShowAndTheirOkTakesIt) {
     EXPECT_EQ(typ->Flaechenanteile[0].SchichtNr(daemmung - 1)->Schichtdicke, 185.0);
     EXPECT_EQ(wandVorher.back(), Zahl(3, typ->k_m));
     EXPECT_DOUBLE_EQ(fensterTyp->g, 0.37);
+    EXPECT_DOUBLE_EQ(platziert->Neigung, 75.0);
     EXPECT_TRUE(Korpus().ProjektGeaendert);
 }
 
