@@ -8,6 +8,7 @@
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
+#include "korvalin/shell/ProjektSpeichern.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/Speicherplatz.h"
 #include "korvalin/shell/TSftTree.h"
@@ -117,42 +118,54 @@ bool TBauteilDialog::uebernehmen() {
 
 bool TBauteilDialog::verwerfen() {
     Korpus().BauteilDatenGeaendert = true;
+    // A close called off after this brings the changes back.
+    auto verworfen = std::make_unique<Verworfen>(Verworfen{std::make_unique<TRBauteil>(*bauteil_),
+                                                           projektbauteileKopieren(),
+                                                           bereich_ ? bereich_->Nummer : 0});
     // Area ranges added while editing go: so do their diagram windows.
     const int alt = int(sicherung_->Flaechenanteile.GetItemsInContainer());
     for (int i = alt; i < int(bauteil_->Flaechenanteile.GetItemsInContainer()); ++i)
         BereichsDiagrammeSchliessen(*bauteil_, i);
-    // The shown range goes with the restored ranges: keep only its number.
-    const int bereichNummer = bereich_ ? bereich_->Nummer : 0;
+    // A catalogue entry goes back to what its file holds (renamed there
+    // meanwhile, perhaps).
+    const TRBauteil* datei = nullptr;
+    if (!(Projektmodus && projekt()))
+        if (TBauteilDatei* katalog = Kataloge().Bauteile()) datei = katalog->Gespeichert(bauteil_);
+    einsetzen(datei ? *datei : *sicherung_, pSicherung_, verworfen->bereich);
+    verworfen_ = std::move(verworfen);
+    return true;
+}
+
+void TBauteilDialog::einsetzen(TRBauteil daten, const Projektbauteile& kopien, int bereichNummer) {
+    // The shown range goes with the replaced ranges: keep only its number.
     bereich_ = nullptr;
     TProjekt* p = projekt();
-    sicherung_->PBauteilListe.Flush();
-    for (const TTypNummer& n : bauteil_->PBauteilListe) sicherung_->PBauteilListe.Add(n);
+    daten.PBauteilListe.Flush();
+    for (const TTypNummer& n : bauteil_->PBauteilListe) daten.PBauteilListe.Add(n);
     if (Projektmodus && p) {
         for (const TTypNummer& n : bauteil_->PBauteilListe) {
             TPBauteil* b = p->PBauteilNr(n.Nummer);
             if (!b) continue;
-            for (auto& kopie : pSicherung_) {
+            for (const auto& kopie : kopien) {
                 if (kopie->Nummer != b->Nummer) continue;
                 // The links belong to the project as it is now.
-                kopie->Traeger = b->Traeger;
-                kopie->FassadenNummer = b->FassadenNummer;
-                kopie->Einbauten.Flush();
-                for (const TTypNummer& e : b->Einbauten) kopie->Einbauten.Add(e);
+                TPBauteil werte(*kopie);
+                werte.Traeger = b->Traeger;
+                werte.FassadenNummer = b->FassadenNummer;
+                werte.Einbauten.Flush();
+                for (const TTypNummer& e : b->Einbauten) werte.Einbauten.Add(e);
                 TRBauteil* typ = b->RBauteil;
-                *b = *kopie;
+                *b = werte;
                 b->RBauteil = typ;
                 p->FlaecheBerechnen(b);
             }
         }
-        p->BauteilUebernehmen(*sicherung_);
+        p->BauteilUebernehmen(daten);
     } else {
-        // The entry goes back to what its file holds (renamed there meanwhile,
-        // perhaps) and keeps the key the catalogue gave it since.
+        // A catalogue entry keeps the key the catalogue gave it since.
         const TBauteilSchluessel schluessel = bauteil_->Schluessel;
         const uint16_t nummer = bauteil_->Nummer;
-        TBauteilDatei* katalog = Kataloge().Bauteile();
-        const TRBauteil* datei = katalog ? katalog->Gespeichert(bauteil_) : nullptr;
-        *bauteil_ = datei ? *datei : *sicherung_;
+        *bauteil_ = daten;
         bauteil_->Schluessel = schluessel;
         bauteil_->Nummer = nummer;
     }
@@ -162,10 +175,24 @@ bool TBauteilDialog::verwerfen() {
     // Every open view is told of the project as it stands; sheets draw the
     // restored layers from that notice.
     ProjektNeuBerechnen(1, 0);
-    return true;
+}
+
+void TBauteilDialog::VerwerfenZuruecknehmen() {
+    if (!verworfen_) return;
+    const auto verworfen = std::move(verworfen_);
+    einsetzen(*verworfen->typ, verworfen->platzierungen, verworfen->bereich);
+    Geaendert = true;
+    SchichtTabelleFuellen();
+    ErgebnisseAnzeigen(0, 0, 0, 2);
 }
 
 bool TBauteilDialog::CanClose() {
+    if (schliessenFragen()) return true;
+    VerworfenesZuruecknehmen();
+    return false;
+}
+
+bool TBauteilDialog::schliessenFragen() {
     if (!TDialog::CanClose()) return false;
     const auto& s = schichten_->GetColumns();
     for (size_t i = 0; i < SchichtBreiten.size() && i < s.size(); ++i)

@@ -8,6 +8,7 @@
 #include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/ProjektSpeichern.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/Speicherplatz.h"
 #include "korvalin/shell/korpusMDIClient.h"
@@ -101,37 +102,60 @@ bool TFensterBearbeitenDialog::dateiSchreiben() {
 }
 
 void TFensterBearbeitenDialog::verwerfen() {
+    // A close called off after this brings the changes back.
+    auto verworfen = std::make_unique<Verworfen>(
+        Verworfen{std::make_unique<TRFenster>(*bearbeitet_), projektfensterKopieren()});
+    // A catalogue entry goes back to what its file holds (renamed there
+    // meanwhile, perhaps).
+    const TRFenster* datei = nullptr;
+    if (TFensterDatei* katalog = Projektmodus ? nullptr : Kataloge().Fenster())
+        datei = katalog->Gespeichert(bearbeitet_);
+    einsetzen(datei ? *datei : *sicherung_, projektfensterSicherung_);
+    verworfen_ = std::move(verworfen);
+}
+
+void TFensterBearbeitenDialog::einsetzen(TRFenster daten, const Projektfenster& kopien) {
     // The placements and the links belong to the project as it is now.
-    TypNummernKopieren(sicherung_->PFensterListe, bearbeitet_->PFensterListe);
+    TypNummernKopieren(daten.PFensterListe, bearbeitet_->PFensterListe);
     TProjekt* p = Projekt();
     if (Projektmodus && p) {
         for (const TTypNummer& n : bearbeitet_->PFensterListe) {
             TPFenster* f = p->PFensterNr(n.Nummer);
             if (!f) continue;
-            for (auto& kopie : projektfensterSicherung_) {
+            for (const auto& kopie : kopien) {
                 if (kopie->Nummer != f->Nummer) continue;
-                kopie->Traeger = f->Traeger;
-                kopie->FassadenNummer = f->FassadenNummer;
-                TypNummernKopieren(kopie->Einbauten, f->Einbauten);
+                TPFenster werte(*kopie);
+                werte.Traeger = f->Traeger;
+                werte.FassadenNummer = f->FassadenNummer;
+                TypNummernKopieren(werte.Einbauten, f->Einbauten);
                 TRFenster* typ = f->RFenster;
-                *f = *kopie;
+                *f = werte;
                 f->RFenster = typ;
                 p->FlaecheBerechnen(f);
             }
         }
     }
-    // A catalogue entry goes back to what its file holds (renamed there
-    // meanwhile, perhaps) and keeps the key the catalogue gave it since.
+    // A catalogue entry keeps the key the catalogue gave it since.
     const TFensterSchluessel schluessel = bearbeitet_->Schluessel;
-    const TRFenster* datei = nullptr;
-    if (TFensterDatei* katalog = Projektmodus ? nullptr : Kataloge().Fenster())
-        datei = katalog->Gespeichert(bearbeitet_);
-    *bearbeitet_ = datei ? *datei : *sicherung_;
+    *bearbeitet_ = daten;
     if (!Projektmodus) bearbeitet_->Schluessel = schluessel;
     FensterNeuBerechnen(2, 1);
 }
 
+void TFensterBearbeitenDialog::VerwerfenZuruecknehmen() {
+    if (!verworfen_) return;
+    const auto verworfen = std::move(verworfen_);
+    einsetzen(*verworfen->typ, verworfen->platzierungen);
+    Geaendert = true;
+}
+
 bool TFensterBearbeitenDialog::CanClose() {
+    if (schliessenFragen()) return true;
+    VerworfenesZuruecknehmen();
+    return false;
+}
+
+bool TFensterBearbeitenDialog::schliessenFragen() {
     if (Geaendert) {
         TProjekt* p = Projekt();
         const std::string frage =

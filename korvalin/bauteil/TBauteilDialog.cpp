@@ -237,13 +237,18 @@ TProjekt* TBauteilDialog::projekt() const {
     return AktuelleVariante();
 }
 
-void TBauteilDialog::projektbauteileSichern() {
-    pSicherung_.clear();
+TBauteilDialog::Projektbauteile TBauteilDialog::projektbauteileKopieren() const {
+    Projektbauteile kopien;
     TProjekt* p = projekt();
-    if (!p) return;
+    if (!p) return kopien;
     for (const TTypNummer& n : bauteil_->PBauteilListe)
         if (const TPBauteil* b = p->PBauteilNr(n.Nummer))
-            pSicherung_.push_back(std::make_unique<TPBauteil>(*b));
+            kopien.push_back(std::make_unique<TPBauteil>(*b));
+    return kopien;
+}
+
+void TBauteilDialog::projektbauteileSichern() {
+    pSicherung_ = projektbauteileKopieren();
 }
 
 void TBauteilDialog::SicherungErneuern() {

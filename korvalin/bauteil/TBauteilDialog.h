@@ -71,6 +71,11 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
+    // The close that "Nein" was given for did not happen: the changes, still
+    // on screen, come back.
+    void VerwerfenZuruecknehmen();
+    // "Nein" discarded the changes for a close that has not yet happened.
+    bool VerwerfenAusstehend() const { return verworfen_ != nullptr; }
     void CmOk() override;
     void EvSize(uint32_t sizeType, const TSize& size) override;
     void EvKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags) override;
@@ -164,7 +169,10 @@ public:
     TLambdaStruct KWertDaten;
 
 private:
+    using Projektbauteile = std::vector<std::unique_ptr<TPBauteil>>;
     TProjekt* projekt() const;
+    // Copies of the placed components of the type, as they are now.
+    Projektbauteile projektbauteileKopieren() const;
     // Copies of the placed components of the type, for "Nein".
     void projektbauteileSichern();
     int anzahlSchichten() const;
@@ -181,7 +189,13 @@ private:
     void kontextmenue();
     void ueberschriftGeklickt();
     void projektbauteilAktiviert(bool klick);
+    // CanClose without calling the close off when it refuses.
+    bool schliessenFragen();
     bool verwerfen();
+    // The type and its placed components get these values; placements and
+    // links stay as the project has them now. The area range shown keeps
+    // its number where it can.
+    void einsetzen(TRBauteil daten, const Projektbauteile& kopien, int bereichNummer);
     bool uebernehmen();
     // Asks whether the changes are taken over: false when closing stops.
     bool aenderungenKlaeren();
@@ -203,7 +217,14 @@ private:
 
     TRBauteil* bauteil_;                   // not owned: the project's or the catalogue's
     std::unique_ptr<TRBauteil> sicherung_; // the state at opening
-    std::vector<std::unique_ptr<TPBauteil>> pSicherung_;
+    Projektbauteile pSicherung_;
+    // What "Nein" replaced, until the close it was given for has happened.
+    struct Verworfen {
+        std::unique_ptr<TRBauteil> typ;
+        Projektbauteile platzierungen;
+        int bereich;
+    };
+    std::unique_ptr<Verworfen> verworfen_;
     TEinfachBauteil* bereich_ = nullptr;
     TSftTree* schichten_;
     TSftTree* projektbauteile_;

@@ -37,6 +37,8 @@ TBauteilWindow::TBauteilWindow(TMDIClient& parent, std::string_view title, TBaut
         return 0;
     });
     Responses().Message(WM_PROJEKT_AKTUALISIEREN, [this](WPARAM, LPARAM) {
+        // The screen keeps the changes that a close called off gives back.
+        if (dialog_->VerwerfenAusstehend()) return 0;
         dialog_->ErgebnisseAnzeigen(0, 0, 0, 2);
         if (dialog_->Projektmodus) dialog_->ProjektbauteileAktualisieren();
         return 0;
@@ -66,7 +68,8 @@ void TBauteilWindow::EvSize(uint32_t sizeType, const TSize& size) {
 void TBauteilWindow::aktivieren(HWND aktiviert) {
     if (aktiviert != GetHandle()) return;
     StatusAktualisieren();
-    if (dialog_->Projektmodus) dialog_->ProjektbauteileAktualisieren();
+    if (dialog_->Projektmodus && !dialog_->VerwerfenAusstehend())
+        dialog_->ProjektbauteileAktualisieren();
 }
 
 bool TBauteilWindow::HatProjektAenderungen() const {
@@ -82,6 +85,10 @@ void TBauteilWindow::AenderungenUebernehmen() {
         ErgebnisseBerechnen(*v);
         ProjektNeuBerechnen(1, 0);
     }
+}
+
+void TBauteilWindow::VerwerfenZuruecknehmen() {
+    dialog_->VerwerfenZuruecknehmen();
 }
 
 TBauteilDialog* BauteilEditorSuchen(korpusMDIClient& client, const TRBauteil& bauteil) {

@@ -24,6 +24,7 @@ public:
     // BearbeitungsEditor
     bool HatProjektAenderungen() const override;
     void AenderungenUebernehmen() override;
+    void VerwerfenZuruecknehmen() override;
 
 protected:
     // Leaves the client's list of editors.

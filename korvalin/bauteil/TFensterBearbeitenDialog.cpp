@@ -209,13 +209,18 @@ void TFensterBearbeitenDialog::SicherungErneuern() {
     if (Projektmodus) projektfensterSichern();
 }
 
-void TFensterBearbeitenDialog::projektfensterSichern() {
-    projektfensterSicherung_.clear();
+TFensterBearbeitenDialog::Projektfenster TFensterBearbeitenDialog::projektfensterKopieren() const {
+    Projektfenster kopien;
     TProjekt* p = Projekt();
-    if (!p) return;
+    if (!p) return kopien;
     for (const TTypNummer& n : bearbeitet_->PFensterListe)
         if (const TPFenster* f = p->PFensterNr(n.Nummer))
-            projektfensterSicherung_.push_back(std::make_unique<TPFenster>(*f));
+            kopien.push_back(std::make_unique<TPFenster>(*f));
+    return kopien;
+}
+
+void TFensterBearbeitenDialog::projektfensterSichern() {
+    projektfensterSicherung_ = projektfensterKopieren();
 }
 
 // Control access ------------------------------------------------------------------

@@ -58,6 +58,11 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
+    // The close that "Nein" was given for did not happen: the changes, still
+    // on screen, come back.
+    void VerwerfenZuruecknehmen();
+    // "Nein" discarded the changes for a close that has not yet happened.
+    bool VerwerfenAusstehend() const { return verworfen_ != nullptr; }
     void CmOk() override;
     void CmCancel() override;
 
@@ -122,7 +127,15 @@ private:
     void listenFuellen();
     bool bereichSichtbar() const;
     void unterenBereichZeigen(bool zeigen);
+    using Projektfenster = std::vector<std::unique_ptr<TPFenster>>;
+    // CanClose without calling the close off when it refuses.
+    bool schliessenFragen();
     void verwerfen();
+    // The type and its placed windows get these values; placements and links
+    // stay as the project has them now.
+    void einsetzen(TRFenster daten, const Projektfenster& kopien);
+    // Copies of the placed windows of the type, as they are now.
+    Projektfenster projektfensterKopieren() const;
     // Copies of the placed windows of the type, for "Nein".
     void projektfensterSichern();
     void fensterBestaetigen();
@@ -140,7 +153,13 @@ private:
 
     TRFenster* bearbeitet_; // not owned: the project's or the catalogue's
     std::unique_ptr<TRFenster> sicherung_;
-    std::vector<std::unique_ptr<TPFenster>> projektfensterSicherung_;
+    Projektfenster projektfensterSicherung_;
+    // What "Nein" replaced, until the close it was given for has happened.
+    struct Verworfen {
+        std::unique_ptr<TRFenster> typ;
+        Projektfenster platzierungen;
+    };
+    std::unique_ptr<Verworfen> verworfen_;
     TSftTree* liste_;
     std::unique_ptr<TMenu> menue_;
     bool erweitert_ = false; // the lower half is shown

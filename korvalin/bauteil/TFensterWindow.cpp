@@ -28,6 +28,8 @@ TFensterWindow::TFensterWindow(TMDIClient& parent, std::string_view title,
     Responses().Message(WM_PROJEKT_AKTUALISIEREN, [this](WPARAM, LPARAM extra) {
         // A window editor's own notification: it has already shown its change.
         if (extra == 1 || !dialog_->Projektmodus) return 0;
+        // The screen keeps the changes that a close called off gives back.
+        if (dialog_->VerwerfenAusstehend()) return 0;
         dialog_->ImAktualisieren = true;
         dialog_->Aktualisieren();
         dialog_->ImAktualisieren = false;
@@ -55,7 +57,7 @@ void TFensterWindow::HoeheSetzen(bool erweitert) {
 void TFensterWindow::aktivieren(HWND aktiviert) {
     if (aktiviert != GetHandle()) return;
     StatusAktualisieren();
-    if (!dialog_->Projektmodus) return;
+    if (!dialog_->Projektmodus || dialog_->VerwerfenAusstehend()) return;
     dialog_->ImAktualisieren = true;
     dialog_->Aktualisieren();
     dialog_->ImAktualisieren = false;
@@ -69,6 +71,10 @@ void TFensterWindow::AenderungenUebernehmen() {
     dialog_->EingabenUebernehmen();
     dialog_->SicherungErneuern();
     dialog_->Geaendert = false;
+}
+
+void TFensterWindow::VerwerfenZuruecknehmen() {
+    dialog_->VerwerfenZuruecknehmen();
 }
 
 bool TFensterWindow::Zeigt(const void* objekt) const {

@@ -29,6 +29,7 @@ public:
     // BearbeitungsEditor
     bool HatProjektAenderungen() const override;
     void AenderungenUebernehmen() override;
+    void VerwerfenZuruecknehmen() override;
     // ObjektAnsicht: the type closes the editor; a placed window only moves it.
     bool Zeigt(const void* objekt) const override;
     bool Umlenken(const void* objekt) override;

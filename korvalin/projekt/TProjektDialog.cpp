@@ -297,6 +297,12 @@ void TProjektDialog::FensterSchliessen() {
 }
 
 bool TProjektDialog::CanClose() {
+    if (schliessen()) return true;
+    VerworfenesZuruecknehmen();
+    return false;
+}
+
+bool TProjektDialog::schliessen() {
     // Every question comes before a window closes: "Abbrechen" in the last
     // of them leaves all as they were.
     if (!EditorenFragen() || !TDialog::CanClose()) return false;

@@ -212,6 +212,8 @@ private:
     void layoutEntwerfen();
     void layout(int breite, int hoehe);
     void menueFreigaben();
+    // CanClose without telling the editors when it refuses.
+    bool schliessen();
     bool schliessenGeaendert();
     void schliessenUnveraendert();
 

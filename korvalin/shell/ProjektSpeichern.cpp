@@ -64,6 +64,14 @@ bool ErsetzteWerteSpeichernErlaubt(const TGesamtProjekt& g) {
                       MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
+void VerworfenesZuruecknehmen() {
+    const auto* c = Korpus().Client;
+    if (!c) return;
+    for (const auto* art : {&c->Ansichten.BauteilEditoren, &c->Ansichten.FensterEditoren})
+        for (auto* w : std::vector<TWindow*>(*art))
+            if (auto* e = dynamic_cast<BearbeitungsEditor*>(w)) e->VerwerfenZuruecknehmen();
+}
+
 int BearbeitungenUebernehmen() {
     const auto editoren = editorenMitAenderungen();
     if (editoren.empty()) return 1;

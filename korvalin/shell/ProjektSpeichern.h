@@ -33,7 +33,13 @@ bool ErsetzteWerteSpeichernErlaubt(const TGesamtProjekt& g);
 // asking; 0 when the user cancelled, 1 otherwise.
 int BearbeitungenUebernehmen();
 
-// An open component or window editor as saving sees it.
+// A close was refused (by an editor or the project): each editor whose
+// "Nein" discarded its changes for it takes them back, as its screen still
+// shows them. The refusing window calls this, so that every way of closing
+// is covered.
+void VerworfenesZuruecknehmen();
+
+// An open component or window editor as saving and closing see it.
 class BearbeitungsEditor {
 public:
     virtual ~BearbeitungsEditor() = default;
@@ -41,4 +47,6 @@ public:
     virtual bool HatProjektAenderungen() const = 0;
     // Assigns the working copy to the project's type and clears the changed flag.
     virtual void AenderungenUebernehmen() = 0;
+    // See VerworfenesZuruecknehmen.
+    virtual void VerwerfenZuruecknehmen() = 0;
 };
