@@ -302,11 +302,11 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
     });
     // The font dialog offers only the sizes the sheets make room for, the
     // formula's own.
-    const auto& grenzen = services.Choose().FontLimits();
-    ASSERT_EQ(grenzen.size(), 2u);
-    EXPECT_EQ(grenzen[0].minPoints, TabellenSchriftgroessen.minPoints);
-    EXPECT_EQ(grenzen[0].maxPoints, TabellenSchriftgroessen.maxPoints);
-    EXPECT_EQ(grenzen[1].maxPoints, FormelSchriftgroessen.maxPoints);
+    const auto& aufrufe = services.Choose().FontCalls();
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[0].limits.minPoints, TabellenSchriftgroessen.minPoints);
+    EXPECT_EQ(aufrufe[0].limits.maxPoints, TabellenSchriftgroessen.maxPoints);
+    EXPECT_EQ(aufrufe[1].limits.maxPoints, FormelSchriftgroessen.maxPoints);
 }
 
 // Every page as the screen shows it, for a reviewer.
