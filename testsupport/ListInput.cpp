@@ -1,5 +1,7 @@
 #include "testsupport/ListInput.h"
 
+#include "platform/window/ListBox.h"
+#include "platform/window/detail/WindowImpl.h"
 #include "testsupport/UserInput.h"
 
 #include <QAbstractItemView>
@@ -36,7 +38,21 @@ bool ClickInOpenList(int index) {
     const QRect r =
         list->visualRect(list->model()->index(index, 0)).intersected(list->viewport()->rect());
     if (r.isEmpty()) return false;
+    // The pointer comes onto the entry before it clicks, as a mouse does.
+    QTest::mouseMove(list->viewport(), r.center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    ProcessEvents();
+    return true;
+}
+
+bool ClickListBoxEntry(TListBox& list, int index) {
+    auto* view = qobject_cast<QAbstractItemView*>(list.GetImpl().widget.data());
+    if (!view || index < 0 || index >= view->model()->rowCount()) return false;
+    const QModelIndex entry = view->model()->index(index, 0);
+    view->scrollTo(entry);
+    const QRect r = view->visualRect(entry).intersected(view->viewport()->rect());
+    if (r.isEmpty()) return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     ProcessEvents();
     return true;
 }

@@ -58,12 +58,14 @@ ScriptedChooseService::~ScriptedChooseService() {
         ADD_FAILURE() << "expected font or colour dialog never shown";
 }
 
-bool ScriptedChooseService::ChooseFont(LOGFONT& font, TColor&, TFontSizeLimits limits) {
-    fontLimits_.push_back(limits);
+bool ScriptedChooseService::ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits,
+                                       TFontEffects effects) {
+    fontCalls_.push_back({font, color, limits, effects});
     const auto answer = TakeNext(fonts_);
     if (!answer) ADD_FAILURE() << "unexpected font dialog";
-    if (!answer || !*answer) return false;
-    font = **answer;
+    if (!answer || !answer->font) return false;
+    font = *answer->font;
+    if (answer->color) color = *answer->color;
     return true;
 }
 

@@ -50,16 +50,32 @@ private:
 class ScriptedChooseService : public ChooseService {
 public:
     ~ScriptedChooseService() override;
-    void AnswerFont(std::optional<LOGFONT> font) { fonts_.push_back(font); }
+    // The user's choice in the font dialog: the whole record, and a colour
+    // where one was picked (else the colour stays as given, as the real
+    // dialog leaves it); nullopt cancels.
+    void AnswerFont(std::optional<LOGFONT> font, std::optional<TColor> color = std::nullopt) {
+        fonts_.push_back({font, color});
+    }
     void AnswerColor(std::optional<TColor> color) { colors_.push_back(color); }
-    bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits) override;
+    bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits,
+                    TFontEffects effects) override;
     bool ChooseColor(TColor& color) override;
-    // The size limits of each font dialog asked for.
-    const std::vector<TFontSizeLimits>& FontLimits() const { return fontLimits_; }
+    // What each font dialog was opened with.
+    struct FontCall {
+        LOGFONT font;
+        TColor color;
+        TFontSizeLimits limits;
+        TFontEffects effects;
+    };
+    const std::vector<FontCall>& FontCalls() const { return fontCalls_; }
 
 private:
-    std::deque<std::optional<LOGFONT>> fonts_;
-    std::vector<TFontSizeLimits> fontLimits_;
+    struct FontAnswer {
+        std::optional<LOGFONT> font;
+        std::optional<TColor> color;
+    };
+    std::deque<FontAnswer> fonts_;
+    std::vector<FontCall> fontCalls_;
     std::deque<std::optional<TColor>> colors_;
 };
 

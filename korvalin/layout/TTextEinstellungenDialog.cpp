@@ -96,7 +96,7 @@ void TTextEinstellungenDialog::schriftart() {
     const Textstil stil = TextstilDesEintrags(gewaehlt_);
     LOGFONT lf = schrift_[index(stil)];
     TColor farbe = farbe_[index(stil)];
-    if (ChooseFont(lf, farbe, Schriftgroessen(stil))) {
+    if (ChooseFont(lf, farbe, Schriftgroessen(stil), TFontEffects::StrikeOutUnderlineColor)) {
         if (gewaehlt_ == kVertikal) {
             lf.lfEscapement = 900;
             lf.lfOrientation = 900;

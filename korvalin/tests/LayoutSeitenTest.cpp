@@ -246,7 +246,7 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
     LOGFONT vertikal{};
     vertikal.lfHeight = -14;
     SetFaceName(vertikal, "Arial");
-    services.Choose().AnswerFont(vertikal);
+    services.Choose().AnswerFont(vertikal, TColor(0, 128, 0));
     services.Choose().AnswerFont(std::nullopt); // the formula's, cancelled
     oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
         const TRect face(0, 0, 200, 120);
@@ -284,6 +284,7 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
         item<TButton>(b, Text, 103)->Click();
         auto* text = item<TTextODButton>(b, Text, 108);
         EXPECT_EQ(text->Font->GetLogFont().lfOrientation, 900);
+        EXPECT_EQ(text->TextColor, TColor(0, 128, 0));
         calls = zeichnen(*text, face);
         bool vtext = false;
         for (const auto& c : calls)
@@ -302,11 +303,14 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
     });
     // The font dialog offers only the sizes the sheets make room for, the
     // formula's own.
-    const auto& grenzen = services.Choose().FontLimits();
-    ASSERT_EQ(grenzen.size(), 2u);
-    EXPECT_EQ(grenzen[0].minPoints, TabellenSchriftgroessen.minPoints);
-    EXPECT_EQ(grenzen[0].maxPoints, TabellenSchriftgroessen.maxPoints);
-    EXPECT_EQ(grenzen[1].maxPoints, FormelSchriftgroessen.maxPoints);
+    const auto& aufrufe = services.Choose().FontCalls();
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[0].limits.minPoints, TabellenSchriftgroessen.minPoints);
+    EXPECT_EQ(aufrufe[0].limits.maxPoints, TabellenSchriftgroessen.maxPoints);
+    EXPECT_EQ(aufrufe[1].limits.maxPoints, FormelSchriftgroessen.maxPoints);
+    // With the colour among its effects, from the style's own.
+    EXPECT_EQ(aufrufe[0].effects, TFontEffects::StrikeOutUnderlineColor);
+    EXPECT_EQ(aufrufe[0].color, TColor::Black);
 }
 
 // Every page as the screen shows it, for a reviewer.

@@ -18,14 +18,20 @@ struct TFontSizeLimits {
 double FontHeightPoints(int32_t height);
 int32_t FontHeightOfPoints(double points);
 
+// What the font dialog offers beside face, style and size: the Windows
+// dialog's effects are strike-out, underline and the text colour.
+enum class TFontEffects { None, StrikeOutUnderlineColor };
+
 class ChooseService {
 public:
     virtual ~ChooseService() = default;
-    // True when the user chose; the record then holds the choice. What the
-    // user left alone (the face name above all) stays as it was.
-    virtual bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits) = 0;
+    // True when the user chose; the record and the colour then hold the
+    // choice. What the user left alone stays as it was stored.
+    virtual bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits,
+                            TFontEffects effects) = 0;
     virtual bool ChooseColor(TColor& color) = 0;
 };
 
-bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits = {});
+bool ChooseFont(LOGFONT& font, TColor& color, TFontSizeLimits limits = {},
+                TFontEffects effects = TFontEffects::None);
 bool ChooseColor(TColor& color);

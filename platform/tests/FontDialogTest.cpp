@@ -1,19 +1,23 @@
 // The real font dialog, answered by clicks: what the user leaves alone stays
-// as it was stored. "Arial" is not installed here (Liberation Sans stands in
-// for it), and the dialog shows the nearest family instead.
+// as it was stored. "Arial" is not installed here (fontconfig maps it to
+// Liberation Sans), and the dialog still shows and keeps the stored face.
 #include "platform/gdi/Font.h"
 #include "platform/gdi/LogRecords.h"
 #include "platform/services/ChooseDialogs.h"
+#include "platform/services/MessageBox.h"
 #include "platform/services/Services.h"
+#include "testsupport/ModalDialog.h"
+#include "testsupport/ScriptedServices.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QDialogButtonBox>
-#include <QFontDialog>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -21,118 +25,226 @@
 
 namespace {
 
-LOGFONT Schrift(const char* face, int32_t height, int32_t weight, uint8_t italic) {
+LOGFONT Schrift(const char* face, int32_t height, int32_t weight, uint8_t italic,
+                uint8_t underline = 0, uint8_t strikeOut = 0) {
     LOGFONT lf{};
     lf.lfHeight = height;
     lf.lfWeight = weight;
     lf.lfItalic = italic;
+    lf.lfUnderline = underline;
+    lf.lfStrikeOut = strikeOut;
     SetFaceName(lf, face);
     return lf;
 }
 
-// Runs the dialog; `user` acts on it once it is up, as a user waits for it.
-bool Waehlen(LOGFONT& lf, TFontSizeLimits grenzen, std::function<void(QFontDialog&)> user) {
-    // An earlier test's exit() leaves every new event loop ending at once,
-    // until the application's own loop has run again.
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
-    CurrentServices().choose.reset();
-    QTimer warten;
-    QObject::connect(&warten, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        warten.stop();
-        user(*d);
-    });
-    warten.start(5);
+struct Dialog {
+    LOGFONT lf;
     TColor farbe = TColor::Black;
-    return ChooseFont(lf, farbe, grenzen);
+    TFontSizeLimits grenzen{};
+    TFontEffects effekte = TFontEffects::StrikeOutUnderlineColor;
+};
+
+// Runs the real dialog; `user` acts on it once it is up.
+bool Waehlen(Dialog& d, std::function<void(QDialog&)> user) {
+    CurrentServices().choose.reset();
+    testsupport::OnModalDialog benutzer(std::move(user));
+    const bool gewaehlt = ChooseFont(d.lf, d.farbe, d.grenzen, d.effekte);
+    EXPECT_TRUE(benutzer.Shown());
+    CurrentServices().choose.reset();
+    return gewaehlt;
 }
 
-void Klicken(QFontDialog& d, QDialogButtonBox::StandardButton knopf) {
-    QPushButton* b = d.findChild<QDialogButtonBox*>()->button(knopf);
-    ASSERT_NE(b, nullptr);
-    QTest::mouseClick(b, Qt::LeftButton);
+using testsupport::ClickDialogButton;
+using testsupport::TDialogButton;
+
+QListView* Liste(QDialog& d, const char* name) {
+    return d.findChild<QListView*>(name);
 }
 
-// The list of the dialog whose entries are all numbers: its sizes.
-QListView* Groessenliste(QFontDialog& d) {
-    for (auto* liste : d.findChildren<QListView*>()) {
-        const int n = liste->model()->rowCount();
-        bool zahlen = n > 0;
-        for (int i = 0; i < n && zahlen; ++i)
-            liste->model()->index(i, 0).data().toString().toInt(&zahlen);
-        if (zahlen) return liste;
-    }
-    return nullptr;
+// A click on the entry of that text, scrolled into view first.
+void EintragKlicken(QListView* liste, const QString& text) {
+    ASSERT_NE(liste, nullptr);
+    const auto treffer = liste->model()->match(liste->model()->index(0, 0), Qt::DisplayRole, text,
+                                               1, Qt::MatchExactly);
+    ASSERT_FALSE(treffer.isEmpty()) << text.toStdString();
+    liste->scrollTo(treffer[0]);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualRect(treffer[0]).center());
 }
 
-TEST(FontDialog, OkWithoutAChangeOrCancelKeepsTheStoredFaceSizeAndWeight) {
+std::vector<std::string> Eintraege(QListView* liste) {
+    std::vector<std::string> e;
+    for (int i = 0; liste && i < liste->model()->rowCount(); ++i)
+        e.push_back(liste->model()->index(i, 0).data().toString().toStdString());
+    return e;
+}
+
+// The three edits above the lists: face, style, size.
+std::vector<std::string> Gezeigt(QDialog& d) {
+    return {testsupport::LineEditText(d, 0), testsupport::LineEditText(d, 1),
+            testsupport::LineEditText(d, 2)};
+}
+
+bool Gleich(const LOGFONT& a, const LOGFONT& b) {
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+           a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight &&
+           a.lfItalic == b.lfItalic && a.lfUnderline == b.lfUnderline &&
+           a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+           a.lfPitchAndFamily == b.lfPitchAndFamily && FaceNameOf(a) == FaceNameOf(b);
+}
+
+TEST(FontDialog, OkWithoutAChangeOrCancelKeepsEveryStoredAttribute) {
+    LOGFONT vertikal = Schrift("Arial", 12, 400, 0);
+    vertikal.lfEscapement = vertikal.lfOrientation = 900;
     const struct {
+        const char* was;
         LOGFONT vorher;
-        QDialogButtonBox::StandardButton knopf;
+        TColor farbe;
+        std::vector<std::string> gezeigt; // face, style, size
+        TDialogButton knopf = TDialogButton::Ok;
     } faelle[] = {
-        {Schrift("Arial", -12, 400, 0), QDialogButtonBox::Ok},
-        {Schrift("Arial", -13, 400, 1), QDialogButtonBox::Ok},
-        {Schrift("Arial", -16, 700, 0), QDialogButtonBox::Ok},
-        {Schrift("Arial", 12, 400, 0), QDialogButtonBox::Ok}, // a cell height
-        {Schrift("Arial", -20, 700, 1), QDialogButtonBox::Cancel},
+        {"table", Schrift("Arial", -12, 400, 0), TColor::Black, {"Arial", "Standard", "9"}},
+        {"formula, 9.75 pt",
+         Schrift("Arial", -13, 400, 1),
+         TColor::Black,
+         {"Arial", "Kursiv", "10"}},
+        {"title", Schrift("Arial", -20, 700, 1), TColor::Black, {"Arial", "Fett Kursiv", "15"}},
+        {"footnote, red",
+         Schrift("Arial", -10, 700, 1),
+         TColor(255, 0, 0),
+         {"Arial", "Fett Kursiv", "8"}},
+        {"cell height, turned", vertikal, TColor::Black, {"Arial", "Standard", "9"}},
+        {"semi-bold, underlined, struck out",
+         Schrift("Arial", -16, 600, 0, 1, 1),
+         TColor(0, 0, 128),
+         {"Arial", "Fett", "12"}},
+        {"light weight", Schrift("Arial", -16, 300, 0), TColor::Black, {"Arial", "Standard", "12"}},
+        {"installed face, own colour",
+         Schrift("Liberation Serif", -14, 400, 0),
+         TColor(0xFF000000u | TColor(10, 20, 30).GetValue()),
+         {"Liberation Serif", "Standard", "11"}},
+        {"cancelled",
+         Schrift("Arial", -20, 700, 1),
+         TColor(255, 0, 0),
+         {"Arial", "Fett Kursiv", "15"},
+         TDialogButton::Cancel},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.vorher.lfHeight);
-        LOGFONT lf = f.vorher;
-        const bool gewaehlt = Waehlen(lf, {}, [&](QFontDialog& d) { Klicken(d, f.knopf); });
-        EXPECT_EQ(gewaehlt, f.knopf == QDialogButtonBox::Ok);
-        EXPECT_EQ(FaceNameOf(lf), "Arial");
-        EXPECT_EQ(lf.lfHeight, f.vorher.lfHeight);
-        EXPECT_EQ(lf.lfWeight, f.vorher.lfWeight);
-        EXPECT_EQ(lf.lfItalic, f.vorher.lfItalic);
+        SCOPED_TRACE(f.was);
+        Dialog d{f.vorher, f.farbe};
+        std::vector<std::string> gezeigt;
+        const bool gewaehlt = Waehlen(d, [&](QDialog& dialog) {
+            gezeigt = Gezeigt(dialog);
+            ClickDialogButton(dialog, f.knopf);
+        });
+        EXPECT_EQ(gewaehlt, f.knopf == TDialogButton::Ok);
+        EXPECT_EQ(gezeigt, f.gezeigt);
+        EXPECT_TRUE(Gleich(d.lf, f.vorher)) << FaceNameOf(d.lf) << " " << d.lf.lfHeight << " "
+                                            << d.lf.lfWeight << " " << int(d.lf.lfItalic);
+        EXPECT_EQ(d.farbe, f.farbe);
     }
+}
+
+TEST(FontDialog, OffersTheSixteenColoursOfTheWindowsDialog) {
+    Dialog d{Schrift("Arial", -12, 400, 0), TColor(255, 0, 0)};
+    std::vector<std::string> namen;
+    std::string gewaehlt;
+    Waehlen(d, [&](QDialog& dialog) {
+        auto* farbe = dialog.findChild<QComboBox*>("Farbe");
+        ASSERT_NE(farbe, nullptr);
+        for (int i = 0; i < farbe->count(); ++i) namen.push_back(farbe->itemText(i).toStdString());
+        gewaehlt = farbe->currentText().toStdString();
+        ClickDialogButton(dialog, TDialogButton::Cancel);
+    });
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{"Schwarz", "Dunkelrot", "Grün", "Oliv", "Marineblau",
+                                        "Violett", "Blaugrün", "Grau", "Silber", "Rot", "Hellgrün",
+                                        "Gelb", "Blau", "Fuchsie", "Aqua", "Weiß"}));
+    EXPECT_EQ(gewaehlt, "Rot");
+}
+
+TEST(FontDialog, AColourTheUserPicksShowsInTheSampleAndIsChosen) {
+    Dialog d{Schrift("Arial", -12, 400, 0), TColor(255, 0, 0)};
+    QColor muster;
+    const bool gewaehlt = Waehlen(d, [&](QDialog& dialog) {
+        ASSERT_TRUE(testsupport::ChooseInComboBox(dialog, "Farbe", 12)); // "Blau"
+        for (auto* l : dialog.findChildren<QLabel*>())
+            if (l->text() == "AaBbYyZz") muster = l->palette().color(QPalette::WindowText);
+        ClickDialogButton(dialog, TDialogButton::Ok);
+    });
+    EXPECT_TRUE(gewaehlt);
+    EXPECT_EQ(d.farbe, TColor(0, 0, 255));
+    EXPECT_EQ(muster, QColor(0, 0, 255));
+    EXPECT_TRUE(Gleich(d.lf, Schrift("Arial", -12, 400, 0)));
+}
+
+TEST(FontDialog, StyleAndEffectsTheUserClicksReplaceOnlyThemselves) {
+    Dialog d{Schrift("Arial", -13, 400, 1), TColor(255, 0, 0)};
+    const bool gewaehlt = Waehlen(d, [](QDialog& dialog) {
+        EintragKlicken(Liste(dialog, "Schriftschnitt"), "Fett");
+        for (auto* box : dialog.findChildren<QCheckBox*>())
+            if (box->text().contains("Unterstrichen")) // on its box, not beside its text
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ClickDialogButton(dialog, TDialogButton::Ok);
+    });
+    EXPECT_TRUE(gewaehlt);
+    EXPECT_EQ(FaceNameOf(d.lf), "Arial");
+    EXPECT_EQ(d.lf.lfHeight, -13);
+    EXPECT_EQ(d.lf.lfWeight, 700);
+    EXPECT_EQ(d.lf.lfItalic, 0);
+    EXPECT_EQ(d.lf.lfUnderline, 1);
+    EXPECT_EQ(d.lf.lfStrikeOut, 0);
+    EXPECT_EQ(d.farbe, TColor(255, 0, 0));
 }
 
 TEST(FontDialog, AFamilyAndSizeTheUserPicksReplaceTheStoredOnes) {
-    LOGFONT lf = Schrift("Arial", -12, 400, 0);
-    const bool gewaehlt = Waehlen(lf, {}, [](QFontDialog& d) {
-        QListView* familien = nullptr;
-        for (auto* liste : d.findChildren<QListView*>())
-            if (!liste->model()
-                     ->match(liste->model()->index(0, 0), Qt::DisplayRole, "Liberation Serif", 1,
-                             Qt::MatchExactly)
-                     .isEmpty())
-                familien = liste;
-        ASSERT_NE(familien, nullptr);
-        const QModelIndex serif =
-            familien->model()->match(familien->model()->index(0, 0), Qt::DisplayRole,
-                                     "Liberation Serif", 1, Qt::MatchExactly)[0];
-        familien->scrollTo(serif);
-        QTest::mouseClick(familien->viewport(), Qt::LeftButton, {},
-                          familien->visualRect(serif).center());
-        QListView* groessen = Groessenliste(d);
-        ASSERT_NE(groessen, nullptr);
-        const QModelIndex zwoelf = groessen->model()->match(
-            groessen->model()->index(0, 0), Qt::DisplayRole, "12", 1, Qt::MatchExactly)[0];
-        groessen->scrollTo(zwoelf);
-        QTest::mouseClick(groessen->viewport(), Qt::LeftButton, {},
-                          groessen->visualRect(zwoelf).center());
-        Klicken(d, QDialogButtonBox::Ok);
+    Dialog d{Schrift("Arial", -12, 400, 0)};
+    const bool gewaehlt = Waehlen(d, [](QDialog& dialog) {
+        EintragKlicken(Liste(dialog, "Schriftart"), "Liberation Serif");
+        EintragKlicken(Liste(dialog, "Schriftgrad"), "12");
+        ClickDialogButton(dialog, TDialogButton::Ok);
     });
     EXPECT_TRUE(gewaehlt);
-    EXPECT_EQ(FaceNameOf(lf), "Liberation Serif");
-    EXPECT_EQ(lf.lfHeight, -16); // 12 points at 96 per inch
+    EXPECT_EQ(FaceNameOf(d.lf), "Liberation Serif");
+    EXPECT_EQ(d.lf.lfHeight, -16); // 12 points at 96 per inch
 }
 
-TEST(FontDialog, OffersOnlyTheSizesWithinItsLimits) {
-    LOGFONT lf = Schrift("Arial", -12, 400, 0);
-    std::vector<int> angeboten;
-    Waehlen(lf, {6, 16}, [&](QFontDialog& d) {
-        if (QListView* groessen = Groessenliste(d))
-            for (int i = 0; i < groessen->model()->rowCount(); ++i)
-                angeboten.push_back(groessen->model()->index(i, 0).data().toString().toInt());
-        Klicken(d, QDialogButtonBox::Ok);
+TEST(FontDialog, OffersAndTakesOnlyTheSizesWithinItsLimits) {
+    testsupport::ScriptedServices services;
+    services.Messages().Answer(IDOK);
+    Dialog d{Schrift("Arial", -12, 400, 0), TColor::Black, {6, 16}};
+    std::vector<std::string> angeboten;
+    const bool gewaehlt = Waehlen(d, [&](QDialog& dialog) {
+        angeboten = Eintraege(Liste(dialog, "Schriftgrad"));
+        QLineEdit* groesse = dialog.findChildren<QLineEdit*>().at(2);
+        groesse->selectAll();
+        QTest::keyClicks(groesse, "20");
+        ClickDialogButton(dialog, TDialogButton::Ok); // refused: the dialog stays
+        EXPECT_TRUE(dialog.isVisible());
+        ClickDialogButton(dialog, TDialogButton::Cancel);
     });
+    EXPECT_FALSE(gewaehlt);
     ASSERT_FALSE(angeboten.empty());
-    EXPECT_EQ(angeboten.front(), 6);
-    EXPECT_EQ(angeboten.back(), 16);
+    EXPECT_EQ(angeboten.front(), "6");
+    EXPECT_EQ(angeboten.back(), "16");
+    ASSERT_EQ(services.Messages().Calls().size(), 1u);
+    EXPECT_EQ(services.Messages().Calls()[0].text,
+              "Die Größe muss zwischen 6 und 16 Punkt liegen.");
+    EXPECT_EQ(d.lf.lfHeight, -12);
+}
+
+TEST(FontDialog, WithoutEffectsNeitherLinesNorColourAreOffered) {
+    Dialog d{Schrift("Arial", -12, 400, 0, 1), TColor(255, 0, 0), {}, TFontEffects::None};
+    bool effekteGezeigt = true;
+    const bool gewaehlt = Waehlen(d, [&](QDialog& dialog) {
+        for (auto* g : dialog.findChildren<QGroupBox*>())
+            if (g->title() == "Effekte") effekteGezeigt = g->isVisible();
+        ClickDialogButton(dialog, TDialogButton::Ok);
+    });
+    EXPECT_TRUE(gewaehlt);
+    EXPECT_FALSE(effekteGezeigt);
+    EXPECT_EQ(d.lf.lfUnderline, 1);
+    EXPECT_EQ(d.farbe, TColor(255, 0, 0));
 }
 
 } // namespace
