@@ -129,6 +129,9 @@ public:
     void ProjektTitelBlockAusgeben(TDC& dc, int pass);
     // On the layout pass: the height the user gave the current title page block.
     void titelhoeheAnwenden(bool text);
+    // The height of the address block (1) or the page-range line (2) after the
+    // current block, measured on a copy of the working block.
+    int titelblockHoehe(TDC& dc, const TFont& schrift, int folgender);
     void WaermeschutzNachweisAusgeben(TDC& dc, int pass);
     void KleineWohngebaeudeAusgeben(TDC& dc, int pass);
     void Anlage3NachweisAusgeben(TDC& dc, int pass);

@@ -87,6 +87,11 @@ public:
     int RaumAufSeite() const;
     // The room a page keeps under a block of this height when the next block opens it.
     int RaumUnterNeuemBlock(int hoehe) const;
+    // The page body as the blocks may fill it: from where a block that opens the
+    // page starts (under the logo band and the header) down to the footer's room.
+    // Every block is laid out for this body, not for the margins alone.
+    int UntenAufSeite() const;
+    int HoeheAufNeuerSeite(const TBlock& block) const;
     void NeueSeite();
     void EingabefeldBlock(TDC& dc, int pass, int satznummer, int variantennummer);
     // The selection handles of a user block, on screen in page-edit mode.

@@ -130,22 +130,25 @@ void TDatenblattBasis::GrafiklageSetzen() {
     Block.Anzeige[1] = lage & 1;
 }
 
-namespace {
-// 40 units stay free for the footer, 20 is the least gap under the previous block.
-int raumUnter(const TRect& koerper, int unten) {
-    return (koerper.bottom - 40) - (unten + 20);
+// 40 units stay free for the footer.
+int TDatenblattBasis::UntenAufSeite() const {
+    return Koerper.bottom - 40;
 }
-} // namespace
 
+int TDatenblattBasis::HoeheAufNeuerSeite(const TBlock& block) const {
+    return UntenAufSeite() - ObenAufNeuerSeite(block);
+}
+
+// 20 is the least gap under the previous block.
 int TDatenblattBasis::RaumAufSeite() const {
-    return raumUnter(Koerper, Vorgaenger.Unten);
+    return UntenAufSeite() - (Vorgaenger.Unten + 20);
 }
 
 int TDatenblattBasis::RaumUnterNeuemBlock(int hoehe) const {
     TBlock naechster;
     if (size_t(BlockNummer) < Bloecke.size()) naechster = Bloecke[size_t(BlockNummer)];
     naechster.Nummer = BlockNummer;
-    return raumUnter(Koerper, ObenAufNeuerSeite(naechster) + hoehe);
+    return HoeheAufNeuerSeite(naechster) - (hoehe + 20);
 }
 
 bool TDatenblattBasis::BlockPasstAufSeite() const {

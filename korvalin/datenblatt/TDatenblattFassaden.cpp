@@ -242,13 +242,20 @@ void TDatenblattBasis::FassadenSummenZeile(TDC& dc, int& zeile, const int* ausri
 void TDatenblattBasis::FassadenFussnoten(TDC& dc, int zeile) {
     const TFont alt = dc.SelectObject(Texte().Font(Textstil::Fussnote));
     dc.SetTextColor(Texte().Farbe(Textstil::Fussnote));
-    const int y = Zeilenkante(zeile + 1);
     const int altModus = dc.SetBkMode(TRANSPARENT);
-    dc.TextOut(Block.Links, y,
-               " * Fenster ist überwiegend verschattet (WSchVO Anlage 1 Ziffer 1.6.4.1) ");
-    dc.TextOut((Block.Rechts - Block.Links) / 2, y,
-               " ** Fensterfläche wird bei Anf. an 'Sommerlichen Wärmeschutz' berücksichtigt "
-               "(WSchVO Anlage 1 Ziffer 5) ");
+    const std::string erste =
+        " * Fenster ist überwiegend verschattet (WSchVO Anlage 1 Ziffer 1.6.4.1) ";
+    const std::string zweite =
+        " ** Fensterfläche wird bei Anf. an 'Sommerlichen Wärmeschutz' berücksichtigt "
+        "(WSchVO Anlage 1 Ziffer 5) ";
+    // Side by side where both fit on the line, else one under the other in the rows
+    // the page keeps for them.
+    const int x = (Block.Rechts - Block.Links) / 2;
+    const bool nebeneinander = Block.Links + dc.GetTextExtent(erste).cx <= x &&
+                               x + dc.GetTextExtent(zweite).cx <= Block.Rechts;
+    dc.TextOut(Block.Links, Zeilenkante(zeile + 1), erste);
+    dc.TextOut(nebeneinander ? x : Block.Links, Zeilenkante(nebeneinander ? zeile + 1 : zeile + 2),
+               zweite);
     dc.SetBkMode(altModus);
     dc.SetTextColor(TColor::Black);
     dc.SelectObject(alt);

@@ -8,8 +8,10 @@
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/TBauteilGlaser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 // The period the values are computed for, h.
@@ -139,60 +141,79 @@ void TDatenblattBasis::HeindlKennwerte(TDC& dc, int fall, int pass) {
     }
     dc.SetTextColor(TColor::Black);
 
-    // Right-hand column.
-    const int xr = L + 450;
-    const auto zeile = [&](int n) { return T + n * h; };
-    const auto text = [&](int x, int y, const char* t) {
-        nach(x, y, t);
-        return x + dc.GetTextExtent(t).cx;
-    };
-    if (eins) {
-        int x = text(xr, zeile(0), " Dynamischer k-Wert");
-        text(g.IndexMitReturn(dc, x, zeile(0), "k", "T", 1, zeichnen), zeile(0), " in W/m²K ");
-        x = text(xr, zeile(1), " Temperaturamplitudendämpfung");
-        g.SymIndexMitReturn(dc, x, zeile(1), "n", "E", 1, zeichnen);
-        x = text(xr, zeile(2), " Zugehörige Phasenverschiebung");
-        text(g.SymIndexMitReturn(dc, x, zeile(2), "h", "E", 1, zeichnen), zeile(2), " in h ");
-        text(xr, zeile(3), " Periodenlänge T = 24 h ");
-        x = g.SymIndexMitReturn(dc, xr, zeile(5), " n", "E", 1, zeichnen);
-        x = g.IndexMitReturn(dc, x, zeile(5), " = A", "a", 1, zeichnen);
-        g.IndexMitReturn(dc, x, zeile(5), " / A", "o", 1, zeichnen);
-        x = g.IndexMitReturn(dc, xr, zeile(6), " k", "T", 1, zeichnen);
-        x = text(x, zeile(6), " = Amplitude von ");
-        x = g.IndexMitReturn(dc, x, zeile(6), "q", "i", 1, zeichnen);
-        g.IndexMitReturn(dc, x, zeile(6), " / A", "a", 1, zeichnen);
-    } else {
-        int x = text(xr, zeile(0), " Temperaturamplitudendämpfung");
-        g.SymIndexMitReturn(dc, x, zeile(0), "n", "H", 1, zeichnen);
-        x = text(xr, zeile(1), " Zugehörige Phasenverschiebung");
-        text(g.SymIndexMitReturn(dc, x, zeile(1), "h", "H", 1, zeichnen), zeile(1), " in h ");
-        text(xr, zeile(2), " Periodenlänge T = 24 h ");
-        x = g.SymIndexMitReturn(dc, xr, zeile(4), " n", "H", 1, zeichnen);
-        x = g.IndexMitReturn(dc, x, zeile(4), " = A", "a", 1, zeichnen);
-        g.IndexMitReturn(dc, x, zeile(4), " / A", "i", 1, zeichnen);
-    }
-
-    // One row per area range.
+    // Right-hand column, and one row per area range. It stands beside the picture where
+    // the page's body leaves it the room, under the picture where not.
     const auto zahl = [&](const char* format, double wert) {
         return plain(format, wert, Zahlen().ExponentLimit);
     };
-    if (PeriodenBauteil) {
+    struct Spalte {
+        int legende = 0, bereiche = 0, unten = 0; // right edges and bottom
+    };
+    // The legend from (xr, oben), the rows of the area ranges from (xb, yb).
+    const auto spalte = [&](int xr, int oben, int xb, int yb, int schreiben) {
+        Spalte ergebnis;
+        int rechts = xr;
+        const auto zeile = [&](int n) { return oben + n * h; };
+        const auto merken = [&](int x) {
+            rechts = std::max(rechts, x);
+            return x;
+        };
+        const auto text = [&](int x, int y, const char* t) {
+            dc.SelectObject(Texte().Font(Textstil::Formel));
+            if (schreiben) dc.TextOut(x, y, t);
+            return merken(x + dc.GetTextExtent(t).cx);
+        };
+        const auto index = [&](int x, int y, const char* basis, const char* i) {
+            return merken(g.IndexMitReturn(dc, x, y, basis, i, 1, schreiben));
+        };
+        const auto symIndex = [&](int x, int y, const char* basis, const char* i) {
+            return merken(g.SymIndexMitReturn(dc, x, y, basis, i, 1, schreiben));
+        };
+        if (eins) {
+            int x = text(xr, zeile(0), " Dynamischer k-Wert");
+            text(index(x, zeile(0), "k", "T"), zeile(0), " in W/m²K ");
+            x = text(xr, zeile(1), " Temperaturamplitudendämpfung");
+            symIndex(x, zeile(1), "n", "E");
+            x = text(xr, zeile(2), " Zugehörige Phasenverschiebung");
+            text(symIndex(x, zeile(2), "h", "E"), zeile(2), " in h ");
+            text(xr, zeile(3), " Periodenlänge T = 24 h ");
+            x = symIndex(xr, zeile(5), " n", "E");
+            x = index(x, zeile(5), " = A", "a");
+            index(x, zeile(5), " / A", "o");
+            x = index(xr, zeile(6), " k", "T");
+            x = text(x, zeile(6), " = Amplitude von ");
+            x = index(x, zeile(6), "q", "i");
+            index(x, zeile(6), " / A", "a");
+        } else {
+            int x = text(xr, zeile(0), " Temperaturamplitudendämpfung");
+            symIndex(x, zeile(0), "n", "H");
+            x = text(xr, zeile(1), " Zugehörige Phasenverschiebung");
+            text(symIndex(x, zeile(1), "h", "H"), zeile(1), " in h ");
+            text(xr, zeile(2), " Periodenlänge T = 24 h ");
+            x = symIndex(xr, zeile(4), " n", "H");
+            x = index(x, zeile(4), " = A", "a");
+            index(x, zeile(4), " / A", "i");
+        }
+        ergebnis.legende = rechts;
+        ergebnis.unten = zeile(eins ? 7 : 5);
+        rechts = xb;
+        if (!PeriodenBauteil) return ergebnis;
         TRBauteil& t = *PeriodenBauteil;
         const bool mehrere = t.Flaechenanteile.GetItemsInContainer() > 1;
         int k = 0;
         for (TEinfachBauteil& e : t.Flaechenanteile) {
-            const int Y = T + 120 + 70 * k;
+            const int Y = yb + 70 * k;
             e.WaermespeicherBerechnen(kPeriode, t.Rsi, t.Rse);
             if (mehrere) {
                 char kopf[96];
                 std::snprintf(kopf, sizeof kopf, " Bereich %i: %s", k + 1, e.Name.c_str());
-                text(xr, Y, kopf);
+                text(xb, Y, kopf);
             }
             if (e.SpeicherGueltig == 0) {
-                text(xr, Y + h, " Keine Berechnung möglich, da entweder ");
-                text(xr, Y + 2 * h, " - direkte k-Wert Eingabe ");
-                text(xr, Y + 3 * h, " - Dichte-, lambda- oder C-Wert ");
-                text(xr, Y + 4 * h, "   einer Schicht = 0 ist ");
+                text(xb, Y + h, " Keine Berechnung möglich, da entweder ");
+                text(xb, Y + 2 * h, " - direkte k-Wert Eingabe ");
+                text(xb, Y + 3 * h, " - Dichte-, lambda- oder C-Wert ");
+                text(xb, Y + 4 * h, "   einer Schicht = 0 ist ");
             } else if (eins) {
                 // A cross-section without any resistance (no thickness, no surface
                 // resistances) has no periodic values: the calculation's stand-in
@@ -204,26 +225,42 @@ void TDatenblattBasis::HeindlKennwerte(TDC& dc, int fall, int pass) {
                     ohneWiderstand ? " -- " : zahl("%s%3.1lf%s", e.Daempfung) + " ";
                 const std::string etaE =
                     ohneWiderstand ? " -- " : zahl("%s%3.1lf%s", e.Phasenverschiebung) + "h ";
-                int x = g.IndexMitReturn(dc, xr, Y + h, " k", "T", 1, zeichnen);
+                int x = index(xb, Y + h, " k", "T");
                 text(text(x, Y + h, " = "), Y + h, kT.c_str());
-                x = g.SymIndexMitReturn(dc, xr, Y + 2 * h, " n", "E", 1, zeichnen);
+                x = symIndex(xb, Y + 2 * h, " n", "E");
                 text(text(x, Y + 2 * h, " = "), Y + 2 * h, nuE.c_str());
-                x = g.SymIndexMitReturn(dc, xr, Y + 3 * h, " h", "E", 1, zeichnen);
+                x = symIndex(xb, Y + 3 * h, " h", "E");
                 text(text(x, Y + 3 * h, " = "), Y + 3 * h, etaE.c_str());
             } else {
-                int x = g.SymIndexMitReturn(dc, xr, Y + h, " n", "H", 1, zeichnen);
+                int x = symIndex(xb, Y + h, " n", "H");
                 text(text(x, Y + h, " = "), Y + h,
                      (zahl("%s%3.1lf%s", e.DaempfungAussen) + " ").c_str());
-                x = g.SymIndexMitReturn(dc, xr, Y + 2 * h, " h", "H", 1, zeichnen);
+                x = symIndex(xb, Y + 2 * h, " h", "H");
                 text(text(x, Y + 2 * h, " = "), Y + 2 * h,
                      (zahl("%s%3.1lf%s", e.PhasenverschiebungAussen) + "h ").c_str());
             }
-            if (Y + 3 * h > Block.Unten) {
-                Block.Unten = Block.InnenUnten = Y + 4 * h;
-                Block.Hoehe = Block.InnenHoehe = Block.Unten - Block.Oben;
-            }
+            ergebnis.unten = std::max(ergebnis.unten, Y + 4 * h);
             ++k;
         }
+        ergebnis.bereiche = rechts;
+        return ergebnis;
+    };
+    // Beside the picture where the body leaves the room; else under it, the legend
+    // beside the values where both halves hold them, one under the other where not.
+    const int unter = T + 350 + h;
+    const int mitte = L + (Block.Rechts - L) / 2;
+    Spalte s = spalte(L + 450, T, L + 450, T + 120, 0);
+    if (std::max(s.legende, s.bereiche) <= Block.Rechts) {
+        s = spalte(L + 450, T, L + 450, T + 120, zeichnen);
+    } else if (s = spalte(L, unter, mitte, unter, 0);
+               s.legende <= mitte && s.bereiche <= Block.Rechts) {
+        s = spalte(L, unter, mitte, unter, zeichnen);
+    } else {
+        s = spalte(L, unter, L, unter + 120, zeichnen);
+    }
+    if (s.unten - h > Block.Unten) {
+        Block.Unten = Block.InnenUnten = s.unten;
+        Block.Hoehe = Block.InnenHoehe = Block.Unten - Block.Oben;
     }
     dc.SelectObject(altPinsel);
     dc.SetBkMode(altModus);

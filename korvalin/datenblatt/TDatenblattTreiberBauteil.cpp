@@ -12,6 +12,8 @@
 #include "stammwerk/modell/TRFenster.h"
 #include "tauplot/diagramm/TBauteilGlaser.h"
 
+#include <algorithm>
+
 void TDatenblattAufbau::FassadenblattAusgeben(TDC& dc, int pass) {
     InhaltAusfuehren(dc, 1, pass, &TDatenblattBasis::ProjektKopfTabelle);
     const Seitenaufteilung a = SeitenAufteilen(10, 2, 2, ListenZeilen(0));
@@ -176,11 +178,15 @@ void TDatenblattAufbau::BauteilblattAusgeben(TDC& dc, TRBauteil* bauteil, int pa
                 r.unterTabelleNeu = RaumUnterNeuemBlock(kopf + tabelle);
                 r.tabelleHier = RaumAufSeite() >= tabelle;
                 // Taking the table along must not leave a nearly empty page behind.
-                const int koerper = Koerper.bottom - 40 - Koerper.top;
-                r.tabelleKannGehen = 10 * (Vorgaenger.Unten - Koerper.top) >= 3 * koerper;
+                const int koerper = HoeheAufNeuerSeite(Vorgaenger);
+                r.tabelleKannGehen =
+                    10 * (Vorgaenger.Unten - (UntenAufSeite() - koerper)) >= 3 * koerper;
                 r.unterTabelle =
                     r.tabelleHier ? RaumAufSeite() - abstand - tabelle : r.unterTabelleNeu;
-                r.unterDiagramm = diagramm ? RaumUnterNeuemBlock(GlaserBlockHoehe(eb)) : -1;
+                // A diagram that fills its page leaves no room under it, which is not
+                // the same as having no diagram.
+                r.unterDiagramm =
+                    diagramm ? std::max(0, RaumUnterNeuemBlock(GlaserBlockHoehe(eb))) : -1;
                 lage = FeuchteLage(r);
                 FeuchteLagen[BlockNummer] = lage;
             } else if (const auto v = FeuchteLagen.find(BlockNummer);
@@ -346,7 +352,12 @@ int TDatenblattAufbau::GlaserBlockHoehe(const TEinfachBauteil& eb) const {
     // Room for the typeset formulas of the condensation cases that have them.
     const bool formeln = SeitenLayout().Glaserformeln == 1;
     const int fall = eb.Taupunkt.Fall;
-    if (formeln && fall == 4) return 650 + 300;
-    if (formeln && (fall == 3 || fall == 5)) return 650 + 200;
-    return 650;
+    int hoehe = 650;
+    if (formeln && fall == 4) hoehe += 300;
+    if (formeln && (fall == 3 || fall == 5)) hoehe += 200;
+    // The diagram opens its page and never reaches into the footer: on a page that
+    // margins, logo and header leave smaller it is drawn smaller, its formulas kept.
+    TBlock glaser;
+    glaser.Nummer = 2;
+    return std::min(hoehe, HoeheAufNeuerSeite(glaser));
 }

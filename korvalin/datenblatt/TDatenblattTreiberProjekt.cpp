@@ -53,7 +53,13 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
         VorgaengerLaden(BlockNummer);
         BlockLaden(BlockNummer);
         Block.Seite = Vorgaenger.Seite;
-        Block.InnenHoehe = Block.Hoehe = std::max(0, Koerper.bottom - 330 - Vorgaenger.Unten);
+        // The address and the page range stay on the title page at any font size:
+        // the space gives up what they need beyond the 330 units kept for them.
+        const int folgende = titelblockHoehe(dc, t.Font(Textstil::Kommentar), 1) +
+                             titelblockHoehe(dc, t.Font(Textstil::Fussnote), 2);
+        Block.InnenHoehe = Block.Hoehe =
+            std::max(0, std::min(Koerper.bottom - 330 - Vorgaenger.Unten,
+                                 RaumAufSeite() - 2 * Block.Abstand - folgende));
         titelhoeheAnwenden(false);
         if (!BlockPasstAufSeite()) NeueSeite();
         Block.Abschnitt = AktuellerAbschnitt;
@@ -69,6 +75,23 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
     TitelBlockAusgeben(dc, t.Font(Textstil::Kommentar), TColor::Black, 2, pass);
     SeitenumfangSetzen();
     TitelBlockAusgeben(dc, t.Font(Textstil::Fussnote), TColor::Black, 0, pass);
+}
+
+int TDatenblattAufbau::titelblockHoehe(TDC& dc, const TFont& schrift, int folgender) {
+    const TBlock gesichert = Block;
+    const int nummer = BlockNummer;
+    BlockNummer += folgender;
+    if (folgender == 1)
+        AufstellerTextSetzen(dc);
+    else
+        SeitenumfangSetzen();
+    TitelTextZeichnen(dc, schrift, TColor::Black, 2, 0);
+    titelhoeheAnwenden(true);
+    const int hoehe = Block.Hoehe;
+    BlockNummer = nummer;
+    Block.Text.reset();
+    Block = gesichert;
+    return hoehe;
 }
 
 void TDatenblattAufbau::titelhoeheAnwenden(bool text) {

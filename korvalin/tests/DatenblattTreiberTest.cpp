@@ -3,6 +3,7 @@
 #include "hilfsmittel/Formatter.h"
 #include "hilfsmittel/layout/BtSeitenGroessen.h"
 #include "korvalin/datenblatt/TDatenblattAufbau.h"
+#include "korvalin/tests/BueroLayout.h"
 #include "platform/gdi/ImageDC.h"
 #include "platform/gdi/RecordingDC.h"
 #include "stammwerk/feuchte/GlaserKonstanten.h"
@@ -11,11 +12,13 @@
 #include "stammwerk/modell/TRBauteil.h"
 #include "stammwerk/modell/TRFenster.h"
 #include "stammwerk/tests/GlaserWand.h"
+#include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -291,28 +294,40 @@ TEST_F(Treiber, FeuchteHinweiseBleibenBeiIhremBauteil) {
 
 // In the shipped examples, under the settings a user changes, no page of the moisture
 // proof or the component sheet is blank or holds only condensation limits or moisture
-// remarks: a page before has room for them, or the layer table goes along.
+// remarks: a page before has room for them, or the layer table goes along. The title
+// page keeps its address and page range, and a smaller page body or larger fonts cost
+// pages in proportion, not a page of their own for each component.
 TEST_F(Treiber, FeuchteblockeDerBeispieleOeffnenKeineSeite) {
+    using buero_layout::Layout;
     const struct {
         const char* name;
+        Layout layout;
         void (*setzen)(TBtSeitenGroessen&);
     } einstellungen[] = {
-        {"Vorgaben", [](TBtSeitenGroessen&) {}},
-        {"Eingabefelder", [](TBtSeitenGroessen& s) { s.Eingabefelder = 1; }},
-        {"ohne Glaserformeln", [](TBtSeitenGroessen& s) { s.Glaserformeln = 0; }},
-        {"Rand unten 180",
+        {"Vorgaben", Layout::Vorgaben, [](TBtSeitenGroessen&) {}},
+        {"Eingabefelder", Layout::Vorgaben, [](TBtSeitenGroessen& s) { s.Eingabefelder = 1; }},
+        {"ohne Glaserformeln", Layout::Vorgaben, [](TBtSeitenGroessen& s) { s.Glaserformeln = 0; }},
+        {"Rand unten 180", Layout::Vorgaben,
          [](TBtSeitenGroessen& s) {
              s.Unten = 180;
              s.Eingabefelder = 1;
          }},
+        {buero_layout::Name(Layout::Rand25), Layout::Rand25, [](TBtSeitenGroessen&) {}},
+        {buero_layout::Name(Layout::KleinsteSchrift), Layout::KleinsteSchrift,
+         [](TBtSeitenGroessen&) {}},
+        {buero_layout::Name(Layout::GroessteSchrift), Layout::GroessteSchrift,
+         [](TBtSeitenGroessen&) {}},
     };
+    testsupport::TestDirectories dirs;
     for (const char* datei : {"beispiel.pro", "beispiel_holzhaus.pro"}) {
         TGesamtProjekt g("/tmp");
         ASSERT_EQ(g.Oeffnen(std::filesystem::path(KORVALIN_DATEN_DIR) / datei), 0);
+        std::map<int, size_t> vorgabeSeiten;
         for (const auto& e : einstellungen)
             for (const int art : {4, 5}) {
                 SCOPED_TRACE(std::string(datei) + ", " + e.name + ", Blattart " +
                              std::to_string(art));
+                buero_layout::Schreiben(e.layout);
                 TDatenblattAufbau b;
                 b.Gesamtprojekt = &g;
                 b.Blattart = art;
@@ -337,7 +352,15 @@ TEST_F(Treiber, FeuchteblockeDerBeispieleOeffnenKeineSeite) {
                 }
                 if (art == 4) {
                     EXPECT_GT(feuchte, 0);
+                    ASSERT_FALSE(seiten_.empty());
+                    EXPECT_TRUE(mit(seiten_[0], "Dieser Nachweis umfaßt"))
+                        << "the title page lost its last line";
                 }
+                if (e.layout == Layout::Vorgaben && std::string(e.name) == "Vorgaben")
+                    vorgabeSeiten[art] = seiten_.size();
+                else
+                    EXPECT_LE(seiten_.size(), vorgabeSeiten[art] * 3 / 2)
+                        << "pages at the defaults: " << vorgabeSeiten[art];
             }
     }
 }

@@ -38,11 +38,10 @@ struct Datenfenster : shelltest::Programm {
         Starten();
         Pump();
     }
-    // A copy of the example house: the sheets write their side files beside it.
-    void Beispiel() {
-        const auto kopie = dirs.Root() / "beispiel.pro";
-        std::filesystem::copy_file(std::filesystem::path(KORVALIN_DATEN_DIR) / "beispiel.pro",
-                                   kopie);
+    // A copy of an example house: the sheets write their side files beside it.
+    void Beispiel(const char* datei = "beispiel.pro") {
+        const auto kopie = dirs.Root() / datei;
+        std::filesystem::copy_file(std::filesystem::path(KORVALIN_DATEN_DIR) / datei, kopie);
         auto g = std::make_unique<TGesamtProjekt>(dirs.Root().Path());
         ASSERT_EQ(g->Oeffnen(kopie), 0);
         ProjektSetzen(std::move(g));

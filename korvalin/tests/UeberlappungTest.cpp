@@ -6,6 +6,7 @@
 #include "korvalin/ausweis/TWaermeBedarfsAusweisWindow.h"
 #include "korvalin/shell/TKorpusPrintout.h"
 #include "korvalin/shell/TWBAusweisPrintOut.h"
+#include "korvalin/tests/BueroLayout.h"
 #include "korvalin/tests/DatenfensterFixture.h"
 #include "platform/base/Directories.h"
 #include "platform/gdi/DrawCall.h"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -105,18 +107,19 @@ bool Kreuzt(const Strecke& s, const TRect& b) {
     return false;
 }
 
-// Words that a rule runs through or touches, or that their rectangle cuts
-// off. A word counts with its letters above the baseline: a fill-in rule runs
-// in the descent and belongs to its text.
-std::vector<std::string> Woerterpruefung(const std::vector<TDrawCall>& calls,
-                                         const TDeviceCaps& caps, bool mitLinien) {
-    const auto linien = mitLinien ? Linien(calls) : std::vector<Strecke>();
+// The upright words of a page with the boxes their letters take above the
+// baseline, each with the call that drew it; words of the neighbouring pages,
+// which fall outside this one, are left out.
+struct Buchstabenwort {
+    Wort wort;
+    TRect buchstaben;
+    const TDrawCall* aufruf;
+};
+
+std::vector<Buchstabenwort> Buchstabenwoerter(const std::vector<TDrawCall>& calls,
+                                              const TDeviceCaps& caps) {
     TMeasuringDC mass(caps);
-    // A quarter of a millimetre apart from a rule, or the letters seem to
-    // touch it; a clip that only takes the blank beside the last letter
-    // cuts nothing.
-    const int32_t luft = caps.dpiX / 100, rundung = caps.dpiX / 150;
-    std::vector<std::string> befund;
+    std::vector<Buchstabenwort> woerter;
     for (const TDrawCall& c : calls) {
         if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
         if (c.deviceFont.lfEscapement != 0) continue;
@@ -124,28 +127,49 @@ std::vector<std::string> Woerterpruefung(const std::vector<TDrawCall>& calls,
         TEXTMETRIC tm;
         mass.GetTextMetrics(tm);
         for (const Wort& w : Woerter({c}, caps)) {
-            // Words of the neighbouring pages fall outside this one.
             if (w.box.bottom < 0 || w.box.top > caps.height) continue;
-            TRect b(w.box.left, w.box.top + tm.tmInternalLeading, w.box.right,
-                    w.box.top + tm.tmAscent);
-            const auto wo = [&] {
-                return " bei " + std::to_string(w.box.left) + "," + std::to_string(w.box.top);
-            };
-            if (c.textClip &&
-                (b.left < c.textClip->left - rundung || b.right > c.textClip->right + rundung)) {
-                befund.push_back("abgeschnitten: " + w.text + wo() + " um " +
-                                 std::to_string(std::max(c.textClip->left - b.left,
-                                                         b.right - c.textClip->right)));
-                continue;
-            }
-            b.left -= luft;
-            b.right += luft;
-            for (const Strecke& s : linien)
-                if (Kreuzt(s, b)) {
-                    befund.push_back("Linie durch " + w.text + wo());
-                    break;
-                }
+            woerter.push_back({w,
+                               TRect(w.box.left, w.box.top + tm.tmInternalLeading, w.box.right,
+                                     w.box.top + tm.tmAscent),
+                               &c});
         }
+    }
+    return woerter;
+}
+
+std::string Ort(const Wort& w) {
+    return " bei " + std::to_string(w.box.left) + "," + std::to_string(w.box.top);
+}
+
+// Words that a rule runs through or touches, or that their rectangle cuts
+// off. A word counts with its letters above the baseline: a fill-in rule runs
+// in the descent and belongs to its text.
+std::vector<std::string> Woerterpruefung(const std::vector<TDrawCall>& calls,
+                                         const TDeviceCaps& caps, bool mitLinien) {
+    const auto linien = mitLinien ? Linien(calls) : std::vector<Strecke>();
+    // A quarter of a millimetre apart from a rule, or the letters seem to
+    // touch it; a clip that only takes the blank beside the last letter
+    // cuts nothing.
+    const int32_t luft = caps.dpiX / 100, rundung = caps.dpiX / 150;
+    std::vector<std::string> befund;
+    for (const Buchstabenwort& bw : Buchstabenwoerter(calls, caps)) {
+        const Wort& w = bw.wort;
+        const TDrawCall& c = *bw.aufruf;
+        TRect b = bw.buchstaben;
+        if (c.textClip &&
+            (b.left < c.textClip->left - rundung || b.right > c.textClip->right + rundung)) {
+            befund.push_back(
+                "abgeschnitten: " + w.text + Ort(w) + " um " +
+                std::to_string(std::max(c.textClip->left - b.left, b.right - c.textClip->right)));
+            continue;
+        }
+        b.left -= luft;
+        b.right += luft;
+        for (const Strecke& s : linien)
+            if (Kreuzt(s, b)) {
+                befund.push_back("Linie durch " + w.text + Ort(w));
+                break;
+            }
     }
     return befund;
 }
@@ -191,6 +215,51 @@ void MitUndBenennen(TProjekt& p) {
     p.RFenster[0].Name = kMitUnd[3];
 }
 
+// Words beyond the page's frame, the largest rectangle of the page: a column
+// laid out for a wider body than the margins leave runs over it.
+std::vector<std::string> UeberDemRahmen(const std::vector<TDrawCall>& calls,
+                                        const TDeviceCaps& caps) {
+    TRect rahmen;
+    for (const TDrawCall& c : calls)
+        if ((c.kind == TDrawKind::Rectangle || c.kind == TDrawKind::RoundRect) &&
+            int64_t(c.deviceBox.Width()) * c.deviceBox.Height() >
+                int64_t(rahmen.Width()) * rahmen.Height())
+            rahmen = c.deviceBox;
+    std::vector<std::string> befund;
+    if (rahmen.Width() < caps.width / 2) return befund;
+    for (const Buchstabenwort& bw : Buchstabenwoerter(calls, caps)) {
+        const TRect& b = bw.buchstaben;
+        if (b.left < rahmen.left || b.right > rahmen.right || b.top < rahmen.top ||
+            b.bottom > rahmen.bottom)
+            befund.push_back("über dem Rahmen: " + bw.wort.text + Ort(bw.wort));
+    }
+    return befund;
+}
+
+// The page range of a proof stands on its title page, under the title.
+std::vector<std::string> TitelseiteGetrennt(const std::vector<TDrawCall>& calls,
+                                            const TDeviceCaps&) {
+    bool umfang = false, titel = false;
+    for (const TDrawCall& c : calls) {
+        if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
+        umfang = umfang || c.text.find("Dieser Nachweis umfaßt") != std::string::npos;
+        titel = titel || c.text.find("nach DIN 4108 Teil 3") != std::string::npos ||
+                c.text.find("nach Wärmeschutzverordnung 1995") != std::string::npos;
+    }
+    if (umfang && !titel) return {"der Seitenumfang ohne den Titel"};
+    return {};
+}
+
+// What every page of every layout must hold to: no word over another, none
+// over the frame, the title page whole.
+std::vector<std::string> Seitenpruefung(const std::vector<TDrawCall>& calls,
+                                        const TDeviceCaps& caps) {
+    std::vector<std::string> befund = Ueberlappungen(calls, caps);
+    for (auto* pruefung : {&UeberDemRahmen, &TitelseiteGetrennt})
+        for (std::string& b : pruefung(calls, caps)) befund.push_back(std::move(b));
+    return befund;
+}
+
 using Pruefung = std::vector<std::string> (*)(const std::vector<TDrawCall>&, const TDeviceCaps&);
 
 // Every page of the print-out, as the printer would get it.
@@ -225,8 +294,9 @@ std::string Liste(const std::vector<std::string>& befund) {
 }
 
 // The example's sheets, each printed and checked page by page.
-void BlaetterPruefen(Datenfenster& f, Pruefung pruefung, void (*anpassen)(TProjekt&) = nullptr) {
-    f.Beispiel();
+void BlaetterPruefen(Datenfenster& f, Pruefung pruefung, void (*anpassen)(TProjekt&) = nullptr,
+                     const char* beispiel = "beispiel.pro") {
+    f.Beispiel(beispiel);
     TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
     if (anpassen) anpassen(p);
     p.Massenermittlung();
@@ -288,37 +358,44 @@ TEST_F(Datenfenster, KeinWortAbgeschnittenAufDenBlaetternMitBreitemHeftrand) {
     BlaetterPruefen(*this, AbgeschnitteneWoerter);
 }
 
-// Every text style at the smallest or the largest size the text settings
-// page offers for it, stored as the page stores a choice of its font dialog:
-// the formula's index four units below the formula.
-void AlleStileAmEnde(bool groesste) {
-    TBtTextGroessen texte;
-    for (int i = 0; i < AnzahlTextstile; ++i) {
-        const auto stil = Textstil(i);
-        const TFontSizeLimits grenzen = Schriftgroessen(stil);
-        const int punkte = groesste ? grenzen.maxPoints : grenzen.minPoints;
-        if (stil == Textstil::FormelIndex || punkte <= 0) continue;
-        LOGFONT lf = texte.Schrift(stil);
-        lf.lfHeight = -int32_t(std::lround(punkte * 96 / 72.0));
-        texte.SetFont(stil, lf);
-    }
-    LOGFONT index = texte.Schrift(Textstil::Formel);
-    index.lfHeight += 4;
-    texte.SetFormelIndexFont(index);
-    texte.Speichern(true, false);
-}
-
 // Rows and columns follow the fonts at the smallest and the largest size
 // the font dialog offers: no word prints over another on any sheet.
 TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerKleinstenSchriftgroesse) {
-    AlleStileAmEnde(false);
+    buero_layout::SchriftenAmEnde(false);
     BlaetterPruefen(*this, Ueberlappungen);
 }
 
 TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerGroesstenSchriftgroesse) {
-    AlleStileAmEnde(true);
+    buero_layout::SchriftenAmEnde(true);
     BlaetterPruefen(*this, Ueberlappungen);
 }
+
+// Both examples at the layouts an office sets: every block laid out for the body
+// the page really has, under the margins, logo and header.
+struct Bueroblatt : Datenfenster,
+                    ::testing::WithParamInterface<std::tuple<buero_layout::Layout, const char*>> {};
+
+TEST_P(Bueroblatt, KeinWortUeberEinemAnderenOderDemRahmen) {
+    const auto [layout, beispiel] = GetParam();
+    buero_layout::Schreiben(layout);
+    BlaetterPruefen(*this, Seitenpruefung, nullptr, beispiel);
+}
+
+std::string BueroblattName(
+    const ::testing::TestParamInfo<std::tuple<buero_layout::Layout, const char*>>& info) {
+    static const char* const namen[] = {"Vorgaben", "Rand25", "KleinsteSchrift", "GroessteSchrift"};
+    const bool haus = std::string(std::get<1>(info.param)) == "beispiel.pro";
+    return std::string(namen[int(std::get<0>(info.param))]) + (haus ? "_Beispiel" : "_Holzhaus");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Bueroblatt,
+    ::testing::Combine(::testing::Values(buero_layout::Layout::Vorgaben,
+                                         buero_layout::Layout::Rand25,
+                                         buero_layout::Layout::KleinsteSchrift,
+                                         buero_layout::Layout::GroessteSchrift),
+                       ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
+    BueroblattName);
 
 // "Lutz & Partner" prints as typed, not as a menu's "&K" would.
 TEST_F(Datenfenster, NamenMitUndDruckenWieGetipptAufDenBlaettern) {

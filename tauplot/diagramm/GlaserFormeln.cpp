@@ -172,12 +172,11 @@ void TBauteilGlaser::formelWinter(TDC& dc, const TRect& r, int fall) {
              {{"W", index}, {" = "}, {"t", "T"}, {"* ( i", innen}, {"- i", aussen}, {")"}, {" ="}},
              true);
         y += 2 * h;
-        term(dc, x0 + 40, y,
-             {{Festkomma(dauer, 3, 0) + " * ( " + strom(gInnen) + " - " + strom(gAussen) + " ) *10",
-               "-3", false, false},
-              {" = " + Festkomma(w, 4, 3) + " kg/m²"}},
-             true);
-        y += 2 * h;
+        y = zahlenZeile(
+            dc, r, x0, y,
+            {{Festkomma(dauer, 3, 0) + " * ( " + strom(gInnen) + " - " + strom(gAussen) + " ) *10",
+              "-3", false, false},
+             {" = " + Festkomma(w, 4, 3) + " kg/m²"}});
     };
     if (fall == 4) {
         masse("T1", "i", ii, "z", iz, t.W_T_Stelle[0]);
@@ -259,7 +258,7 @@ void TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
         y += 2 * h;
         Term z{{" = " + zahlen + ")"}};
         z.insert(z.end(), exp3.begin(), exp3.end());
-        term(dc, x0 + 40, y, z, true);
+        zahlenZeile(dc, r, x0, y, z);
     } else {
         term(dc, x0, y, {{"W", "V"}, {" ="}, {"t", "V"}, {"* ( i", "i"}, {"+ i", "a"}, {")"}},
              true);
@@ -267,6 +266,27 @@ void TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
         Term z{{" = " + Festkomma(bauteil_->Klima.Verdunstungsperiode, 3, 0) + " * ( " + strom(ii) +
                 " + " + strom(ia) + " )"}};
         z.insert(z.end(), exp3.begin(), exp3.end());
-        term(dc, x0 + 40, y, z, true);
+        zahlenZeile(dc, r, x0, y, z);
     }
+}
+
+int TBauteilGlaser::zahlenZeile(TDC& dc, const TRect& r, int x0, int y, Term t) {
+    dc.SelectObject(textFont(int(Textstil::Formel)));
+    const int h = Texthoehe(dc);
+    const int rechts = r.right - 5;
+    const int breite = term(dc, 0, 0, t, false);
+    if (x0 + 40 + breite <= rechts) {
+        term(dc, x0 + 40, y, t, true);
+        return y + 2 * h;
+    }
+    if (x0 + breite <= rechts || t.size() < 2) {
+        term(dc, x0, y, t, true);
+        return y + 2 * h;
+    }
+    const Term ergebnis{t.back()};
+    t.pop_back();
+    term(dc, x0, y, t, true);
+    y += 2 * h;
+    term(dc, std::max(x0, rechts - term(dc, 0, 0, ergebnis, false)), y, ergebnis, true);
+    return y + 2 * h;
 }

@@ -409,7 +409,15 @@ void TBauteilGlaser::yAxis(TDC& dc, const TRect& winter) {
     TRect pa(ende - 20 * hEinheit_, winter.top - th / 2, ende, winter.top - th / 2 + th);
     dc.DrawText("[Pa]", pa, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
     const int mitte = winter.top + winter.Height() / 2;
-    TRect p(ende - 30 * hEinheit_, mitte - th / 2, ende - 10 * hEinheit_, mitte - th / 2 + th);
+    // The letter stands left of the widest pressure label: on a narrow page the
+    // units shrink with the panel, the labels keep their font.
+    int zahlen = 0;
+    for (int b = 1; b <= druckQuotient_ && size_t(5 * b) < druckTicks_.size(); ++b)
+        zahlen = std::max(zahlen, dc.GetTextExtent(DiagrammZahl::Ganzzahl(b * druckSchritt_)).cx);
+    const int buchstabe = dc.GetTextExtent("p").cx;
+    const int x0 =
+        std::min(ende - 20 * hEinheit_, winter.left - 6 * hEinheit_ - zahlen - buchstabe);
+    TRect p(x0 - 10 * hEinheit_, mitte - th / 2, x0 + 10 * hEinheit_, mitte - th / 2 + th);
     dc.DrawText("p", p, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
     const int x = p.left + p.Width() / 2;
     const int fuss = abschneiden(winter.top + 0.45 * winter.Height());

@@ -353,3 +353,68 @@ TEST(GlaserDiagramm, TheHeaderFitsANarrowBlock) {
         EXPECT_TRUE(bereich);
     }
 }
+
+namespace {
+struct Wortkasten {
+    TRect box;
+    std::string text;
+};
+
+// The upright texts of a recording with the boxes their letters take.
+std::vector<Wortkasten> Kaesten(const TRecordingDC& dc) {
+    TMeasuringDC mass;
+    std::vector<Wortkasten> kaesten;
+    for (const TDrawCall& c : dc.Calls()) {
+        if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
+        if (c.deviceFont.lfEscapement != 0) continue;
+        mass.SelectObject(TFont(c.deviceFont));
+        TEXTMETRIC tm;
+        mass.GetTextMetrics(tm);
+        const TSize groesse = mass.GetTextExtent(c.text);
+        kaesten.push_back({TRect(c.deviceBox.left, c.deviceBox.top + tm.tmInternalLeading,
+                                 c.deviceBox.left + groesse.cx, c.deviceBox.top + tm.tmAscent),
+                           c.text});
+    }
+    return kaesten;
+}
+} // namespace
+
+// The diagram block is as wide as the page body: 811 units at the default margins,
+// 659 at margins of 2,5 cm, where logo and header also leave it less height. The
+// axis letter stays clear of the pressure labels, and every formula stays in its
+// half of the formula box.
+TEST(GlaserDiagramm, WordsKeepTheirPlacesOnTheBodyOfWideMargins) {
+    Einstellungen s;
+    const struct {
+        const char* name;
+        TEinfachBauteil (*wand)();
+    } waende[] = {{"fall3", EineEbeneWand}, {"fall4", ZweiEbenenWand}, {"fall5", ZonenWand}};
+    for (const auto& w : waende)
+        for (const TRect r :
+             {TRect(40, 80, 40 + 811, 80 + 950), TRect(116, 246, 116 + 659, 1114)}) {
+            SCOPED_TRACE(std::string(w.name) + ", Breite " + std::to_string(r.Width()));
+            auto t = Bauteil(w.wand());
+            TBauteilGlaser glaser(&s.grafik, &s.text, &s.unterlegung);
+            TRecordingDC dc(TMetricMode::Real);
+            TRect flaeche = r;
+            glaser.PaintGlaser(dc, flaeche, t.get(), 0, "beispiel.pro", &s.grafik, &s.text,
+                               &s.unterlegung, 0, 1);
+            const auto kaesten = Kaesten(dc);
+            const int formeln = r.bottom - glaser.FormelHoehe();
+            const int mitte = r.left + r.Width() / 2;
+            bool p = false;
+            for (const Wortkasten& k : kaesten) {
+                if (k.box.top >= formeln) {
+                    EXPECT_LE(k.box.right, k.box.left < mitte ? mitte : r.right) << k.text;
+                    EXPECT_GE(k.box.left, k.box.left < mitte ? r.left : mitte) << k.text;
+                }
+                if (k.text != "p") continue;
+                p = true;
+                for (const Wortkasten& zahl : kaesten) {
+                    if (zahl.text.find_first_not_of("0123456789") != std::string::npos) continue;
+                    EXPECT_TRUE(k.box.Intersection(zahl.box).IsEmpty()) << "p over " << zahl.text;
+                }
+            }
+            EXPECT_TRUE(p);
+        }
+}
