@@ -69,7 +69,7 @@ struct AbgebrochenesSchliessen : shelltest::Projektbefehle, ::testing::WithParam
         for (TRBauteil& t : variante().RBauteile)
             if (t.Name == "Außenwand Nord") nord = &t;
         ASSERT_NE(nord, nullptr);
-        wand = BauteilEditorOeffnen(*app->Client(), nord, 0, nullptr, true);
+        wand = BauteilEditorOeffnen(*app->Client(), nord, 0, nullptr);
         ASSERT_NE(wand, nullptr);
         ProcessEvents();
         TEinfachBauteil& b = *wand->AktuellerBereich();
@@ -89,7 +89,7 @@ struct AbgebrochenesSchliessen : shelltest::Projektbefehle, ::testing::WithParam
         TPFenster* platziert = typ.PFensterListe.IsEmpty()
                                    ? nullptr
                                    : variante().PFensterNr(typ.PFensterListe[0].Nummer);
-        fenster = FensterEditorOeffnen(*app->Client(), &typ, platziert, true);
+        fenster = FensterEditorOeffnen(*app->Client(), &typ, platziert);
         ASSERT_NE(fenster, nullptr);
         ProcessEvents();
         for (auto [id, text] : {std::pair{TFensterBearbeitenDialog::IDC_G, kG},
