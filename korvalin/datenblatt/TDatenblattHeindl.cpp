@@ -169,30 +169,27 @@ void TDatenblattBasis::HeindlKennwerte(TDC& dc, int fall, int pass) {
         const auto symIndex = [&](int x, int y, const char* basis, const char* i) {
             return merken(g.SymIndexMitReturn(dc, x, y, basis, i, 1, schreiben));
         };
+        // The one-dimensional legend adds the dynamic k-value above and its
+        // definition below; the rest differs only in its index letters.
+        const char* seite = eins ? "E" : "H";
+        const int z = eins ? 1 : 0;
         if (eins) {
-            int x = text(xr, zeile(0), " Dynamischer k-Wert");
+            const int x = text(xr, zeile(0), " Dynamischer k-Wert");
             text(index(x, zeile(0), "k", "T"), zeile(0), " in W/m²K ");
-            x = text(xr, zeile(1), " Temperaturamplitudendämpfung");
-            symIndex(x, zeile(1), "n", "E");
-            x = text(xr, zeile(2), " Zugehörige Phasenverschiebung");
-            text(symIndex(x, zeile(2), "h", "E"), zeile(2), " in h ");
-            text(xr, zeile(3), " Periodenlänge T = 24 h ");
-            x = symIndex(xr, zeile(5), " n", "E");
-            x = index(x, zeile(5), " = A", "a");
-            index(x, zeile(5), " / A", "o");
+        }
+        int x = text(xr, zeile(z), " Temperaturamplitudendämpfung");
+        symIndex(x, zeile(z), "n", seite);
+        x = text(xr, zeile(z + 1), " Zugehörige Phasenverschiebung");
+        text(symIndex(x, zeile(z + 1), "h", seite), zeile(z + 1), " in h ");
+        text(xr, zeile(z + 2), " Periodenlänge T = 24 h ");
+        x = symIndex(xr, zeile(z + 4), " n", seite);
+        x = index(x, zeile(z + 4), " = A", "a");
+        index(x, zeile(z + 4), " / A", eins ? "o" : "i");
+        if (eins) {
             x = index(xr, zeile(6), " k", "T");
             x = text(x, zeile(6), " = Amplitude von ");
             x = index(x, zeile(6), "q", "i");
             index(x, zeile(6), " / A", "a");
-        } else {
-            int x = text(xr, zeile(0), " Temperaturamplitudendämpfung");
-            symIndex(x, zeile(0), "n", "H");
-            x = text(xr, zeile(1), " Zugehörige Phasenverschiebung");
-            text(symIndex(x, zeile(1), "h", "H"), zeile(1), " in h ");
-            text(xr, zeile(2), " Periodenlänge T = 24 h ");
-            x = symIndex(xr, zeile(4), " n", "H");
-            x = index(x, zeile(4), " = A", "a");
-            index(x, zeile(4), " / A", "i");
         }
         ergebnis.legende = rechts;
         ergebnis.unten = zeile(eins ? 7 : 5);
