@@ -9,4 +9,6 @@ void BeforeRename(std::function<void()> hook);
 void RunBeforeRename();
 // The wait of FileUpdateLock, in ms (filefaults::SetLockWait).
 int LockWait();
+// Counted by FileUpdateLock for LockWaitsRunOut.
+void CountLockWaitRunOut();
 } // namespace filefaults

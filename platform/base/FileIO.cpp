@@ -5,10 +5,13 @@
 #include "platform/base/TextCompare.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@ unsigned pending = 0;
 int errors[4] = {};
 constexpr int kUsualLockWait = 5000; // ms
 int lockWait = kUsualLockWait;
+std::atomic<unsigned> lockWaitsRunOut = 0;
 std::function<void()> beforeRename;
 unsigned bit(Step s) {
     return 1u << static_cast<unsigned>(s);
@@ -38,6 +42,12 @@ void SetLockWait(int milliseconds) {
 }
 int LockWait() {
     return lockWait;
+}
+void CountLockWaitRunOut() {
+    ++lockWaitsRunOut;
+}
+unsigned LockWaitsRunOut() {
+    return lockWaitsRunOut;
 }
 bool Take(Step step) {
     if (!(pending & bit(step))) return false;
@@ -193,7 +203,33 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     }
 }
 
-FileUpdateLock::FileUpdateLock(const std::filesystem::path& file) {
+namespace {
+constexpr int kBriefLockWait = 1000; // ms: another program's update takes a few
+
+// The lock files last found held by another process after a wait, until
+// this process has one of them again: a brief wait is not repeated for them.
+struct HeldElsewhere {
+    std::mutex mutex;
+    std::set<std::string> files;
+    bool Contains(const std::string& lock) {
+        const std::lock_guard guard(mutex);
+        return files.contains(lock);
+    }
+    void Set(const std::string& lock, bool held) {
+        const std::lock_guard guard(mutex);
+        if (held)
+            files.insert(lock);
+        else
+            files.erase(lock);
+    }
+};
+HeldElsewhere& heldElsewhere() {
+    static HeldElsewhere held;
+    return held;
+}
+} // namespace
+
+FileUpdateLock::FileUpdateLock(const std::filesystem::path& file, UpdateWait wait) {
     // Beside the file a save replaces: a link and its target share one lock,
     // and it can be made wherever the save can write.
     std::filesystem::path target;
@@ -213,15 +249,24 @@ FileUpdateLock::FileUpdateLock(const std::filesystem::path& file) {
         error_ = failure(file, "Kann nicht sperren", errno).error;
         return;
     }
+    auto& held = heldElsewhere();
+    const int limit = wait == UpdateWait::Full ? filefaults::LockWait()
+                      : held.Contains(path)    ? 0
+                                               : std::min(filefaults::LockWait(), kBriefLockWait);
     constexpr int kStep = 10; // ms
     for (int waited = 0;; waited += kStep) {
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            held.Set(path, false);
+            return;
+        }
         const int err = errno;
         if (err != EWOULDBLOCK && err != EINTR) {
             error_ = failure(file, "Kann nicht sperren", err).error;
             break;
         }
-        if (waited >= filefaults::LockWait()) {
+        if (waited >= limit) {
+            if (waited > 0) filefaults::CountLockWaitRunOut();
+            held.Set(path, true);
             error_ = "Die Datei \"" + file.string() +
                      "\" wird gerade von einem anderen Programm geändert und wurde nicht "
                      "überschrieben.\nVersuchen Sie es gleich noch einmal.";

@@ -44,15 +44,25 @@ struct FileStamp {
 };
 FileStamp StampOf(const std::filesystem::path& path);
 
+// How long an update waits for another process's lock.
+enum class UpdateWait {
+    // Five seconds: a write the user asked for, told when it fails.
+    Full,
+    // State that may be dropped but must not hold a close up (a closing
+    // window's size): a second at most, and no wait at all while the file
+    // was last found held and has not been had since.
+    Brief,
+};
+
 // Holds off other processes from reading, changing and writing back the same
 // file meanwhile (a settings file, a catalogue): an exclusive lock on the
-// hidden ".<name>.lock" beside the file a save replaces, waited for up to
-// five seconds. An update that does not hold it must not go on: Error() says
-// why, naming the file, for the caller to show while it keeps what was to be
+// hidden ".<name>.lock" beside the file a save replaces, waited for as `wait`
+// says. An update that does not hold it must not go on: Error() says why,
+// naming the file, for the caller to show while it keeps what was to be
 // written.
 class FileUpdateLock {
 public:
-    explicit FileUpdateLock(const std::filesystem::path& file);
+    explicit FileUpdateLock(const std::filesystem::path& file, UpdateWait wait = UpdateWait::Full);
     ~FileUpdateLock();
     FileUpdateLock(const FileUpdateLock&) = delete;
     FileUpdateLock& operator=(const FileUpdateLock&) = delete;
@@ -86,6 +96,8 @@ bool Take(Step step); // used by the file code: true once after FailNext(step)
 // The same, answering the error number to report (0 when not failing).
 int TakeError(Step step, int usual);
 // How long FileUpdateLock waits for another process's lock; Clear restores
-// the usual five seconds.
+// the usual five seconds. A brief wait takes at most this long too.
 void SetLockWait(int milliseconds);
+// How many lock waits have run out without the lock, in this process.
+unsigned LockWaitsRunOut();
 } // namespace filefaults

@@ -45,10 +45,10 @@ bool SaveIniFile(const fs::path& path, const IniDocument& doc, std::string* erro
 }
 
 bool UpdateIniFile(const fs::path& path, const std::function<bool(IniDocument&)>& edit,
-                   std::string* error) {
+                   std::string* error, UpdateWait wait) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const FileUpdateLock lock(path);
+    const FileUpdateLock lock(path, wait);
     if (!lock.Held()) {
         if (error) *error = lock.Error();
         return false;
@@ -86,8 +86,8 @@ fs::path TProfile::Resolve(const fs::path& file) {
     return file.is_absolute() ? file : CurrentDirectories().config / file;
 }
 
-TProfile::TProfile(std::string_view section, const fs::path& file)
-    : section_(section), path_(Resolve(file)) {}
+TProfile::TProfile(std::string_view section, const fs::path& file, UpdateWait wait)
+    : section_(section), path_(Resolve(file)), wait_(wait) {}
 
 int32_t TProfile::GetInt(std::string_view key, int32_t def) const {
     const auto v = LoadIniFile(path_).Get(section_, key);
@@ -117,7 +117,7 @@ bool TProfile::modify(void (*edit)(IniDocument&, const TProfile&, std::string_vi
             edit(doc, *this, key, value);
             return true;
         },
-        &lastError_);
+        &lastError_, wait_);
 }
 
 bool TProfile::WriteString(std::string_view key, std::string_view value) {

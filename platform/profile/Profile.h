@@ -4,6 +4,8 @@
 // default, a write keeps all other sections, keys and their order. The file is
 // Windows-1252; a relative file name lives in the configuration folder (the
 // original's Windows directory), an absolute one is taken as it is.
+#include "platform/base/FileIO.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,7 +16,10 @@ class IniDocument;
 
 class TProfile {
 public:
-    TProfile(std::string_view section, const std::filesystem::path& file);
+    // `wait`: how long its writes wait for another program's update of the
+    // file (FileUpdateLock).
+    TProfile(std::string_view section, const std::filesystem::path& file,
+             UpdateWait wait = UpdateWait::Full);
 
     // The value's leading integer: optional sign, decimal digits or "0x" and
     // hex digits; a value with no digits reads as 0, a missing key as def.
@@ -41,6 +46,7 @@ private:
                 std::string_view key, std::string_view value);
     std::string section_;
     std::filesystem::path path_;
+    UpdateWait wait_;
     std::string lastError_;
 };
 
@@ -58,7 +64,7 @@ bool SaveIniFile(const std::filesystem::path& path, const IniDocument& doc, std:
 // changed nothing; false (with the reason in *error) when a step failed,
 // also when the lock could not be had: the file is then left as it was.
 bool UpdateIniFile(const std::filesystem::path& path, const std::function<bool(IniDocument&)>& edit,
-                   std::string* error);
+                   std::string* error, UpdateWait wait = UpdateWait::Full);
 
 // The integer reading rule of GetInt, for values already in hand.
 int32_t ParseProfileInt(std::string_view text);

@@ -190,6 +190,55 @@ TEST(Profile, AWriteWithoutTheLockWritesNothingAndSaysSo) {
     EXPECT_EQ(TProfile("Einstellungen", file).GetString("Statuszeile"), "0");
 }
 
+// A window's size written as it closes waits briefly for another program's
+// update of the file, and not again while that program still holds it; a
+// write the user asked for still waits its full time and says why it
+// failed. Once the other program is done, the next brief write goes
+// through and a later hold is waited for again.
+TEST(Profile, BriefWritesWaitOnceWhileTheFileIsHeld) {
+    TestDirectories dirs;
+    const auto file = dirs.Dirs().config / "korpus.ini";
+    const std::string inhalt = "[Einstellungen]\r\nProjektWindowX=600\r\n";
+    WriteText(file, inhalt);
+    filefaults::SetLockWait(200); // also the brief wait: at most the full one
+    const auto schreiben = [&](UpdateWait wait, std::string_view wert, std::string& error) {
+        TProfile p("Einstellungen", file, wait);
+        const bool ok = p.WriteString("ProjektWindowX", wert);
+        error = p.LastError();
+        return ok;
+    };
+    struct Schritt {
+        UpdateWait wait;
+        unsigned waits; // lock waits run out by this write
+    };
+    {
+        testsupport::LockHolder anderes(file, testsupport::LockHolder::Lock::Update);
+        ASSERT_TRUE(anderes.Took());
+        for (const Schritt& s : {Schritt{UpdateWait::Brief, 1}, Schritt{UpdateWait::Brief, 0},
+                                 Schritt{UpdateWait::Brief, 0}, Schritt{UpdateWait::Full, 1},
+                                 Schritt{UpdateWait::Brief, 0}}) {
+            const unsigned vorher = filefaults::LockWaitsRunOut();
+            std::string error;
+            EXPECT_FALSE(schreiben(s.wait, "700", error));
+            EXPECT_EQ(filefaults::LockWaitsRunOut() - vorher, s.waits);
+            EXPECT_EQ(error, "Die Datei \"" + file.string() +
+                                 "\" wird gerade von einem anderen Programm geändert und "
+                                 "wurde nicht überschrieben.\nVersuchen Sie es gleich noch "
+                                 "einmal.");
+            EXPECT_EQ(ReadText(file), inhalt);
+        }
+    }
+    std::string error;
+    EXPECT_TRUE(schreiben(UpdateWait::Brief, "800", error)) << error;
+    EXPECT_EQ(TProfile("Einstellungen", file).GetString("ProjektWindowX"), "800");
+    testsupport::LockHolder wieder(file, testsupport::LockHolder::Lock::Update);
+    ASSERT_TRUE(wieder.Took());
+    const unsigned vorher = filefaults::LockWaitsRunOut();
+    EXPECT_FALSE(schreiben(UpdateWait::Brief, "900", error));
+    EXPECT_EQ(filefaults::LockWaitsRunOut() - vorher, 1u);
+    filefaults::Clear();
+}
+
 TEST(IniDocument, KeepsUnusualLinesAndFindsQuotedValues) {
     const auto doc = IniDocument::Parse("no section line\n[S]\nweird line\nk=\"quoted\"\n=x\n[T\n");
     EXPECT_EQ(doc.Get("S", "k"), "quoted");
