@@ -5,6 +5,7 @@
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
@@ -200,8 +201,7 @@ bool TBauteilDialog::schliessenFragen() {
     const auto& p = projektbauteile_->GetColumns();
     for (size_t i = 0; i < ProjektBreiten.size() && i < p.size(); ++i)
         ProjektBreiten[i] = p[i].width;
-    TProfile("Einstellungen", "korpus.ini")
-        .WriteString("BauteilWindowSp", ProfileMakeIntegers(SchichtBreiten));
+    Fenstermasse().WriteString("BauteilWindowSp", ProfileMakeIntegers(SchichtBreiten));
     // The window leaves the list of editors once destroyed: another window may
     // still refuse and keep this one open.
     if (Geaendert && !aenderungenKlaeren()) return false;

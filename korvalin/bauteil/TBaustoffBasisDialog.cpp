@@ -6,6 +6,7 @@
 #include "korvalin/bauteil/TBaustoffGruppeDialog.h"
 #include "korvalin/bauteil/TBaustoffInfoDialog.h"
 #include "korvalin/bauteil/TBaustoffSystemInfoDialog.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
@@ -107,7 +108,7 @@ TBaustoffBasisDialog::TBaustoffBasisDialog(TWindow* parent, const TDialogResourc
     for (const auto& z : zahlen)
         (new TEdit(this, z.id, 11))->SetValidator(new TDoubleValidator(0, z.max));
 
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     ProfileParseRectangle(ini.GetString("BaustoffWahlWindow", "0,0,600,400", 30), rechteck_);
 
     auto& r = Responses();

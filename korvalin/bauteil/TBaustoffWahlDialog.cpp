@@ -5,6 +5,7 @@
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/bauteil/TDateiWindow.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
 #include "korvalin/shell/korpusMDIClient.h"
@@ -53,7 +54,7 @@ TBaustoffWahlDialog::TBaustoffWahlDialog(TWindow* parent, const TBaustoffSchlues
           "Übernehmen", {MenuItem(CM_EINFUEGEN, "Einfügen"), MenuItem(CM_ERSETZEN, "Ersetzen"),
                          MenuSeparator(), MenuItem(CM_INFO, "Info")})})) {
     AktuellerSchluessel = schluessel;
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     ProfileParseIntegers(ini.GetString("BaustoffWahlWindowSp", "0,0,0,0,0,0,0", 69), breiten_);
 
     auto& r = Responses();
@@ -104,8 +105,7 @@ bool TBaustoffWahlDialog::CanClose() {
     const auto& spalten = Liste()->GetColumns();
     for (size_t i = 0; i < breiten_.size() && i < spalten.size(); ++i)
         breiten_[i] = spalten[i].width;
-    TProfile("Einstellungen", "korpus.ini")
-        .WriteString("BaustoffWahlWindowSp", ProfileMakeIntegers(breiten_));
+    Fenstermasse().WriteString("BaustoffWahlWindowSp", ProfileMakeIntegers(breiten_));
     return TBaustoffBasisDialog::CanClose();
 }
 

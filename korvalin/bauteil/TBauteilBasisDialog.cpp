@@ -5,6 +5,7 @@
 #include "korvalin/bauteil/BauteilAnsichten.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TBauteilInfoDialog.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
@@ -86,7 +87,7 @@ TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, const TDialogResource&
         (new TEdit(this, id, 11))->SetValidator(new TDoubleValidator2(0, 9.99));
     for (int id : {117, 220})
         (new TEdit(this, id, 11))->SetValidator(new TDoubleValidator2(0, 9999));
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     ProfileParseRectangle(ini.GetString("BauteilWahlWindow", "0,0,600,400", 30), rechteck_);
 
     auto& r = Responses();

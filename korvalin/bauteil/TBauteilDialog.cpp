@@ -3,6 +3,7 @@
 #include "hilfsmittel/ProfileValues.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
@@ -131,9 +132,8 @@ TBauteilDialog::TBauteilDialog(TWindow* parent, TRBauteil* bauteil, int bereich,
         MenuPopup("Zugeordnete Projektbauteile", {MenuItem(CM_FLAECHE, "Fläche")})});
 
     SchichtBreiten.assign(11, 0);
-    ProfileParseIntegers(
-        TProfile("Einstellungen", "korpus.ini").GetString("BauteilWindowSp", kBreitenVorgabe),
-        SchichtBreiten);
+    ProfileParseIntegers(Fenstermasse().GetString("BauteilWindowSp", kBreitenVorgabe),
+                         SchichtBreiten);
     ProjektBreiten = {145, 80, 115, 100};
 
     auto& r = Responses();

@@ -3,6 +3,7 @@
 #include "hilfsmittel/ProfileValues.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/projekt/ProjektZeilen.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/TSftTree.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Mapping.h"
@@ -50,7 +51,7 @@ TBauteilWahlDialog::TBauteilWahlDialog(TWindow* parent)
           MenuPopup("", {MenuItem(CM_AUSWAEHLEN, "Auswählen"), MenuItem(CM_INFO, "Info")})})),
       menueRechts_(std::make_unique<TMenu>(
           std::vector<TMenuResource>{MenuPopup("", {MenuItem(CM_AUFHEBEN, "Auswahl aufheben")})})) {
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     ProfileParseIntegers(ini.GetString("BauteilWahlWindowSp", "0,0", 30), breiten_);
     auto& r = Responses();
     r.Command(IDHELP, [] { HilfeZeigen(1122); });
@@ -106,8 +107,7 @@ void TBauteilWahlDialog::SetupWindow() {
 bool TBauteilWahlDialog::CanClose() {
     const auto& spalten = Liste()->GetColumns();
     breiten_ = {spalten[0].width, spalten.size() > 1 ? spalten[1].width : 0};
-    TProfile("Einstellungen", "korpus.ini")
-        .WriteString("BauteilWahlWindowSp", ProfileMakeIntegers(breiten_));
+    Fenstermasse().WriteString("BauteilWahlWindowSp", ProfileMakeIntegers(breiten_));
     return TBauteilBasisDialog::CanClose();
 }
 

@@ -2,6 +2,7 @@
 
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/shell/Bildschirm.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
@@ -17,7 +18,7 @@
 
 TBauteilWindow::TBauteilWindow(TMDIClient& parent, std::string_view title, TBauteilDialog* client)
     : TMDIChild(parent, title, client), dialog_(client) {
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     const int32_t x = ini.GetInt("BauteilWindowX", 0), y = ini.GetInt("BauteilWindowY", 0);
     if (x != 0 && y != 0) {
         Breite = x;
@@ -46,7 +47,7 @@ TBauteilWindow::TBauteilWindow(TMDIClient& parent, std::string_view title, TBaut
 }
 
 TBauteilWindow::~TBauteilWindow() {
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     ini.WriteInt("BauteilWindowX", Breite);
     ini.WriteInt("BauteilWindowY", Hoehe);
     if (auto* c = Korpus().Client) std::erase(c->Ansichten.BauteilEditoren, this);

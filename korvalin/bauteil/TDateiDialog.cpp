@@ -2,6 +2,7 @@
 
 #include "hilfsmittel/ProfileValues.h"
 #include "korvalin/bauteil/TDateiWindow.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/ReferenceScreen.h"
@@ -74,9 +75,8 @@ TRect mindestens(TRect r, TSize mindest) {
 } // namespace
 
 void TDateiDialog::RechteckSpeichern(const char* schluessel) const {
-    TProfile("Einstellungen", "korpus.ini")
-        .WriteString(schluessel,
-                     ProfileMakeRectangle(mindestens(GetWindowRect(), Mindestgroesse())));
+    Fenstermasse().WriteString(schluessel,
+                               ProfileMakeRectangle(mindestens(GetWindowRect(), Mindestgroesse())));
 }
 
 void TDateiDialog::RechteckAnwenden(const TRect& gespeichert) {

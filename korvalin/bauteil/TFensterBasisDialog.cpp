@@ -5,6 +5,7 @@
 #include "korvalin/bauteil/BauteilAnsichten.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/TFensterInfoDialog.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TSftTree.h"
@@ -100,9 +101,7 @@ TFensterBasisDialog::TFensterBasisDialog(TWindow* parent, std::string caption,
                            {int(IDC_A_MAX), 9.99}})
         (new TEdit(this, id, 10))->SetValidator(new TDoubleValidator(0, max));
     Rechteck = {0, 0, 600, 400};
-    ProfileParseRectangle(
-        TProfile("Einstellungen", "korpus.ini").GetString("FensterWahlWindow", "0,0,600,400"),
-        Rechteck);
+    ProfileParseRectangle(Fenstermasse().GetString("FensterWahlWindow", "0,0,600,400"), Rechteck);
 
     auto& r = Responses();
     SucheVerbinden(kKriterien, IDC_SUCHEN, {IDC_STANDARD, IDC_ALPHABET});

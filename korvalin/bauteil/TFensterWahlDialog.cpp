@@ -3,6 +3,7 @@
 #include "hilfsmittel/ProfileValues.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/FensterFelder.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/TSftTree.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Mapping.h"
@@ -77,8 +78,7 @@ void TFensterWahlDialog::einrichten() {
         "Übernehmen", {MenuItem(CM_EINFUEGEN, "Einfügen"), MenuItem(CM_ERSETZEN, "Ersetzen"),
                        MenuSeparator(), MenuItem(CM_INFO, "Info")})});
     std::vector<int32_t> b(4, 0);
-    ProfileParseIntegers(
-        TProfile("Einstellungen", "korpus.ini").GetString("FensterWahlWindowSp", "0,0,0,0"), b);
+    ProfileParseIntegers(Fenstermasse().GetString("FensterWahlWindowSp", "0,0,0,0"), b);
     std::copy(b.begin(), b.end(), breiten_.begin());
     auto& r = Responses();
     r.Notify(IDC_LISTE, TN_ROWACTIVATE, [this] { Uebernehmen(); });
@@ -120,8 +120,7 @@ bool TFensterWahlDialog::CanClose() {
     const auto& spalten = liste_->GetColumns();
     std::vector<int32_t> b(4, 0);
     for (size_t i = 0; i < 4 && i < spalten.size(); ++i) b[i] = spalten[i].width;
-    TProfile("Einstellungen", "korpus.ini")
-        .WriteString("FensterWahlWindowSp", ProfileMakeIntegers(b));
+    Fenstermasse().WriteString("FensterWahlWindowSp", ProfileMakeIntegers(b));
     return TFensterBasisDialog::CanClose();
 }
 

@@ -8,6 +8,7 @@
 #include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/projekt/BaumKnoepfe.h"
 #include "korvalin/shell/Begleitdateien.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
@@ -134,7 +135,7 @@ TProjektDialog::TProjektDialog(TWindow* parent)
          MenuItem(12209, "Markieren")}));
 
     // The column widths of the envelope tree, "0,0,0" when none were stored.
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     ProfileParseIntegers(ini.GetString("ProjektWindowSp", "0,0,0"), Spaltenbreiten);
 
     auto& r = Responses();
@@ -310,8 +311,7 @@ bool TProjektDialog::schliessen() {
     std::array<int32_t, 3> breiten{};
     const auto spalten = huellBaum_->GetColumns();
     for (size_t i = 0; i < breiten.size() && i < spalten.size(); ++i) breiten[i] = spalten[i].width;
-    TProfile("Einstellungen", "korpus.ini")
-        .WriteString("ProjektWindowSp", ProfileMakeIntegers(breiten));
+    Fenstermasse().WriteString("ProjektWindowSp", ProfileMakeIntegers(breiten));
     if (!k.AktuellesProjekt || !k.ProjektOffen) {
         FensterSchliessen();
         return true;

@@ -3,6 +3,7 @@
 #include "korvalin/projekt/ProjektWindow.h"
 #include "korvalin/projekt/TProjektDialog.h"
 #include "korvalin/shell/Bildschirm.h"
+#include "korvalin/shell/Fenstermasse.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/ProjektStatus.h"
@@ -14,7 +15,7 @@
 
 TProjektWindow::TProjektWindow(TMDIClient& parent, std::string_view title, TProjektDialog* client)
     : TMDIChild(parent, title, client), dialog_(client) {
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     const int32_t x = ini.GetInt("ProjektWindowX", 0), y = ini.GetInt("ProjektWindowY", 0);
     if (x != 0 && y != 0) {
         Breite = x;
@@ -45,7 +46,7 @@ TProjektWindow::TProjektWindow(TMDIClient& parent, std::string_view title, TProj
 }
 
 TProjektWindow::~TProjektWindow() {
-    TProfile ini("Einstellungen", "korpus.ini");
+    TProfile ini = Fenstermasse();
     ini.WriteInt("ProjektWindowX", Breite);
     ini.WriteInt("ProjektWindowY", Hoehe);
     auto& k = Korpus();

@@ -1,0 +1,5 @@
+#include "korvalin/shell/Fenstermasse.h"
+
+TProfile Fenstermasse() {
+    return TProfile("Einstellungen", "korpus.ini", UpdateWait::Brief);
+}
