@@ -97,6 +97,16 @@ std::string geaendert(const TProjekt& p, const Staende& bauteile, const Staende&
     return text.empty() ? text : "\nGeänderte Bauteile und Fenster:" + text;
 }
 
+// Where the file was looked for, and why it could not be read there.
+std::string nichtGeoeffnet(const std::filesystem::path& datei, const FileContents& gelesen) {
+    std::error_code fehler;
+    const bool vorhanden = std::filesystem::exists(datei, fehler);
+    return "CAD-TransferDatei konnte nicht geöffnet werden:\nDie Datei \"" +
+           datei.filename().string() + "\" wurde im Ordner des Projekts gesucht:\n" +
+           datei.parent_path().string() + "\n" +
+           (vorhanden ? gelesen.error : std::string("Dort ist sie nicht vorhanden."));
+}
+
 void nachrechnen(TProjekt& p) {
     auto& e = Korpus().Ansichten;
     AnsichtSchliessen(e.FlaechenDaten);
@@ -122,9 +132,10 @@ void korpusMDIClient::CMProjektImport() {
             "Bauteile können dadurch geändert werden.\nFortfahren?",
             kTitel, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    const auto datei = ReadWholeFile(k.AktuellesProjekt->GetProjektPfad() + "divarod.txt", kGrenze);
+    const std::filesystem::path pfad = k.AktuellesProjekt->GetProjektPfad() + "divarod.txt";
+    const auto datei = ReadWholeFile(pfad, kGrenze);
     if (!datei.ok) {
-        MessageBox("CAD-TransferDatei konnte nicht geöffnet werden", kTitel, kWarnung);
+        MessageBox(nichtGeoeffnet(pfad, datei), kTitel, kWarnung);
         return;
     }
     const std::vector<uint8_t> vorher = bild(*p);

@@ -8,7 +8,9 @@
 #include "platform/window/Static.h"
 #include "testsupport/MenuInput.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -148,12 +150,24 @@ TEST_F(CadImport, ALineWithIdentifierZeroIsToldAndWhatCameBeforeStays) {
     EXPECT_EQ(v().Fassaden.GetItemsInContainer(), fassaden + 1);
 }
 
+// The message names the file and the folder it was looked for in, and why
+// it could not be read there.
 TEST_F(CadImport, AMissingFileIsToldAndNoLeavesEverything) {
     meldungen().Answer(IDNO);
     befehl(CM_CAD_IMPORT);
     EXPECT_EQ(meldungen().Calls().size(), 1u);
+    const std::string gesucht = "CAD-TransferDatei konnte nicht geöffnet werden:\nDie Datei "
+                                "\"divarod.txt\" wurde im Ordner des Projekts gesucht:\n" +
+                                ordner().string() + "\n";
     importieren(nullptr);
-    EXPECT_EQ(letzteMeldung(), "CAD-TransferDatei konnte nicht geöffnet werden");
+    EXPECT_EQ(letzteMeldung(), gesucht + "Dort ist sie nicht vorhanden.");
+    EXPECT_EQ(meldungen().Calls().back().caption, "CAD-Daten importieren");
+    // A folder of that name is there but no file.
+    fs::create_directory(ordner() / "divarod.txt");
+    importieren(nullptr);
+    EXPECT_EQ(letzteMeldung(), gesucht + "Keine gewöhnliche Datei \"" +
+                                   (ordner() / "divarod.txt").string() +
+                                   "\": " + std::strerror(EINVAL));
     EXPECT_EQ(v().Fassaden.GetItemsInContainer(), fassaden);
     EXPECT_FALSE(Korpus().ProjektGeaendert);
 }
