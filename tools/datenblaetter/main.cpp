@@ -11,6 +11,8 @@
 // each. Sheets take the project's own layout settings and the texts typed
 // into its sheet files. A message the program would show in a box goes to
 // stderr, and the tool then ends with a failure.
+#include "altwandler/Sicherungskopie.h"
+#include "altwandler/Versionscodes.h"
 #include "korvalin/ausweis/AusweisBloecke.h"
 #include "korvalin/ausweis/TWaermeBedarfsAusweisWindow.h"
 #include "korvalin/datenblatt/Blattfenster.h"
@@ -43,6 +45,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Why the file was not read. An older version is read by the program only
+// after it has converted the file: the user is told so, and how.
+std::string nichtGelesen(const TGesamtProjekt& g, int ergebnis, const fs::path& datei) {
+    if (ergebnis < Version100 || ergebnis > Version500) return g.LetzterFehler();
+    return "Die Projekt-Datei liegt in der Version " + VersionsText(ergebnis) +
+           " vor und muss zuerst in die Version 6.0 konvertiert werden. Öffnen Sie sie dazu in "
+           "KORVALIN über \"Projekt\" > \"Öffnen...\" und beantworten Sie die Frage nach dem "
+           "Konvertieren mit \"Ja\": KORVALIN legt die Sicherungskopie " +
+           SicherungskopieName(datei).filename().string() +
+           " an und speichert die Datei in der Version 6.0.";
+}
 
 // File names without blanks or umlauts.
 std::string dateiname(int art, const char* titel) {
@@ -138,9 +152,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto g = std::make_unique<TGesamtProjekt>(datei.parent_path());
-    if (g->Oeffnen(datei) != 0 || !g->AktuellesProjekt) {
+    if (const int ergebnis = g->Oeffnen(datei); ergebnis != 0 || !g->AktuellesProjekt) {
         std::fprintf(stderr, "%s: Projekt kann nicht gelesen werden\n%s\n", datei.c_str(),
-                     g->LetzterFehler().c_str());
+                     nichtGelesen(*g, ergebnis, datei).c_str());
         return 1;
     }
     // Sheets of replaced values would look like a proof of the file's own:
