@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -159,6 +160,46 @@ std::vector<std::string> FitProblems(TWindow& window) {
             problems.push_back(nameOf(w, room) + " shows " + std::to_string(lines) +
                                " lines in a height of " + std::to_string(w->height()));
     }
+    return problems;
+}
+
+std::vector<std::string> ClipProblems(TWindow& window) {
+    std::vector<std::string> problems;
+    QWidget* top = window.GetImpl().widget.data();
+    if (!top) return {"the window has no widget"};
+    std::vector<std::pair<QGroupBox*, QRect>> groups;
+    std::vector<std::pair<QWidget*, QRect>> controls;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top) || insideCompound(w, top) || w->isWindow()) continue;
+        const QRect inTop(w->mapTo(top, QPoint(0, 0)), w->size());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) groups.emplace_back(g, inTop);
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QAbstractItemView*>(w) ||
+                             qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w);
+        if (!control) continue;
+        controls.emplace_back(w, inTop);
+        // Every widget between the control and the window cuts it at its edges.
+        for (QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget()) {
+            const QRect parent(p->mapTo(top, QPoint(0, 0)), p->size());
+            if (!parent.contains(inTop)) {
+                problems.push_back(
+                    nameOf(w, roomOf(w)) + " reaches out of its " + p->metaObject()->className() +
+                    " by " +
+                    std::to_string(
+                        std::max({parent.left() - inTop.left(), inTop.right() - parent.right(),
+                                  parent.top() - inTop.top(), inTop.bottom() - parent.bottom()})) +
+                    " pixels");
+                break;
+            }
+        }
+    }
+    for (const auto& [g, box] : groups)
+        for (const auto& [w, r] : controls) {
+            if (w == g || !box.contains(r.topLeft()) || box.contains(r)) continue;
+            problems.push_back(nameOf(w, roomOf(w)) + " crosses the frame of the group \"" +
+                               shown(g->title()).toStdString() + "\"");
+        }
     return problems;
 }
 

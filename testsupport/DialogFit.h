@@ -12,4 +12,9 @@ namespace testsupport {
 
 std::vector<std::string> FitProblems(TWindow& window);
 
+// What the window's own frames cut: a control that reaches out of a parent
+// widget (a property page, a panel) shows only in part, and a control that
+// starts inside a group box but reaches out of it crosses the group's frame.
+std::vector<std::string> ClipProblems(TWindow& window);
+
 } // namespace testsupport

@@ -227,26 +227,24 @@ void AusweisBezugsflaeche(TText& t, TDC& dc) {
         const int32_t x = t.IndexMitReturn(dc, L + dc.GetTextExtent(vor).cx, y, basis, index, 0);
         zeile(x, y, nach);
     };
-    // The words of the first sentence that would come within a line height
-    // of the frame start the second line instead: screen fonts run wider
-    // than their measure.
+    // The first line ends with "abgeleitete", as the form has it. Where its
+    // words would come within a line height of the frame (screen fonts run
+    // wider than their measure), they are set a point smaller until they fit.
     constexpr std::string_view vor1 = "     Dem flächenbezogenen Wert ";
     constexpr std::string_view satz =
         "des Jahres-Heizwärmebedarfs liegt eine aus dem Gebäudevolumen abgeleitete";
     zeile(L, T + H, vor1);
     const int32_t x1 = t.IndexMitReturn(dc, L + dc.GetTextExtent(vor1).cx, T + H, "Q''", "H", 0);
-    size_t ende = satz.size();
-    while (ende != std::string_view::npos && ende > 0 &&
-           x1 + dc.GetTextExtent(satz.substr(0, ende)).cx > R - H)
-        ende = satz.rfind(' ', ende - 1);
-    if (ende == std::string_view::npos) ende = 0;
-    zeile(x1, T + H, satz.substr(0, ende));
-    const std::string_view rest = satz.substr(std::min(satz.size(), ende + 1));
-    const std::string vor2 =
-        "     " + std::string(rest) + (rest.empty() ? "" : " ") + "Fläche ( Gebäudenutzfläche ";
-    // Words carried over push the second line under the index of Q''H, which
-    // hangs half a line down: that line then starts half a line lower.
-    mitSymbol(rest.empty() ? T + 2 * H : T + 2 * H + H / 2, vor2, "A", "N", ") zugrunde.");
+    int32_t groesse = 14;
+    for (; groesse > 9; --groesse) {
+        FontWahl probe(dc, Arial(groesse));
+        if (x1 + dc.GetTextExtent(satz).cx <= R - H) break;
+    }
+    {
+        FontWahl klein(dc, Arial(groesse));
+        zeile(x1, T + H, satz);
+    }
+    mitSymbol(T + 2 * H, "     Fläche ( Gebäudenutzfläche ", "A", "N", ") zugrunde.");
     zeile(L, T + 4 * H, "     Folgende Angabe ist freigestellt:");
     zeile(L, T + 6 * H, "     Umgerechnet auf die");
 

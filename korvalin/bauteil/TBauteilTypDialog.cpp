@@ -118,6 +118,11 @@ void freigeben(const TDialog& d, int id, bool ein) {
     if (auto* w = d.GetDlgItem(id)) w->EnableWindow(ein);
 }
 
+// The model stores "no limit" as a negative value: shown as the sheets show it.
+std::string grenzeText(double k) {
+    return k > 0 ? Zahl(3, k) : " -- ";
+}
+
 } // namespace
 
 TBauteilTypDialog::TBauteilTypDialog(TWindow* parent, TRBauteil* bauteil, TProjekt* projekt)
@@ -165,7 +170,7 @@ void TBauteilTypDialog::SetupWindow() {
     if (t.Angrenzung < 10) setzen(*this, UebergangIds[t.Angrenzung], true);
     Item<TEdit>(103)->SetText(Zahl(3, t.Rsi));
     Item<TEdit>(104)->SetText(Zahl(3, t.Rse));
-    Item<TStatic>(200)->SetText(Zahl(3, t.k_wert_max_DIN()));
+    Item<TStatic>(200)->SetText(grenzeText(t.k_wert_max_DIN()));
     const bool verfahren = projektbauteil() && projekt_->Baumassnahme == 2;
     freigeben(*this, 106, k == 0 && (!projektbauteil() || verfahren));
     freigeben(*this, 201, verfahren);
@@ -261,7 +266,7 @@ void TBauteilTypDialog::AnforderungAktualisieren() {
                          projekt_->KleinesWohngebaeude);
     else
         bauteil_->WSchVO(0, 1, 0);
-    Item<TStatic>(200)->SetText(Zahl(3, bauteil_->k_wert_max_DIN()));
+    Item<TStatic>(200)->SetText(grenzeText(bauteil_->k_wert_max_DIN()));
 }
 
 void TBauteilTypDialog::DatenUebernehmen() {

@@ -4,8 +4,9 @@
 
 namespace layoutseite {
 
-// The size of every page, in dialog units.
-inline constexpr TSize kGroesse{296, 150};
+// The size of every page, in dialog units: what the sheet's 212 units leave
+// under the tabs and above its button strip.
+inline constexpr TSize kGroesse{296, 136};
 
 TControlResource Gruppe(const char* text, int l, int t, int r, int b);
 TControlResource Kasten(int id, const char* text, int x, int y, int w = 110);

@@ -43,8 +43,8 @@ TDialogResource grafikResource() {
     v.push_back(Auswahl(103, 14, 98, 76));
     v.push_back(seite::Text("Stift", 96, 86, 60));
     v.push_back(Auswahl(105, 96, 98, 74));
-    v.push_back(Gruppe("Vorschau", 178, 4, 290, 146));
-    v.push_back(Muster(186, 16, 282, 138));
+    v.push_back(Gruppe("Vorschau", 178, 4, 290, 132));
+    v.push_back(Muster(186, 16, 282, 124));
     return r;
 }
 

@@ -22,22 +22,22 @@ TDialogResource kopfzeileResource() {
     auto& v = r.controls;
     v.push_back(Radio(129, "Kopfzeile", 14, 6, true, 60));
     v.push_back(Radio(130, "Fußzeile", 80, 6, false, 60));
-    v.push_back(Gruppe("Felder", 6, 20, 290, 92));
-    v.push_back(Kasten(119, "Seitenzahl", 14, 32, 80));
-    v.push_back(Auswahl(122, 100, 30, 100));
-    v.push_back(Kasten(120, "Aktuelles Datum", 14, 48, 80));
-    v.push_back(Auswahl(125, 100, 46, 100));
-    v.push_back(Kasten(121, "Dateiname", 206, 32, 80));
-    v.push_back(Kasten(126, "Projektname", 206, 48, 80));
-    v.push_back(Kasten(127, "Projekt-Datum", 14, 64, 80));
-    v.push_back(Auswahl(128, 100, 62, 100));
-    v.push_back(Gruppe("Text", 6, 96, 290, 146));
-    v.push_back(seite::Text("Links", 14, 106, 90));
-    v.push_back(Feld(4105, 14, 118, 88));
-    v.push_back(seite::Text("Zentriert", 106, 106, 90));
-    v.push_back(Feld(123, 106, 118, 88));
-    v.push_back(seite::Text("Rechts", 198, 106, 88));
-    v.push_back(Feld(124, 198, 118, 88));
+    v.push_back(Gruppe("Felder", 6, 18, 290, 82));
+    v.push_back(Kasten(119, "Seitenzahl", 14, 31, 80));
+    v.push_back(Auswahl(122, 100, 29, 100));
+    v.push_back(Kasten(120, "Aktuelles Datum", 14, 47, 80));
+    v.push_back(Auswahl(125, 100, 45, 100));
+    v.push_back(Kasten(121, "Dateiname", 206, 31, 80));
+    v.push_back(Kasten(126, "Projektname", 206, 47, 80));
+    v.push_back(Kasten(127, "Projekt-Datum", 14, 63, 80));
+    v.push_back(Auswahl(128, 100, 61, 100));
+    v.push_back(Gruppe("Text", 6, 86, 290, 132));
+    v.push_back(seite::Text("Links", 14, 98, 90));
+    v.push_back(Feld(4105, 14, 110, 88));
+    v.push_back(seite::Text("Zentriert", 106, 98, 90));
+    v.push_back(Feld(123, 106, 110, 88));
+    v.push_back(seite::Text("Rechts", 198, 98, 88));
+    v.push_back(Feld(124, 198, 110, 88));
     return r;
 }
 

@@ -18,15 +18,15 @@ const char* const kArtNamen[kArten] = {" Rahmen 1 ", " Rahmen 2 ", " Rahmen 3 ",
 TDialogResource rahmenResource() {
     TDialogResource r{"Rahmen", kGroesse, {}};
     auto& v = r.controls;
-    v.push_back(Gruppe("Rahmen", 6, 4, 130, 146));
+    v.push_back(Gruppe("Rahmen", 6, 4, 130, 132));
     v.push_back(seite::Text("Rahmenart", 14, 18, 100));
     v.push_back(Auswahl(103, 14, 30, 108));
     v.push_back(seite::Text("Stiftdicke", 14, 54, 100));
     v.push_back(Feld(4102, 14, 66, 40));
     v.push_back(seite::Text("Farbe", 14, 90, 100));
     v.push_back(Auswahl(105, 14, 102, 108));
-    v.push_back(Gruppe("Vorschau", 138, 4, 290, 146));
-    v.push_back(Muster(146, 18, 282, 138));
+    v.push_back(Gruppe("Vorschau", 138, 4, 290, 132));
+    v.push_back(Muster(146, 18, 282, 124));
     return r;
 }
 

@@ -29,17 +29,17 @@ namespace {
 TDialogResource seiteResource() {
     TDialogResource r{"Seite einrichten", kGroesse, {}};
     auto& v = r.controls;
-    v.push_back(Gruppe("Seitenränder in cm", 6, 4, 122, 86));
+    v.push_back(Gruppe("Seitenränder in cm", 6, 4, 122, 78));
     const char* texte[] = {"Oben:", "Unten:", "Links:", "Rechts:"};
     for (int i = 0; i < 4; ++i) {
-        v.push_back(seite::Text(texte[i], 14, 18 + 16 * i, 40));
-        v.push_back(Feld(4101 + i, 60, 18 + 16 * i, 50));
+        v.push_back(seite::Text(texte[i], 14, 16 + 14 * i, 40));
+        v.push_back(Feld(4101 + i, 60, 16 + 14 * i, 50));
     }
-    v.push_back(Kasten(4106, "Seitenumrandung", 14, 94, 100));
-    v.push_back(Gruppe("Kopf - und Fußzeile", 6, 108, 122, 146));
-    v.push_back(Kasten(4112, "Kopfzeile", 14, 120, 100));
-    v.push_back(Kasten(4113, "Fußzeile", 14, 132, 100));
-    v.push_back(Gruppe("Datenblätter + Nachweise", 130, 4, 290, 146));
+    v.push_back(Kasten(4106, "Seitenumrandung", 14, 84, 100));
+    v.push_back(Gruppe("Kopf - und Fußzeile", 6, 96, 122, 132));
+    v.push_back(Kasten(4112, "Kopfzeile", 14, 107, 100));
+    v.push_back(Kasten(4113, "Fußzeile", 14, 118, 100));
+    v.push_back(Gruppe("Datenblätter + Nachweise", 130, 4, 290, 132));
     v.push_back(Kasten(121, "Schichtaufbaugrafik", 138, 18, 140));
     v.push_back(Kasten(4110, "Temperaturgrafik", 150, 32, 130));
     v.push_back(Kasten(101, "Feuchte-Daten ausgeben", 138, 50, 140));

@@ -36,11 +36,11 @@ constexpr int kVertikal = 5; // " Tabellen: Header Vertikal "
 TDialogResource textResource() {
     TDialogResource r{"Text", kGroesse, {}};
     auto& v = r.controls;
-    v.push_back(Gruppe("Auswahl", 6, 4, 146, 146));
-    v.push_back(Liste(104, 14, 16, 138, 120));
-    v.push_back(Knopf(103, "Schriftart", 14, 126, 60));
-    v.push_back(Gruppe("Vorschau", 154, 4, 290, 146));
-    v.push_back(Muster(162, 16, 282, 138));
+    v.push_back(Gruppe("Auswahl", 6, 4, 146, 132));
+    v.push_back(Liste(104, 14, 16, 138, 106));
+    v.push_back(Knopf(103, "Schriftart", 14, 112, 60));
+    v.push_back(Gruppe("Vorschau", 154, 4, 290, 132));
+    v.push_back(Muster(162, 16, 282, 124));
     return r;
 }
 

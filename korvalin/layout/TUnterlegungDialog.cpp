@@ -20,10 +20,10 @@ TDialogResource unterlegungResource() {
     auto& v = r.controls;
     v.push_back(Gruppe("Bereich", 6, 4, 146, 96));
     v.push_back(Liste(104, 14, 16, 138, 88));
-    v.push_back(Gruppe("Farbe", 6, 100, 146, 146));
-    v.push_back(Auswahl(103, 14, 116, 124));
-    v.push_back(Gruppe("Vorschau", 154, 4, 290, 146));
-    v.push_back(Muster(162, 16, 282, 138));
+    v.push_back(Gruppe("Farbe", 6, 100, 146, 132));
+    v.push_back(Auswahl(103, 14, 112, 124));
+    v.push_back(Gruppe("Vorschau", 154, 4, 290, 132));
+    v.push_back(Muster(162, 16, 282, 124));
     return r;
 }
 

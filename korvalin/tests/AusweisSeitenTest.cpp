@@ -195,6 +195,54 @@ TEST_F(AusweisVarianten, NotesBlockGrowsWithItsParagraph) {
     }
 }
 
+// Every unit with a raised "2" or "3" in the heads of the three variants:
+// nothing that follows on its line starts over the exponent, on the page and
+// at the window's zoom steps.
+TEST_F(AusweisVarianten, UnitsKeepTheirExponentsClear) {
+    Laden(ausweistest::Beispiel());
+    for (char v : {'A', 'B', 'C'}) {
+        Variante(v);
+        for (int prozent : {100, 67, 45, 125}) {
+            SCOPED_TRACE(std::string(1, v) + " " + std::to_string(prozent) + " %");
+            TRecordingDC dc(TMetricMode::Real);
+            dc.SetMapMode(MM_ANISOTROPIC);
+            dc.SetWindowExt({100, 100});
+            dc.SetViewportExt({prozent, prozent});
+            Auslegen(dc);
+            std::vector<TDrawCall> texte = dc.CallsOf(TDrawKind::TextRun);
+            const std::vector<TDrawCall> einzeln = dc.CallsOf(TDrawKind::TextOut);
+            texte.insert(texte.end(), einzeln.begin(), einzeln.end());
+            TMeasuringDC mass;
+            // The inked part of a text: its leading blanks cover nothing.
+            const auto kasten = [&](const TDrawCall& c) {
+                mass.SelectObject(TFont(c.deviceFont));
+                const size_t blanks = c.text.find_first_not_of(' ');
+                return TRect(c.deviceBox.left + mass.GetTextExtent(c.text.substr(0, blanks)).cx,
+                             c.deviceBox.top, c.deviceBox.left + mass.GetTextExtent(c.text).cx,
+                             c.deviceBox.bottom);
+            };
+            int exponenten = 0;
+            for (size_t i = 1; i < einzeln.size(); ++i) {
+                const TDrawCall& e = einzeln[i];
+                if ((e.text != "2" && e.text != "3") ||
+                    einzeln[i - 1].text.find('m') == std::string::npos)
+                    continue;
+                ++exponenten;
+                const TRect hoch = kasten(e);
+                for (const TDrawCall& c : texte) {
+                    if (&c == &e || c.text.find_first_not_of(' ') == std::string::npos) continue;
+                    const TRect k = kasten(c);
+                    const bool ueber = k.left < hoch.right && hoch.left < k.right &&
+                                       k.top < hoch.bottom && hoch.top < k.bottom;
+                    EXPECT_FALSE(ueber && k.left > hoch.left)
+                        << "'" << c.text << "' over m" << e.text;
+                }
+            }
+            EXPECT_GT(exponenten, 0);
+        }
+    }
+}
+
 // The U-value table's headers of the simplified proof: the symbols k_i and
 // k_Feq after their word end inside the table, with real font widths.
 TEST_F(AusweisVarianten, HeaderSymbolsEndInsideTheTable) {
@@ -282,7 +330,8 @@ TEST_F(AusweisVarianten, LowTemperatureWindowRowsShowTheTypesK) {
 }
 
 // The framed box of the reference area: its text stays inside the frame on
-// the page, at screen sizes and in the preview's scale.
+// the page, at screen sizes and in the preview's scale, and its first line
+// holds the whole first clause.
 TEST_F(AusweisVarianten, ReferenceAreaBoxKeepsItsTextInsideTheFrame) {
     Laden(ausweistest::Beispiel());
     Variante('A');
@@ -328,8 +377,12 @@ TEST_F(AusweisVarianten, ReferenceAreaBoxKeepsItsTextInsideTheFrame) {
                          c.deviceBox.top < index->deviceBox.bottom &&
                          index->deviceBox.top < c.deviceBox.bottom)
                 << "'" << c.text << "' under the index";
-        // Nothing lost on the way to the next line.
-        EXPECT_NE(gelesen.find("abgeleitete"), std::string::npos) << gelesen;
+        // The first line ends with "abgeleitete", as the form has it.
+        std::string zeile1;
+        for (const TDrawCall& c : texte)
+            if (std::abs(c.deviceBox.top - anfang->deviceBox.top) <= 1) zeile1 += c.text;
+        EXPECT_NE(zeile1.find("abgeleitete"), std::string::npos) << zeile1;
+        EXPECT_EQ(gelesen.find("abgeleitete"), gelesen.rfind("abgeleitete")) << gelesen;
         EXPECT_NE(gelesen.find("zugrunde."), std::string::npos) << gelesen;
     }
 }

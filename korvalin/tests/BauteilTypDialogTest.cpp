@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -67,6 +68,38 @@ TEST_F(BauteilTyp, KlimaFolgtArtUndUebergangMitDenWertenDesProjekts) {
         EXPECT_EQ(dlg.Execute(), IDOK);
         EXPECT_EQ(t.Klima.ThetaE, f.tauAussen) << f.klicks.back();
         EXPECT_EQ(t.Klima.ThetaOberflaeche_V, f.verdunstungOberflaeche) << f.klicks.back();
+    }
+}
+
+// A new catalogue component has no DIN limit yet (the model stores -1): the
+// dialog shows it as the sheets show a missing limit, and a number once the
+// kind and situation give one.
+TEST_F(BauteilTyp, EinFehlenderDINGrenzwertZeigtStrichWieDieBlaetter) {
+    TRBauteil t; // as the catalogue's "Neu" makes it
+    ASSERT_LT(t.k_wert_max_DIN(), 0);
+    struct Fall {
+        std::vector<int> klicks;
+        const char* gezeigt; // nullptr: a limit in W/(m²K)
+    };
+    const Fall faelle[] = {
+        {{}, " -- "}, {{118, 133}, nullptr}, // exterior wall: DIN 4108-2 Tabellen 1 and 2
+    };
+    for (const Fall& f : faelle) {
+        TRBauteil neu;
+        std::string text;
+        services.Dialogs().Expect([&](TDialog& d) {
+            d.ShowWindow(SW_SHOW);
+            TApplication::PumpWaitingMessages();
+            for (int id : f.klicks) Klick(d, id);
+            text = d.GetDlgItem(200)->GetWindowText();
+            Klick(d, IDCANCEL);
+        });
+        TBauteilTypDialog dlg(nullptr, &neu, nullptr);
+        dlg.Execute();
+        if (f.gezeigt)
+            EXPECT_EQ(text, f.gezeigt);
+        else
+            EXPECT_GT(std::atof(text.c_str()), 0) << text;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/gdi/RecordingDC.h"
 #include "platform/services/MessageBox.h"
 #include "testsupport/ControlInput.h"
+#include "testsupport/DialogFit.h"
 
 #include <cstdlib>
 
@@ -311,6 +312,27 @@ TEST_F(LayoutSeiten, SamplesShowTheChosenFrameCurveAndStyle) {
     // With the colour among its effects, from the style's own.
     EXPECT_EQ(aufrufe[0].effects, TFontEffects::StrikeOutUnderlineColor);
     EXPECT_EQ(aufrufe[0].color, TColor::Black);
+}
+
+// Every page at the sheet's own size: each control whole on its page, each
+// group whole around what it holds, and the page clear of the button strip.
+TEST_F(LayoutSeiten, EveryPageShowsItsGroupsWhole) {
+    schreiben("Haus.ini", "[Kopf/Fu\xDF"
+                          "zeile]\r\nTextKopfzeileL=Stand &[Datum]\r\n");
+    oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
+        b.ShowWindow(SW_SHOW);
+        testsupport::ProcessEvents();
+        const TRect leiste = b.GetDlgItem(9190)->GetWindowRect();
+        for (int tab = Seite; tab <= Adresse; ++tab) {
+            b.SelectTab(tab);
+            testsupport::ProcessEvents();
+            const std::string name = b.GetTabStrip()->GetTabText(tab);
+            EXPECT_EQ(testsupport::ClipProblems(b), std::vector<std::string>{}) << name;
+            const TRect seite = b.GetPageRef(tab)->GetWindowRect();
+            EXPECT_LE(seite.bottom, leiste.top) << name;
+        }
+        b.CmCancel();
+    });
 }
 
 // Every page as the screen shows it, for a reviewer.

@@ -100,6 +100,10 @@ int TBauteilGlaser::term(TDC& dc, int x, int y, const Term& t, bool draw) {
     return x;
 }
 
+TBauteilGlaser::Term TBauteilGlaser::zahlNenner(double z) {
+    return {{Festkomma(z, 4, 2) + "*10", "6", false, false}};
+}
+
 int TBauteilGlaser::bruch(TDC& dc, int x, int yBar, const Term& zaehler, const Term& nenner,
                           int extra) {
     dc.SelectObject(textFont(int(Textstil::Formel)));
@@ -146,9 +150,6 @@ void TBauteilGlaser::formelWinter(TDC& dc, const TRect& r, int fall) {
     const double iz = t.g_aus_T[0];
     const double dauer = bauteil_->Klima.Tauperiode;
 
-    auto zahlNenner = [&](double z) {
-        return Term{{"1/", "", false, true}, {Festkomma(z, 4, 2) + "*10", "6", false, false}};
-    };
     auto symNenner = [](const char* index) {
         return Term{{"1/", "", false, true}, {"D", index, true, true}};
     };
@@ -215,9 +216,6 @@ void TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
     const double ia = quotient(psw2 - pa, za * 1e6);
     const int code = fall == 4 ? t.ZuerstTrocken : 0;
 
-    auto zahlNenner = [&](double z) {
-        return Term{{"1/", "", false, true}, {Festkomma(z, 4, 2) + "*10", "6", false, false}};
-    };
     int bar = r.top + 2 * h;
     auto zeile = [&](const char* index, const char* ende, double pSw, double pEnde,
                      const Term& nenner, double z) {

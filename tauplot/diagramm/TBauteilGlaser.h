@@ -109,6 +109,9 @@ private:
     // wide as the wider part plus extra, the denominator centred under it.
     // Returns the x after the fraction.
     int bruch(TDC& dc, int x, int yBar, const Term& zaehler, const Term& nenner, int extra);
+    // The value of a denominator 1/Δ: the resistance itself, in 10^6 m² h Pa/kg, so that
+    // the numbers divide to the current density they stand for.
+    static Term zahlNenner(double z);
     // The line of numbers under its symbols in the half r of the formula box: indented
     // where it fits, from the symbols' edge where only that fits, else with its
     // result on a line of its own at the right. Returns the y of the next line.

@@ -411,8 +411,22 @@ void TText::LocalRectZeile2(TDC& dc, const TRect& r, std::string_view text, std:
         textIn(dc, text, TRect(r.left, r.top, r.right, unten), DT_SINGLELINE | DT_LEFT);
     }
     Expo(dc, r.right, r.top, base, exponent);
-    const int32_t einheitLinks = r.right + Einheit;
+    // The unit stands right-aligned in its field one unit on, unless it would
+    // reach back over the exponent: then it starts a little after it.
+    int32_t expoEnde = r.right + Einheit / 8;
+    {
+        FontScope font(dc, arial(14));
+        expoEnde += dc.GetTextExtent(base).cx;
+    }
+    {
+        FontScope font(dc, arial(10));
+        expoEnde += dc.GetTextExtent(exponent).cx;
+    }
     FontScope font(dc, arial(14));
-    textIn(dc, unit, TRect(einheitLinks, r.top, einheitLinks + int32_t(1.2 * Einheit), unten),
-           DT_SINGLELINE | DT_RIGHT);
+    const int32_t links = r.right + Einheit, rechts = links + int32_t(1.2 * Einheit);
+    const int32_t breite = dc.GetTextExtent(unit).cx;
+    if (rechts - breite >= expoEnde)
+        textIn(dc, unit, TRect(links, r.top, rechts, unten), DT_SINGLELINE | DT_RIGHT);
+    else
+        textIn(dc, unit, TRect(expoEnde, r.top, expoEnde + breite, unten), DT_SINGLELINE | DT_LEFT);
 }
