@@ -35,8 +35,9 @@ public:
     // it was. Every material is given to file k.
     int AltbestandUebernehmen(int k, std::vector<std::unique_ptr<TBaustoff>> baustoffe,
                               int32_t letzte);
-    // Writes file k: 1 written; 0 not written (bad k, a file that did not
-    // load, or a failed write; LetzterFehler says which).
+    // Writes file k: 1 written; 0 not written (bad k, a file other than the
+    // user's, a file that did not load, or a failed write; LetzterFehler
+    // says which).
     int Speichern(int k);
     // Inserts b into the catalogue its key names, with a fresh number, and
     // saves that file. 1: the catalogue owns b (b is empty afterwards);

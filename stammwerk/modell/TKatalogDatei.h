@@ -143,8 +143,9 @@ public:
     }
 
     // Writes file k: 1 written; 0 not written (k names no file of this
-    // catalogue, the file did not load or is damaged, or the write failed;
-    // LetzterFehler says which). The old file survives a failed write.
+    // catalogue or not the user's, the file did not load or is damaged, or
+    // the write failed; LetzterFehler says which). The old file survives a
+    // failed write.
     int Speichern(int k) {
         if (!gueltig(k)) {
             fehler_ =
