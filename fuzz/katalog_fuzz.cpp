@@ -1,7 +1,7 @@
 // Catalogue files are read from the user's folder: any bytes as a window or
 // component catalogue must neither crash nor be taken half; what was read
-// whole is saved and must read back the same, a damaged file is never
-// written over.
+// whole is saved and must read back the same, a damaged file and the
+// shipped (DIN and maker's) files are never written over.
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "stammwerk/modell/TFensterDatei.h"
 
@@ -20,8 +20,8 @@ void pruefen(std::string_view bytes, int k) {
     if (!WriteFileAtomically(d.Pfad(k), bytes)) std::abort();
     if (d.Oeffnen(k) != 0) return;
     if (d.Liste().GetItemsInContainer() != d.Index().GetItemsInContainer()) std::abort();
-    if (d.Beschaedigt(k)) {
-        // Read only up to the damage: never written over.
+    if (d.Beschaedigt(k) || k != 2) {
+        // Read only up to the damage, or shipped: never written over.
         const auto vorher = ReadWholeFile(d.Pfad(k));
         if (d.Speichern(k) != 0) std::abort();
         const auto nachher = ReadWholeFile(d.Pfad(k));

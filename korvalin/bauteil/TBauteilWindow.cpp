@@ -1,5 +1,6 @@
 #include "korvalin/bauteil/TBauteilWindow.h"
 
+#include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/shell/Bildschirm.h"
 #include "korvalin/shell/Fenstermasse.h"
@@ -10,6 +11,7 @@
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "platform/profile/Profile.h"
+#include "platform/services/MessageBox.h"
 #include "platform/window/ResponseTable.h"
 #include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/TBauteilDatei.h"
@@ -100,9 +102,20 @@ TBauteilDialog* BauteilEditorSuchen(korpusMDIClient& client, const TRBauteil& ba
     return nullptr;
 }
 
+bool BauteilBearbeitbar(const TRBauteil& bauteil) {
+    const TBauteilDatei* katalog = Kataloge().Bauteile();
+    return !katalog || !katalog->Schreibgeschuetzt(&bauteil);
+}
+
 TBauteilDialog* BauteilEditorOeffnen(korpusMDIClient& client, TRBauteil* bauteil, int bereich,
                                      TPBauteil* pBauteil) {
     if (!bauteil) return nullptr;
+    if (!BauteilBearbeitbar(*bauteil)) {
+        MessageBox(
+            NurKopierbarMeldung("Das Bauteil", bauteil->Name, int16_t(bauteil->Schluessel.Katalog)),
+            "Bauteil bearbeiten", MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
     if (auto* offen = BauteilEditorSuchen(client, *bauteil)) {
         if (offen->Projektmodus && pBauteil) {
             offen->PBauteil = pBauteil;

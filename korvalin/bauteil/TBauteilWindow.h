@@ -41,8 +41,11 @@ private:
 // `bereich`, created and listed. The type decides the editor's mode: one
 // with a project number belongs to the project, any other is a catalogue's
 // entry, whose file keeps it as it is until the editor hands its changes
-// over. Null without a type.
+// over. An entry of the maker's file is not edited: the user is told to copy
+// it into his own file, and the result is null, as it is without a type.
 TBauteilDialog* BauteilEditorOeffnen(korpusMDIClient& client, TRBauteil* bauteil, int bereich,
                                      TPBauteil* pBauteil);
+// False for an entry of a catalogue file other than the user's.
+bool BauteilBearbeitbar(const TRBauteil& bauteil);
 // The open editor of a type equal to this one, or null.
 TBauteilDialog* BauteilEditorSuchen(korpusMDIClient& client, const TRBauteil& bauteil);

@@ -1,5 +1,6 @@
 #include "korvalin/bauteil/TFensterWindow.h"
 
+#include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TFensterBearbeitenDialog.h"
 #include "korvalin/shell/Bildschirm.h"
 #include "korvalin/shell/KatalogZugang.h"
@@ -7,6 +8,7 @@
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/korpusMDIClient.h"
+#include "platform/services/MessageBox.h"
 #include "platform/window/ResponseTable.h"
 #include "stammwerk/modell/TFensterDatei.h"
 #include "stammwerk/modell/TProjekt.h"
@@ -97,9 +99,19 @@ TFensterBearbeitenDialog* FensterEditorSuchen(korpusMDIClient& client, const TRF
     return nullptr;
 }
 
+bool FensterBearbeitbar(const TRFenster& typ) {
+    const TFensterDatei* katalog = Kataloge().Fenster();
+    return !katalog || !katalog->Schreibgeschuetzt(&typ);
+}
+
 TFensterBearbeitenDialog* FensterEditorOeffnen(korpusMDIClient& client, TRFenster* typ,
                                                TPFenster* platziert) {
     if (!typ) return nullptr;
+    if (!FensterBearbeitbar(*typ)) {
+        MessageBox(NurKopierbarMeldung("Das Fenster", typ->Name, int16_t(typ->Schluessel.Katalog)),
+                   "Fenster bearbeiten", MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
     if (auto* offen = FensterEditorSuchen(client, typ)) {
         if (offen->Projektmodus && platziert) offen->ProjektfensterSetzen(platziert);
         offen->Fenster->BringWindowToTop();

@@ -47,8 +47,12 @@ private:
 // same type comes to the top (in project mode pointed at the placed window,
 // when one is given); otherwise a new one is made, created and listed. The
 // type decides the mode as for component editors: a project number makes it
-// the project's, any other type is a catalogue's entry. Null without a type.
+// the project's, any other type is a catalogue's entry. An entry of the DIN
+// or the maker's file is not edited: the user is told to copy it into his own
+// file, and the result is null, as it is without a type.
 TFensterBearbeitenDialog* FensterEditorOeffnen(korpusMDIClient& client, TRFenster* typ,
                                                TPFenster* platziert);
+// False for an entry of a catalogue file other than the user's.
+bool FensterBearbeitbar(const TRFenster& typ);
 // The open editor of this very type, or null.
 TFensterBearbeitenDialog* FensterEditorSuchen(korpusMDIClient& client, const TRFenster* typ);

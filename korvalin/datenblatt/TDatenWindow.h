@@ -188,6 +188,16 @@ private:
     void layoutLauf();
     // The component of a component sheet's page shown; none on other pages.
     const TRBauteil* bauteilDerSeite() const;
+    // What "Bauteil bearbeiten" opens for the page shown: the components of
+    // its Heindl and comparison blocks, then its first component or window
+    // block (a component on the area range the block shows). Entries of the
+    // DIN and maker's catalogue files are left out: they are only copied.
+    struct Bearbeitungsziel {
+        TRBauteil* bauteil = nullptr;
+        TRFenster* fenster = nullptr;
+        int bereich = 0;
+    };
+    std::vector<Bearbeitungsziel> bearbeitungsziele() const;
     // The row of the list table under a point that may open an editor; -1 for none.
     int zeileUnter(TPoint blatt, bool doppelklick);
     bool aufDiagrammbeschriftung(TPoint blatt) const;

@@ -3,6 +3,8 @@
 #include "hilfsmittel/layout/BtSeitenGroessen.h"
 #include "hilfsmittel/layout/FirmenLogo.h"
 #include "hilfsmittel/layout/LogoGroessen.h"
+#include "korvalin/bauteil/TBauteilWindow.h"
+#include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/datenblatt/DatenblattZustand.h"
 #include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/layout/LayoutEinstellungen.h"
@@ -103,8 +105,9 @@ void TDatenWindow::editBefehleEintragen() {
         ce.SetCheck(SeitenEditModus ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
     });
     r.CommandEnable(CM_LAYOUT_EINSTELLUNGEN, [](TCommandEnabler& ce) { ce.Enable(true); });
-    r.CommandEnable(CM_BAUTEIL_BEARBEITEN,
-                    [this](TCommandEnabler& ce) { ce.Enable(BauteilBearbeitenMoeglich()); });
+    r.CommandEnable(CM_BAUTEIL_BEARBEITEN, [this](TCommandEnabler& ce) {
+        ce.Enable(BauteilBearbeitenMoeglich() && !bearbeitungsziele().empty());
+    });
     // The overview by envelope areas (its facades) or by reference components (its types).
     for (const bool huelle : {true, false}) {
         const int id = huelle ? CM_NACH_HUELLFLAECHEN : CM_NACH_REFERENZBAUTEILEN;
@@ -176,8 +179,10 @@ void TDatenWindow::GrafikDrehen(bool umkehren) {
     const int seite = BildschirmSeite() + 1;
     // Each component of the page turns once, however many blocks it has there.
     std::vector<TRBauteil*> bauteile;
+    // The maker's components keep the drawing their file gives them.
     for (const TBlock& b : Bloecke)
         if (b.Seite == seite && b.Bauteil && b.Nummer > 0 && b.Abschnitt == 4 &&
+            BauteilBearbeitbar(*b.Bauteil) &&
             std::find(bauteile.begin(), bauteile.end(), b.Bauteil) == bauteile.end())
             bauteile.push_back(b.Bauteil);
     if (bauteile.empty()) return;
@@ -200,10 +205,10 @@ void TDatenWindow::GrafikDrehen(bool umkehren) {
             ausgaben.insert(int16_t(b->Schluessel.Katalog));
     }
     if (projekt && Korpus().ProjektOffen) ProjektGeaendertSetzen(true);
-    // Only the maker's and the user's catalogue have files; each is written
-    // once, and a failed write is told once.
+    // Only the user's catalogue is written here, once, and a failed write is
+    // told once.
     for (int ausgabe : ausgaben)
-        if ((ausgabe == 1 || ausgabe == 2) && katalog && katalog->Speichern(ausgabe) != 1)
+        if (ausgabe == 2 && katalog && katalog->Speichern(ausgabe) != 1)
             MessageBox("Der Bauteilkatalog konnte nicht gespeichert werden.\n" +
                            katalog->LetzterFehler(),
                        "Info", MB_OK | MB_ICONEXCLAMATION);
@@ -324,25 +329,37 @@ int bereichBis(const std::vector<TBlock>& bloecke, size_t bis) {
 
 } // namespace
 
-void TDatenWindow::BauteilBearbeiten() {
+std::vector<TDatenWindow::Bearbeitungsziel> TDatenWindow::bearbeitungsziele() const {
     const int seite = BildschirmSeite() + 1;
+    std::vector<Bearbeitungsziel> ziele;
+    const auto bauteil = [&](TRBauteil* b, int bereich) {
+        if (BauteilBearbeitbar(*b)) ziele.push_back({b, nullptr, bereich});
+    };
     for (const TBlock& b : Bloecke)
         if (b.Seite == seite && b.Bauteil && b.Abschnitt >= 12 && b.Abschnitt <= 14)
-            Editoren().BauteilEditor(*b.Bauteil, nullptr, EditorAuftrag::Zeigen);
-    // Of the component and window blocks of the page only the first opens
-    // its editor, a component's on the area range the block shows.
+            bauteil(b.Bauteil, 0);
+    // Of the component and window blocks of the page only the first counts.
     for (size_t i = 0; i < Bloecke.size(); ++i) {
         const TBlock& b = Bloecke[i];
         if (b.Seite != seite || b.Nummer <= 0) continue;
         if (b.Abschnitt == 4 && b.Bauteil) {
-            Editoren().BauteilEditor(*b.Bauteil, nullptr, EditorAuftrag::Zeigen,
-                                     bereichBis(Bloecke, i));
-            return;
+            bauteil(b.Bauteil, bereichBis(Bloecke, i));
+            break;
         }
         if (b.Abschnitt == 5 && b.Fenster) {
-            Editoren().FensterEditor(*b.Fenster, nullptr, EditorAuftrag::Zeigen);
-            return;
+            if (FensterBearbeitbar(*b.Fenster)) ziele.push_back({nullptr, b.Fenster, 0});
+            break;
         }
+    }
+    return ziele;
+}
+
+void TDatenWindow::BauteilBearbeiten() {
+    for (const Bearbeitungsziel& z : bearbeitungsziele()) {
+        if (z.bauteil)
+            Editoren().BauteilEditor(*z.bauteil, nullptr, EditorAuftrag::Zeigen, z.bereich);
+        else
+            Editoren().FensterEditor(*z.fenster, nullptr, EditorAuftrag::Zeigen);
     }
 }
 

@@ -71,6 +71,9 @@ struct FensterKatalog : shelltest::Programm {
                        {2, "Eigenes A", 1.3},
                        {2, "Eigenes B", 1.1}};
         int position[3] = {0, 0, 0};
+        // The DIN file is written as the shipped one is made; the user's
+        // windows are inserted as the user inserts them.
+        std::vector<std::unique_ptr<TRFenster>> din;
         for (const auto& f : fenster) {
             auto t = std::make_unique<TRFenster>();
             t->Name = f.name;
@@ -79,9 +82,15 @@ struct FensterKatalog : shelltest::Programm {
             t->Schluessel.Katalog = uint16_t(f.datei);
             t->Schluessel.Gruppe = 0;
             t->Schluessel.Untergruppe = 0;
-            t->Schluessel.Position = uint16_t(position[f.datei]++);
-            ASSERT_EQ(katalog->Einfuegen(t), 1) << katalog->LetzterFehler();
+            t->Schluessel.Position = uint16_t(position[f.datei]);
+            t->Schluessel.Nummer = position[f.datei]++;
+            if (f.datei == 0)
+                din.push_back(std::move(t));
+            else
+                ASSERT_EQ(katalog->Einfuegen(t), 1) << katalog->LetzterFehler();
         }
+        ASSERT_EQ(katalog->AltbestandUebernehmen(0, std::move(din), position[0] - 1), 1)
+            << katalog->LetzterFehler();
         Starten();
         Pump();
     }

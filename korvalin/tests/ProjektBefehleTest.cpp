@@ -510,12 +510,16 @@ TEST_F(Projektbefehle, OpeningASecondProjectOverTheFirstWithRealEvents) {
     }
 }
 
-// The catalogue picker answers with the first entry of the maker's catalogue.
+// The catalogue picker answers with the first entry of the user's catalogue.
 struct ErstesKatalogbauteil : EditorZugang {
     bool BauteileWaehlen(std::vector<TBaustoffSchluessel>& gewaehlt) override {
         const TBauteilDatei* katalog = Kataloge().Bauteile();
-        if (!katalog || katalog->Liste().IsEmpty()) return false;
-        gewaehlt.push_back(katalog->Liste()[0].Schluessel);
+        const TRBauteil* eigenes = katalog ? katalog->Liste().FirstThat([](const TRBauteil& b) {
+            return b.Schluessel.Katalog == 2;
+        })
+                                           : nullptr;
+        if (!eigenes) return false;
+        gewaehlt.push_back(eigenes->Schluessel);
         return true;
     }
 };
@@ -532,7 +536,15 @@ TEST_F(Projektbefehle, AusDateiEinfuegenNimmtDenEintragWieSeineDatei) {
     Pump();
     ASSERT_NE(projekt(), nullptr);
 
-    auto& eintrag = const_cast<TRBauteil&>(katalog->Bauteile()->Liste()[0]);
+    // The user's copy of the maker's first entry: only the user's entries are edited.
+    auto kopie = std::make_unique<TRBauteil>(katalog->Bauteile()->Liste()[0]);
+    kopie->Name = "Eigene Wand";
+    kopie->Schluessel.Katalog = 2;
+    kopie->Schluessel.Untergruppe = 0;
+    kopie->Schluessel.Position = 0;
+    ASSERT_EQ(katalog->Bauteile()->Einfuegen(kopie), 1) << katalog->Bauteile()->LetzterFehler();
+    auto& eintrag = *katalog->Bauteile()->Eintrag(katalog->Bauteile()->Liste().FirstThat(
+        [](const TRBauteil& b) { return b.Name == "Eigene Wand"; }));
     const double dicke = eintrag.Flaechenanteile[0].SchichtNr(0)->Schichtdicke;
     TBauteilDialog* editor = BauteilEditorOeffnen(*app->Client(), &eintrag, 0, nullptr);
     ASSERT_NE(editor, nullptr);

@@ -2,6 +2,7 @@
 
 #include "stammwerk/modell/DateiErsetzen.h"
 #include "stammwerk/modell/ListenGrenze.h"
+#include "stammwerk/modell/NurAnwenderdatei.h"
 
 #include "platform/base/ByteStream.h"
 #include "platform/base/FileIO.h"
@@ -91,6 +92,15 @@ int TBaustoffDatei::Oeffnen(int k) {
 
 bool TBaustoffDatei::schreiben(int k, std::string& fehler,
                                const std::vector<const TBaustoff*>& ohne) const {
+    if (k != Anwenderkatalog) {
+        fehler = NurAnwenderdateiMeldung(pfad_[size_t(k)], pfad_[Anwenderkatalog]);
+        return false;
+    }
+    return dateiSchreiben(k, fehler, ohne);
+}
+
+bool TBaustoffDatei::dateiSchreiben(int k, std::string& fehler,
+                                    const std::vector<const TBaustoff*>& ohne) const {
     ByteWriter out;
     TDateiKopf(int16_t(k + 1)).Schreiben(out);
     out.WriteI32(letzteNummer_[size_t(k)]);
@@ -132,7 +142,7 @@ int TBaustoffDatei::AltbestandUebernehmen(int k, std::vector<std::unique_ptr<TBa
     baustoffe_.AddAllAfterEquals(std::move(baustoffe));
     index_.AddAllAfterEquals(std::move(zeiger));
     letzteNummer_[size_t(k)] = letzte;
-    if (schreiben(k, fehler_)) {
+    if (dateiSchreiben(k, fehler_, {})) {
         geladen_[size_t(k)] = true;
         return 1;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The three material catalogues (DIN, maker's, user's) in one list ordered
 // by key, with an alphabetical index. File k (0, 1, 2) has header type k + 1.
+// Entries are written to the user's file (2) only (NurAnwenderdatei.h).
 #include "stammwerk/modell/DateiStand.h"
 #include "stammwerk/modell/TBSZeiger.h"
 #include "stammwerk/modell/TBaustoff.h"
@@ -16,6 +17,7 @@
 class TBaustoffDatei {
 public:
     static constexpr const char* DateiNamen[3] = {"bs_din.dat", "bs_qtx.dat", "bs_anw.dat"};
+    static constexpr int Anwenderkatalog = 2;
 
     // verzeichnis: the folder of the three files.
     explicit TBaustoffDatei(const std::filesystem::path& verzeichnis);
@@ -33,8 +35,9 @@ public:
     // it was. Every material is given to file k.
     int AltbestandUebernehmen(int k, std::vector<std::unique_ptr<TBaustoff>> baustoffe,
                               int32_t letzte);
-    // Writes file k: 1 written; 0 not written (bad k, a file that did not
-    // load, or a failed write; LetzterFehler says which).
+    // Writes file k: 1 written; 0 not written (bad k, a file other than the
+    // user's, a file that did not load, or a failed write; LetzterFehler
+    // says which).
     int Speichern(int k);
     // Inserts b into the catalogue its key names, with a fresh number, and
     // saves that file. 1: the catalogue owns b (b is empty afterwards);
@@ -57,9 +60,12 @@ public:
 
 private:
     static bool gueltig(int k) { return k >= 0 && k <= 2; }
-    // Writes file k, leaving out the materials `ohne`.
+    // Writes file k, leaving out the materials `ohne`: every change of an
+    // entry is written here, and only to the user's file.
     bool schreiben(int k, std::string& fehler,
                    const std::vector<const TBaustoff*>& ohne = {}) const;
+    bool dateiSchreiben(int k, std::string& fehler,
+                        const std::vector<const TBaustoff*>& ohne) const;
 
     TISListImp<TBaustoff> baustoffe_;
     TISListImp<TBSZeiger> index_;

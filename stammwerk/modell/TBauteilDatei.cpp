@@ -13,8 +13,8 @@ int alteBauteilVersion(const std::string& version) {
 } // namespace
 
 const TKatalogArt TBauteilDatei::Art = {
-    "Bauteil",         1, 2, {"bt_qtx.dat", "bt_anw.dat", nullptr}, DateiTypBauteileQTX, RegelV600,
-    alteBauteilVersion};
+    "Bauteil",          1, 2, {"bt_qtx.dat", "bt_anw.dat", nullptr}, DateiTypBauteileQTX, RegelV600,
+    alteBauteilVersion, 2};
 
 int TBauteilDatei::GruppeDerBauteilart(int bauteilart) {
     switch (bauteilart) {

@@ -18,4 +18,5 @@ const TKatalogArt TFensterDatei::Art = {"Fenster",
                                         {"fnst_din.dat", "fnst_qtx.dat", "fnst_anw.dat"},
                                         DateiTypFensterDIN,
                                         RegelV400bisV600,
-                                        alteFensterVersion};
+                                        alteFensterVersion,
+                                        2};

@@ -6,7 +6,8 @@
 // Reading keeps what it could read: a record that cannot be read ends the
 // file, and the records before it stay; such a file is then never written,
 // which would drop the records after the damage. Saving replaces a file
-// atomically and changes memory only when the file is written.
+// atomically and changes memory only when the file is written. Entries are
+// written to the user's file only (NurAnwenderdatei.h).
 //
 // Editors change records in place. Until an editor hands its changes over,
 // every write keeps its record as the file held it, so that a change the
@@ -17,6 +18,7 @@
 #include "stammwerk/modell/DateiStand.h"
 #include "stammwerk/modell/KatalogListe.h"
 #include "stammwerk/modell/ListenGrenze.h"
+#include "stammwerk/modell/NurAnwenderdatei.h"
 #include "stammwerk/modell/TDateiKopf.h"
 #include "stammwerk/modell/TISListImp.h"
 #include "stammwerk/modell/TKatalogZeiger.h"
@@ -40,6 +42,7 @@ struct TKatalogArt {
     int16_t ErsterDateityp; // header type of the first file; the others follow
     int VersionsRegel;      // TDateiKopf rule of the current versions
     int (*AlteVersion)(const std::string& version); // Oeffnen's code for an older file
+    int Anwenderkatalog; // Katalog value of the user's file, the only one entries change in
 };
 
 template <class T>
@@ -130,7 +133,7 @@ public:
         index_.AddAllAfterEquals(std::move(zeiger));
         letzteNummer_[i] = letzte;
         beschaedigt_[i] = false;
-        if (schreiben(k, {})) {
+        if (dateiSchreiben(k, {})) {
             geladen_[i] = true;
             return 1;
         }
@@ -140,8 +143,9 @@ public:
     }
 
     // Writes file k: 1 written; 0 not written (k names no file of this
-    // catalogue, the file did not load or is damaged, or the write failed;
-    // LetzterFehler says which). The old file survives a failed write.
+    // catalogue or not the user's, the file did not load or is damaged, or
+    // the write failed; LetzterFehler says which). The old file survives a
+    // failed write.
     int Speichern(int k) {
         if (!gueltig(k)) {
             fehler_ =
@@ -248,6 +252,13 @@ public:
         return uebergeben(e, [&] { return Speichern(int16_t(e->Schluessel.Katalog)); });
     }
 
+    // e is a record of this catalogue in a file other than the user's: it is
+    // not changed there, only copied into the user's file.
+    bool Schreibgeschuetzt(const T* e) const {
+        return liste_.FirstThat([&](const T& x) { return &x == e; }) &&
+               int16_t(e->Schluessel.Katalog) != art_.Anwenderkatalog;
+    }
+
     // The catalogue's own record behind a listed one, for an editor that
     // changes it in place; null when it is not in the catalogue.
     T* Eintrag(const T* t) {
@@ -301,7 +312,16 @@ private:
         return true;
     }
 
+    // Every change of an entry is written here.
     bool schreiben(int k, const std::vector<const T*>& ohne) {
+        if (k != art_.Anwenderkatalog) {
+            fehler_ = NurAnwenderdateiMeldung(pfad_[index(k)], pfad_[index(art_.Anwenderkatalog)]);
+            return false;
+        }
+        return dateiSchreiben(k, ohne);
+    }
+
+    bool dateiSchreiben(int k, const std::vector<const T*>& ohne) {
         ByteWriter out;
         TDateiKopf(int16_t(dateityp(k))).Schreiben(out);
         out.WriteI32(letzteNummer_[index(k)]);

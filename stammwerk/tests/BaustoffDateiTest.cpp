@@ -135,12 +135,12 @@ TEST(BaustoffDatei, FileEndingAfterTheLastNumberIsAnEmptyCatalogue) {
     EXPECT_EQ(d.LetzteNummer(0), 17);
 
     // Ending right after the header: empty too, and saved like any empty catalogue.
-    WriteText(dir / "bs_qtx.dat", KopfBytes("6.00", 2));
-    EXPECT_EQ(d.Oeffnen(1), 0);
+    WriteText(dir / "bs_anw.dat", KopfBytes("6.00", 3));
+    EXPECT_EQ(d.Oeffnen(2), 0);
     EXPECT_TRUE(d.Baustoffe().IsEmpty());
-    EXPECT_EQ(d.LetzteNummer(1), -1);
-    EXPECT_EQ(d.Speichern(1), 1);
-    EXPECT_EQ(ReadText(dir / "bs_qtx.dat"), katalog(1, -1, ""));
+    EXPECT_EQ(d.LetzteNummer(2), -1);
+    EXPECT_EQ(d.Speichern(2), 1);
+    EXPECT_EQ(ReadText(dir / "bs_anw.dat"), katalog(2, -1, ""));
 }
 
 TEST(BaustoffDatei, VersionsAndForeignFiles) {

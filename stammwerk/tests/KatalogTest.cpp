@@ -156,44 +156,46 @@ TEST(FensterDatei, ADamagedFileIsNeverOverwritten) {
     EXPECT_NE(finde(d, "A"), nullptr);
     EXPECT_EQ(ReadText(dir / "fnst_anw.dat"), datei);
 
-    // The other files of the catalogue are written as before.
+    // The other files of the catalogue are converted as before.
     ASSERT_EQ(d.Oeffnen(1), 0);
-    auto qtx = typ<TRFenster>("Q", 1, 1, 0);
-    EXPECT_EQ(d.Einfuegen(qtx), 1);
+    std::vector<std::unique_ptr<TRFenster>> qtx;
+    qtx.push_back(typ<TRFenster>("Q", 1, 1, 0));
+    EXPECT_EQ(d.AltbestandUebernehmen(1, std::move(qtx), 0), 1);
 }
 
 TEST(FensterDatei, InsertingMovesLaterPositionsAndAFailedWriteMovesThemBack) {
     TempDir dir;
     TFensterDatei d(dir.Path());
-    ASSERT_EQ(d.Oeffnen(1), 0);
+    ASSERT_EQ(d.Oeffnen(2), 0);
     for (uint16_t p = 0; p < 3; ++p) {
-        auto f = typ<TRFenster>(("P" + std::to_string(p)).c_str(), 1, 2, p);
+        auto f = typ<TRFenster>(("P" + std::to_string(p)).c_str(), 2, 2, p);
         ASSERT_EQ(d.Einfuegen(f), 1);
     }
-    // The same group of the user catalogue is not touched.
-    ASSERT_EQ(d.Oeffnen(2), 0);
-    auto anw = typ<TRFenster>("Anw", 2, 2, 1);
-    ASSERT_EQ(d.Einfuegen(anw), 1);
-    const std::string vorher = ReadText(dir / "fnst_qtx.dat");
+    // The same group of the maker's catalogue is not touched.
+    ASSERT_EQ(d.Oeffnen(1), 0);
+    std::vector<std::unique_ptr<TRFenster>> qtx;
+    qtx.push_back(typ<TRFenster>("Qtx", 1, 2, 1));
+    ASSERT_EQ(d.AltbestandUebernehmen(1, std::move(qtx), 0), 1);
+    const std::string vorher = ReadText(dir / "fnst_anw.dat");
 
-    auto neu = typ<TRFenster>("Neu", 1, 2, 1);
+    auto neu = typ<TRFenster>("Neu", 2, 2, 1);
     filefaults::FailNext(filefaults::Step::Rename);
     EXPECT_EQ(d.Einfuegen(neu), 0);
     filefaults::Clear();
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(finde(d, "P1")->Schluessel.Position, 1);
     EXPECT_EQ(finde(d, "P2")->Schluessel.Position, 2);
-    EXPECT_EQ(d.LetzteNummer(1), 2);
+    EXPECT_EQ(d.LetzteNummer(2), 2);
     EXPECT_EQ(finde(d, "Neu"), nullptr);
     EXPECT_FALSE(d.LetzterFehler().empty());
-    EXPECT_EQ(ReadText(dir / "fnst_qtx.dat"), vorher);
+    EXPECT_EQ(ReadText(dir / "fnst_anw.dat"), vorher);
 
     ASSERT_EQ(d.Einfuegen(neu), 1);
     EXPECT_EQ(finde(d, "P0")->Schluessel.Position, 0);
     EXPECT_EQ(finde(d, "Neu")->Schluessel.Position, 1);
     EXPECT_EQ(finde(d, "P1")->Schluessel.Position, 2);
     EXPECT_EQ(finde(d, "P2")->Schluessel.Position, 3);
-    EXPECT_EQ(finde(d, "Anw")->Schluessel.Position, 1);
+    EXPECT_EQ(finde(d, "Qtx")->Schluessel.Position, 1);
     EXPECT_EQ(finde(d, "Neu")->Schluessel.Nummer, 3);
 }
 
@@ -256,8 +258,8 @@ TEST(BauteilDatei, GroupsOfTheKinds) {
 TEST(BauteilDatei, AFailedMoveLeavesTheComponentWhereItWas) {
     TempDir dir;
     TBauteilDatei d(dir.Path());
-    ASSERT_EQ(d.Oeffnen(1), 0);
-    auto b = typ<TRBauteil>("Dach", 1, 1, 0);
+    ASSERT_EQ(d.Oeffnen(2), 0);
+    auto b = typ<TRBauteil>("Dach", 2, 1, 0);
     ASSERT_EQ(d.Einfuegen(b), 1);
     TRBauteil* im = const_cast<TRBauteil*>(finde(d, "Dach"));
     im->Bauteilart = 3;
@@ -268,7 +270,7 @@ TEST(BauteilDatei, AFailedMoveLeavesTheComponentWhereItWas) {
     ASSERT_NE(da, nullptr);
     EXPECT_EQ(da->Schluessel.Gruppe, 1);
     EXPECT_EQ(da->Schluessel.Nummer, 0);
-    EXPECT_EQ(d.LetzteNummer(1), 0);
+    EXPECT_EQ(d.LetzteNummer(2), 0);
     EXPECT_EQ(d.Index().GetItemsInContainer(), 1u);
 }
 

@@ -116,7 +116,9 @@ TEST(ProjektKatalog, AWindowKeepsItsKeyAndDINWindowsComeInToo) {
     auto din = modelltest::Fenstertyp("DIN Isolierglas", 2.6, 0.75);
     schluesselSetzen(*din, 0, 1, 0);
     din->PFensterListe.Add(TTypNummer{10, 3});
-    ASSERT_EQ(d.Einfuegen(din), 1);
+    std::vector<std::unique_ptr<TRFenster>> dinDatei;
+    dinDatei.push_back(std::move(din));
+    ASSERT_EQ(d.AltbestandUebernehmen(0, std::move(dinDatei), 0), 1);
     auto eigen = modelltest::Fenstertyp("Holzfenster", 1.4, 0.6);
     schluesselSetzen(*eigen, 2, 1, 0);
     ASSERT_EQ(d.Einfuegen(eigen), 1);
