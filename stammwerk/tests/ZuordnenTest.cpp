@@ -190,7 +190,7 @@ TEST(FensterPlatzieren, NimmtDieWerteDerFassadeAufDieEsKommt) {
             EXPECT_EQ(x->z_bew, 0.5);
             EXPECT_EQ(x->Verschattung, 0.3);
             EXPECT_EQ(x->Neigung, 45);
-            // South, DIN 4108 / WSchVO 1995 annex 1: I = 400 kWh/m²a.
+            // South, WSchVO 1995 annex 1 (solar gains): I = 400 kWh/(m²a).
             EXPECT_DOUBLE_EQ(x->Q_S_voll, 400 * 0.46 * 0.6 * x->Nettoflaeche);
         } else {
             EXPECT_EQ(x->Orientierung, 3);
