@@ -177,18 +177,14 @@ int TProjekt::CADTransferDateiLesen(std::string_view datei, std::vector<TCADMeld
         if (d.Art == TCADBauteilDaten::ArtFenster && n < 0) {
             TRFenster& typ = FensterNeu(std::make_unique<TRFenster>());
             auto p = std::make_unique<TPFenster>();
-            p->Nummer = uint16_t(NaechsteFensterNummer++);
             p->RFenster = &typ;
-            p->RFensterNummer = typ.Nummer;
             p->CADNummer = d.CADNummer;
-            p->FassadenNummer = fassade.Nummer;
-            p->CADFensterDatenUebernehmen(d);
-            p->Berechnen(Baumassnahme, NormaleInnentemperatur, WestAnsatz, Zusatzpruefung,
-                         Fugenkoeffizient_max);
-            const TTypNummer ref{TTypNummer::Fenster, int16_t(p->Nummer)};
-            typ.PFensterListe.Add(ref);
-            fassade.Elemente.Add(ref);
-            PFenster.Add(std::move(p));
+            TPFenster* neu = PFensterEinfuegen(std::move(p), &fassade, 0);
+            // The line names the window's own direction: it wins over the
+            // facade, which gathers every direction.
+            neu->CADFensterDatenUebernehmen(d);
+            neu->Berechnen(Baumassnahme, NormaleInnentemperatur, WestAnsatz, Zusatzpruefung,
+                           Fugenkoeffizient_max);
         } else if (d.Art == TCADBauteilDaten::ArtFenster) {
             TPFenster* p = PFensterNr(n);
             p->CADFensterDatenUebernehmen(d);

@@ -418,7 +418,7 @@ TPFenster* TProjekt::PFensterEinfuegen(std::unique_ptr<TPFenster> p, TFassade* f
     p->Name = platzierungsName(t->Name, t->PFensterListe.GetItemsInContainer());
     p->Nummer = uint16_t(NaechsteFensterNummer++);
     p->RFensterNummer = t->Nummer;
-    p->FassadenNummer = f->Nummer;
+    fensterPlatzieren(*p, *f);
     const TTypNummer ref{TTypNummer::Fenster, int16_t(p->Nummer)};
     t->PFensterListe.Add(ref);
     f->Elemente.Add(ref);
@@ -437,13 +437,31 @@ TPFenster* TProjekt::PFensterNeu(TRFenster* t, TFassade* f, int rechnen) {
     if (!t || !f) return nullptr;
     auto p = std::make_unique<TPFenster>();
     p->RFenster = t;
-    // A new window takes the facade's defaults for new windows.
-    p->Orientierung = f->Orientierung;
-    p->z_fest = f->z_fest_Vorgabe;
-    p->z_bew = f->z_bew_Vorgabe;
-    p->Verschattung = f->Verschattung_Vorgabe;
-    p->Neigung = f->Neigung_Vorgabe;
     return PFensterEinfuegen(std::move(p), f, rechnen);
+}
+
+namespace {
+bool gleicheFensterVorgaben(const TFassade& a, const TFassade& b) {
+    return a.Orientierung == b.Orientierung && a.z_fest_Vorgabe == b.z_fest_Vorgabe &&
+           a.z_bew_Vorgabe == b.z_bew_Vorgabe && a.Verschattung_Vorgabe == b.Verschattung_Vorgabe &&
+           a.Neigung_Vorgabe == b.Neigung_Vorgabe;
+}
+} // namespace
+
+void TProjekt::fensterPlatzieren(TPFenster& p, const TFassade& ziel) {
+    // A window that comes from elsewhere faces its new facade: what it had
+    // would count the sun of another. On its own facade, or from one that
+    // decides the same for its windows (a copied facade), it keeps what the
+    // user set for it alone.
+    const TFassade* herkunft = FassadeNr(p.FassadenNummer);
+    if (!herkunft || (herkunft != &ziel && !gleicheFensterVorgaben(*herkunft, ziel))) {
+        p.Orientierung = ziel.Orientierung;
+        p.z_fest = ziel.z_fest_Vorgabe;
+        p.z_bew = ziel.z_bew_Vorgabe;
+        p.Verschattung = ziel.Verschattung_Vorgabe;
+        p.Neigung = ziel.Neigung_Vorgabe;
+    }
+    p.FassadenNummer = ziel.Nummer;
 }
 
 TPBauteil* TProjekt::FirstPBauteil(const TRBauteil* t) {

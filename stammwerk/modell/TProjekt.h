@@ -296,6 +296,10 @@ private:
     Platzierung platzierung(TTypNummer ref);
     void einbauEintragen(TTypNummer ref, TTypNummer traeger);
     void fassadeWechseln(TTypNummer ref, TFassade* alt, TFassade* neu);
+    // Every window that goes onto a facade (new, moved, copied, imported)
+    // passes here: it takes the facade's number and, when it comes from
+    // elsewhere, what the facade sets for its windows.
+    void fensterPlatzieren(TPFenster& p, const TFassade& ziel);
     int kopierTiefe_ = 0; // bounds copying along inserted items read from a file
     bool listenLesen(ByteReader& in, const std::array<int16_t, 8>& n, std::string& grund);
     void leeren();

@@ -11,7 +11,7 @@ namespace {
 
 // Two facades; a wall type (kind 0) and a roof type (kind 3); a window type.
 // On F0: wall W with two inserted windows; on F1: a second wall.
-struct Haus : ::testing::Test {
+struct HausModell {
     TProjekt p;
     TFassade* f0 = neueFassade(0);
     TFassade* f1 = neueFassade(1);
@@ -35,6 +35,9 @@ struct Haus : ::testing::Test {
         t->Bauteilart = art;
         return p.BauteilNeu(std::move(t));
     }
+};
+
+struct Haus : ::testing::Test, HausModell {
     void SetUp() override {
         ASSERT_TRUE(a && b);
         pruefen();
@@ -110,6 +113,96 @@ TEST_F(Haus, FensterAufAndererFassadeNimmtDerenOrientierung) {
     ASSERT_EQ(p.InTraegerVerschieben(ref(a), ref(w)), 1); // into the wall on F0
     EXPECT_EQ(a->Orientierung, 0);
     pruefen();
+}
+
+// Every way a window goes onto a facade from elsewhere: it takes what the
+// facade sets for its windows, and its solar gain is the one of that
+// direction. On its own facade, and on a copy of its facade, it keeps what
+// the user set for it alone.
+TEST(FensterPlatzieren, NimmtDieWerteDerFassadeAufDieEsKommt) {
+    const auto ref = [](auto* x) { return TProjekt::Referenz(*x); };
+    // The copy of a (with its carrier copied along) on F1.
+    const auto einbauDerKopie = [](HausModell& h, TPBauteil* wand) {
+        return wand ? h.p.PFensterNr(wand->Einbauten[0].Nummer) : nullptr;
+    };
+    struct Fall {
+        const char* weg;
+        std::function<TPFenster*(HausModell&)> tun;
+        bool vonF1Bestimmt;
+    };
+    const Fall faelle[] = {
+        {"neu", [](HausModell& h) { return h.p.PFensterNeu(&h.fenster, h.f1, 1); }, true},
+        {"neu in eine Wand",
+         [&](HausModell& h) { return h.p.PFensterNeuEinbauen(&h.fenster, ref(h.w2)); }, true},
+        {"bewegt",
+         [&](HausModell& h) { return h.p.AufFassadeVerschieben(ref(h.a), h.f1) ? h.a : nullptr; },
+         true},
+        {"mit seiner Wand bewegt",
+         [&](HausModell& h) { return h.p.AufFassadeVerschieben(ref(h.w), h.f1) ? h.a : nullptr; },
+         true},
+        {"in eine Wand gezogen",
+         [&](HausModell& h) {
+             return h.p.InTraegerVerschieben(ref(h.a), ref(h.w2)) ? h.a : nullptr;
+         },
+         true},
+        {"kopiert", [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.f1, 1); }, true},
+        {"in eine Wand kopiert",
+         [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.w2, nullptr); }, true},
+        {"mit seiner Wand kopiert",
+         [&](HausModell& h) { return einbauDerKopie(h, h.p.PBauteilKopieren(h.w, h.f1, 1)); },
+         true},
+        {"auf die eigene Fassade",
+         [&](HausModell& h) { return h.p.AufFassadeVerschieben(ref(h.a), h.f0) ? h.a : nullptr; },
+         false},
+        {"auf der eigenen Fassade kopiert",
+         [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.f0, 1); }, false},
+        {"mit der Fassade kopiert",
+         [&](HausModell& h) {
+             TFassade* kopie = h.p.FassadeKopieren(h.f0);
+             return kopie ? einbauDerKopie(h, h.p.PBauteilNr(kopie->Elemente[0].Nummer)) : nullptr;
+         },
+         false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.weg);
+        HausModell h;
+        h.fenster.g = 0.6;
+        h.f0->Orientierung = 0; // north, the rest as constructed
+        h.f1->Orientierung = 1; // south
+        h.f1->z_fest_Vorgabe = 0.8;
+        h.f1->z_bew_Vorgabe = 0.5;
+        h.f1->Verschattung_Vorgabe = 0.3;
+        h.f1->Neigung_Vorgabe = 45;
+        // a: 2 m², set by hand to face east and be a little shaded.
+        h.a->Orientierung = 3;
+        h.a->Verschattung = 0.2;
+        h.a->z_bew = 0.7;
+        h.a->Bruttoflaeche = 2;
+        h.p.FlaecheBerechnen(h.a);
+        TPFenster* x = fall.tun(h);
+        ASSERT_NE(x, nullptr);
+        const TFassade* fassade = h.p.FassadeNr(x->FassadenNummer);
+        ASSERT_NE(fassade, nullptr);
+        if (fall.vonF1Bestimmt) {
+            EXPECT_EQ(fassade, h.f1);
+            EXPECT_EQ(x->Orientierung, 1);
+            EXPECT_EQ(x->z_fest, 0.8);
+            EXPECT_EQ(x->z_bew, 0.5);
+            EXPECT_EQ(x->Verschattung, 0.3);
+            EXPECT_EQ(x->Neigung, 45);
+            // South, WSchVO 1995 annex 1 (solar gains): I = 400 kWh/(m²a).
+            EXPECT_DOUBLE_EQ(x->Q_S_voll, 400 * 0.46 * 0.6 * x->Nettoflaeche);
+        } else {
+            EXPECT_EQ(x->Orientierung, 3);
+            EXPECT_EQ(x->z_fest, 1.0);
+            EXPECT_EQ(x->z_bew, 0.7);
+            EXPECT_EQ(x->Verschattung, 0.2);
+            EXPECT_EQ(x->Neigung, 90);
+            EXPECT_DOUBLE_EQ(x->Q_S_voll, 275 * 0.46 * 0.6 * 2); // east: I = 275
+        }
+        const auto fehler = h.p.VerknuepfungsFehler();
+        EXPECT_TRUE(fehler.empty()) << ::testing::PrintToString(fehler);
+    }
 }
 
 TEST_F(Haus, InTraegerVerschieben) {

@@ -1,0 +1,229 @@
+// Every way the project dialog puts a window on a facade, walked with the
+// mouse on the example house: the window faces that facade and the proof
+// counts the sun of that direction.
+#include "korvalin/projekt/TProjektDialog.h"
+#include "korvalin/shell/EditorZugang.h"
+#include "korvalin/tests/Kontextmenues.h"
+#include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/services/MessageBox.h"
+#include "stammwerk/modell/TFensterDatei.h"
+#include "stammwerk/modell/TProjekt.h"
+#include "testsupport/ListInput.h"
+#include "testsupport/UserInput.h"
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using namespace shelltest;
+
+// The catalogue picker answers with the first window of the DIN catalogue.
+struct ErstesKatalogfenster : EditorZugang {
+    bool FensterWaehlen(std::vector<TBaustoffSchluessel>& gewaehlt) override {
+        const TFensterDatei* katalog = Kataloge().Fenster();
+        if (!katalog) return false;
+        for (const TRFenster& f : katalog->Liste())
+            if (f.Schluessel.Katalog == 0) {
+                gewaehlt.push_back(f.Schluessel);
+                return true;
+            }
+        return false;
+    }
+};
+
+struct FensterAufFassade;
+
+struct Weg {
+    const char* name;
+    // Puts a window onto "Fassade West" as the user does.
+    std::function<void(FensterAufFassade&)> gehen;
+    bool verschoben = false; // the north window itself goes, rather than a new one
+};
+
+void PrintTo(const Weg& w, std::ostream* os) {
+    *os << w.name;
+}
+
+struct FensterAufFassade : Projektbefehle, ::testing::WithParamInterface<Weg> {
+    TProjekt* v = nullptr;
+    TProjektDialog* dialog = nullptr;
+    TPFenster* nord = nullptr; // "Fenster Nord 1", in the north wall
+    TFassade* west = nullptr;
+
+    void SetUp() override {
+        Projektbefehle::SetUp();
+        ASSERT_NE(kataloge(), nullptr);
+        Korpus().Editoren = std::make_shared<ErstesKatalogfenster>();
+        fs::copy_file(fs::path(KORVALIN_DATEN_DIR) / "beispiel.pro", ordner() / "beispiel.pro");
+        oeffnen(ordner() / "beispiel.pro");
+        Pump();
+        ASSERT_NE(projekt(), nullptr);
+        v = projekt()->AktuellesProjekt;
+        dialog = dynamic_cast<TProjektDialog*>(Korpus().ProjektDialog);
+        ASSERT_NE(dialog, nullptr);
+        for (TFassade& f : v->Fassaden)
+            if (f.Name == "Fassade West") west = &f;
+        for (TPFenster& f : v->PFenster)
+            if (f.Name.rfind("Fenster Nord 1", 0) == 0) nord = &f;
+        ASSERT_TRUE(west && nord);
+        ASSERT_EQ(nord->Orientierung, 0);
+        ASSERT_EQ(west->Orientierung, 2);
+        // What the west facade sets for its windows, apart from the direction,
+        // differs from the north facade's too.
+        west->Verschattung_Vorgabe = 0.2;
+        west->Neigung_Vorgabe = 80;
+        west->z_bew_Vorgabe = 0.6;
+        // Only the two facades in the tree, opened, so that every row is in view.
+        for (TFassade& f : v->Fassaden) f.Merker7 = &f == west || f.Nummer == nord->FassadenNummer;
+        for (TPBauteil& b : v->PBauteile) b.Merker6 = 1;
+        dialog->FassadenBaumAufbauen();
+        // Of the types, only the windows.
+        v->Projekteinstellungen.fill(0);
+        v->Projekteinstellungen[7] = 1;
+        dialog->BauteilBaumAufbauen();
+        dialog->ShowWindow(SW_SHOWMAXIMIZED);
+        testsupport::ProcessEvents();
+    }
+
+    TSftTree& huelle() { return *dialog->HuellBaum(); }
+    TSftTree& referenz() { return *dialog->BauteilBaum(); }
+    int zeile(const TPFenster& f) {
+        return dialog->HuellZeileSuchen(int16_t(f.Nummer), TProjektDialog::Fenster);
+    }
+    int zeile(const TFassade& f) {
+        return dialog->HuellZeileSuchen(int16_t(f.Nummer), TProjektDialog::Fassade);
+    }
+    int zeile(const std::string& bauteil) {
+        for (const TPBauteil& b : v->PBauteile)
+            if (b.Name == bauteil)
+                return dialog->HuellZeileSuchen(int16_t(b.Nummer), TProjektDialog::Bauteil);
+        return -1;
+    }
+    int typZeile(const TRFenster& t) {
+        return dialog->BauteilZeileSuchen(int16_t(t.Nummer), TProjektDialog::Fenster);
+    }
+    static TPoint mitte(TSftTree& baum, int zeile) {
+        const auto r = baum.GetCellRect(zeile, 0);
+        EXPECT_TRUE(r && r->top >= 0 && r->bottom <= baum.GetClientRect().bottom) << zeile;
+        return r ? TPoint{r->left + r->Width() / 2, (r->top + r->bottom) / 2} : TPoint{};
+    }
+    void klicken(TSftTree& baum, int z) { testsupport::LeftClick(baum, mitte(baum, z)); }
+    void ziehen(int von, int nach, uint32_t tasten = 0) {
+        klicken(huelle(), von);
+        testsupport::DragTo(huelle(), mitte(huelle(), von), huelle(), mitte(huelle(), nach),
+                            tasten);
+        testsupport::ProcessEvents();
+    }
+    // The open dialog's list `id`: the entry of the west facade clicked, then OK.
+    void westWaehlen(TDialog& d, int id) {
+        d.ShowWindow(SW_SHOW);
+        testsupport::ProcessEvents();
+        testsupport::LeftClickCentre(*d.GetDlgItem(id));
+        ASSERT_TRUE(testsupport::ClickInOpenList(west->Nummer));
+        testsupport::LeftClickCentre(*d.GetDlgItem(IDOK));
+        testsupport::ProcessEvents();
+    }
+    // A command of the context menu of the north window's row.
+    void ausDemMenue(const char* eintrag) {
+        services.Dialogs().Expect([this](TDialog& d) { westWaehlen(d, 101); });
+        ASSERT_TRUE(ZeilenMenue(huelle(), zeile(*nord), eintrag));
+        testsupport::ProcessEvents();
+        Pump();
+    }
+};
+
+const Weg wege[] = {
+    {"Kopieren", [](FensterAufFassade& t) { t.ausDemMenue("Kopieren"); }},
+    {"Bewegen", [](FensterAufFassade& t) { t.ausDemMenue("Bewegen"); }, true},
+    {"Gezogen",
+     [](FensterAufFassade& t) {
+         t.meldungen().Answer(IDOK);
+         t.ziehen(t.zeile(*t.nord), t.zeile(*t.west));
+     },
+     true},
+    {"MitStrgGezogen",
+     [](FensterAufFassade& t) {
+         t.meldungen().Answer(IDOK);
+         t.ziehen(t.zeile(*t.nord), t.zeile(*t.west), MK_CONTROL);
+     }},
+    {"InDieWestwandGezogen",
+     [](FensterAufFassade& t) {
+         t.meldungen().Answer(IDOK);
+         t.ziehen(t.zeile(*t.nord), t.zeile("Außenwand West"));
+     },
+     true},
+    {"MitStrgInDieWestwandGezogen",
+     [](FensterAufFassade& t) {
+         t.meldungen().Answer(IDOK);
+         t.ziehen(t.zeile(*t.nord), t.zeile("Außenwand West"), MK_CONTROL);
+     }},
+    {"HuellflaecheZuordnen",
+     [](FensterAufFassade& t) {
+         t.klicken(t.huelle(), t.zeile(*t.west));
+         t.meldungen().Answer(IDOK);
+         ASSERT_TRUE(
+             ZeilenMenue(t.referenz(), t.typZeile(*t.nord->RFenster), "Hüllfläche zuordnen"));
+         testsupport::ProcessEvents();
+     }},
+    {"TypAufDieFassadeGezogen",
+     [](FensterAufFassade& t) {
+         const int typ = t.typZeile(*t.nord->RFenster);
+         t.klicken(t.referenz(), typ);
+         t.meldungen().Answer(IDOK);
+         testsupport::DragTo(t.referenz(), t.mitte(t.referenz(), typ), t.huelle(),
+                             t.mitte(t.huelle(), t.zeile(*t.west)));
+         testsupport::ProcessEvents();
+     }},
+    {"AusDemKatalog",
+     [](FensterAufFassade& t) {
+         t.services.Dialogs().Expect([&t](TDialog& d) {
+             d.ShowWindow(SW_SHOW);
+             testsupport::ProcessEvents();
+             testsupport::LeftClickCentre(*d.GetDlgItem(103)); // "Fenster"
+             testsupport::LeftClickCentre(*d.GetDlgItem(105)); // "Sofort einer Hüllfläche zuordnen"
+             t.westWaehlen(d, 104);
+         });
+         ASSERT_TRUE(
+             ZeilenMenue(t.referenz(), t.typZeile(*t.nord->RFenster), "Aus Datei einfügen"));
+         testsupport::ProcessEvents();
+         FensterAufFassade::Pump();
+     }},
+};
+
+TEST_P(FensterAufFassade, FaehrtDieRichtungDerFassadeUndIhreSonne) {
+    std::set<int> vorher;
+    for (const TPFenster& f : v->PFenster)
+        if (f.FassadenNummer == west->Nummer) vorher.insert(f.Nummer);
+    const double qsVorher = v->Q_S, qsNord = nord->Q_S_angerechnet;
+    ASSERT_GT(qsNord, 0);
+
+    GetParam().gehen(*this);
+    EXPECT_EQ(meldungen().Pending(), 0u) << ::testing::PrintToString(texte());
+    ASSERT_TRUE(Korpus().ProjektGeaendert);
+
+    const TPFenster* x = nullptr;
+    for (const TPFenster& f : v->PFenster)
+        if (f.FassadenNummer == west->Nummer && !vorher.count(f.Nummer)) {
+            EXPECT_EQ(x, nullptr) << "more than one window came";
+            x = &f;
+        }
+    ASSERT_NE(x, nullptr) << "no window came onto the west facade";
+    EXPECT_EQ(x == nord, GetParam().verschoben);
+    EXPECT_EQ(x->Orientierung, 2);
+    EXPECT_EQ(x->Verschattung, 0.2);
+    EXPECT_EQ(x->Neigung, 80);
+    EXPECT_EQ(x->z_fest, 1.0);
+    EXPECT_EQ(x->z_bew, 0.6);
+    // West, WSchVO 1995 Anlage 1 (solar gains): I = 275 kWh/(m²a); the house's
+    // windows keep under 40 % frame, have no glass porch and the west facade's
+    // window share stays under two thirds.
+    const double qsWest = 275 * 0.46 * x->RFenster->g * x->Nettoflaeche;
+    EXPECT_NEAR(x->Q_S_angerechnet, qsWest, 1e-9);
+    EXPECT_NEAR(v->Q_S, qsVorher + qsWest - (GetParam().verschoben ? qsNord : 0), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, FensterAufFassade, ::testing::ValuesIn(wege),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
