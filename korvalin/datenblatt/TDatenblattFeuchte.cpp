@@ -72,9 +72,12 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
                                                        : Feuchteurteil::Nennen));
     if (ohneTauperiode) eigeneZeile(std::string(kTauperiodeNullHinweis) + " \n");
     if (abgebrochen) eigeneZeile(std::string(glaser::kVerdunstungAbgebrochen) + " \n");
+    // A period of 0 h was kept, not replaced: its own remark says what holds the verdict.
     if (markiert)
         for (const Markierung& m : *marken)
-            if (FuerFeuchte(m.Ort)) eigeneZeile(UnbestaetigtText(m.Feld) + " \n");
+            if (FuerFeuchte(m.Ort) && !(ohneTauperiode && m.Ort == Eingabeseite::BauteilKlima &&
+                                        m.Feld == kTauperiodeFeld))
+                eigeneZeile(UnbestaetigtText(m.Feld) + " \n");
     const bool warnung = verdunstung || tauwasser || oberflaeche || abgebrochen || markiert ||
                          ohneTauperiode || (holz && !holz->erfuellt());
     dc.SetTextColor(warnung ? Texte().Farbe(Textstil::Warnung) : TColor::Black);

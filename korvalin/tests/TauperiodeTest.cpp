@@ -83,6 +83,8 @@ TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyAReal
     const auto blatt = blatttest::Blaetter(p, {4}, false);
     EXPECT_TRUE(enthaelt(blatt, kTauperiodeNullHinweis));
     EXPECT_TRUE(enthaelt(blatt, "Anforderungen nach DIN 4108 Teil 3 sind nicht"));
+    // Nothing was replaced: the sheet does not call it so.
+    EXPECT_FALSE(enthaelt(blatt, "Ersetzter Wert nicht bestätigt: Dauer der Tauperiode"));
 
     TBauteilDialog& d = Editor(t);
     services.Dialogs().Expect([this](TDialog& dlg) {

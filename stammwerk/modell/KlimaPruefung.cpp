@@ -9,6 +9,8 @@ const char* const kTauperiodeNullText =
 const char* const kTauperiodeNullHinweis =
     "Dauer der Tauperiode = 0 h: ohne Tauperiode ist kein Tauwassernachweis möglich.";
 
+const char* const kTauperiodeFeld = "Dauer der Tauperiode";
+
 bool TauperiodeBrauchbar(double stunden) {
     return stunden > 0;
 }

@@ -12,6 +12,8 @@ struct TKlima;
 extern const char* const kTauperiodeNullText;
 // The remark beside a moisture verdict held back by it.
 extern const char* const kTauperiodeNullHinweis;
+// The period's name in messages and marks.
+extern const char* const kTauperiodeFeld;
 
 // Whether `stunden` can be the length of a condensation period.
 bool TauperiodeBrauchbar(double stunden);

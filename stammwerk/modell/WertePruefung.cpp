@@ -75,8 +75,6 @@ private:
     std::string name_;
 };
 
-constexpr const char* kTauperiodeFeld = "Dauer der Tauperiode";
-
 // A period the climate pages refuse (KlimaPruefung.h).
 void tauperiodePruefen(Pruefer& p, const std::string& s, const TKlima& k) {
     if (!TauperiodeBrauchbar(k.Tauperiode))
