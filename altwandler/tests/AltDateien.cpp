@@ -1,11 +1,13 @@
 #include "AltDateien.h"
 
 #include "AltFelder.h"
+#include "altwandler/Version4.h"
 #include "platform/base/ByteStream.h"
 #include "stammwerk/modell/TDimVolumen.h"
 #include "stammwerk/modell/TFassade.h"
 #include "stammwerk/modell/THeizsystem.h"
 #include "stammwerk/modell/TJahresverbrauch.h"
+#include "stammwerk/modell/TKlima.h"
 #include "stammwerk/modell/TOrt.h"
 #include "stammwerk/modell/TPFenster.h"
 #include "stammwerk/modell/TRFenster.h"
@@ -52,11 +54,14 @@ void gesamtKopf(ByteWriter& w, const char* version) {
     w.WriteImage(g);
 }
 
-void leereVariante(ByteWriter& w, size_t bildGroesse) {
+// A variant with nothing placed, with the climate the old program gave
+// every variant (`klima` writes it at the version's offset 102).
+void leereVariante(ByteWriter& w, size_t bildGroesse, void (*klima)(ByteImage&, size_t)) {
     for (int i = 0; i < 8; ++i) w.WriteI16(0);
     ByteImage b(bildGroesse);
     b.SetText(0, 30, "Variante 2");
     b.SetI16(30, 1);
+    klima(b, 102);
     w.WriteImage(b);
 }
 
@@ -160,7 +165,7 @@ std::vector<uint8_t> Version5Datei() {
 
     platziert(w, kSaatPlatziert, kPlatziert, kTyp);
     aktuelleListen(w, {{4, kPlatziert}, {10, kFenster}});
-    leereVariante(w, 1379);
+    leereVariante(w, 1379, [](ByteImage& b, size_t off) { TKlima().WriteImage(b, off); });
     return w.Take();
 }
 
@@ -214,7 +219,7 @@ std::vector<uint8_t> Version4Datei() {
     platziert(w, kSaatPlatziert + 500, kPlatziertArt1, kTypArt1);
     // Version 4 left placed components out of their facade: kPlatziert is missing.
     aktuelleListen(w, {{1, kPlatziertArt1}, {10, kFenster}});
-    leereVariante(w, 954);
+    leereVariante(w, 954, KlimaVersion4Vorgabe);
     return w.Take();
 }
 

@@ -2,6 +2,8 @@
 // documented layouts (AltFelderFrueh.h).
 #include "AltDateien.h"
 #include "AltFelderFrueh.h"
+#include "altwandler/Version2.h"
+#include "altwandler/Version3.h"
 #include "platform/base/ByteStream.h"
 #include "stammwerk/modell/TDimVolumen.h"
 
@@ -194,6 +196,7 @@ std::vector<uint8_t> Version2Datei() {
     variante.SetI16(30, 1);
     variante.SetI16(32, 1);
     variante.SetI16(74, 1);
+    KlimaVersion1_2Vorgabe(variante, 76); // as the old program gave every variant
     w.WriteImage(variante);
     for (int16_t nummer : {kTypArt1, int16_t(99)}) {
         w.WriteI16(0); // shared with the main project
@@ -285,6 +288,7 @@ std::vector<uint8_t> Version3Datei() {
     ByteImage leer(852);
     leer.SetText(0, 30, "Variante 2");
     leer.SetI16(30, 1);
+    KlimaVersion3Vorgabe(leer, 84); // as the old program gave every variant
     w.WriteImage(leer);
     return w.Take();
 }

@@ -4,6 +4,7 @@
 #include "AltDateien.h"
 #include "altwandler/ProjektKonvertierung.h"
 #include "platform/services/MessageBox.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/WertePruefung.h"
 #include "testsupport/ScriptedServices.h"
@@ -32,7 +33,7 @@ TEST(Umgewandelt, TheOldSamplesOpenWithNothingReplaced) {
         TGesamtProjekt g(dir.Path());
         ASSERT_EQ(g.Oeffnen(pfad), 0) << g.LetzterFehler();
         EXPECT_TRUE(g.ErsetzteWerte().empty()) << ErsetzteWerteMeldung(g.ErsetzteWerte(), 200);
-        EXPECT_TRUE(UnbestaetigteStellen(g).empty());
+        EXPECT_TRUE(UnbestaetigteWerte(g).empty());
         // The file holds what reading it computes.
         EXPECT_TRUE(g.NeuBerechneteErgebnisse().empty())
             << GeaenderteErgebnisseMeldung(g.NeuBerechneteErgebnisse());

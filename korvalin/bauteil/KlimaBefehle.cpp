@@ -10,6 +10,7 @@
 #include "platform/services/MessageBox.h"
 #include "stammwerk/feuchte/GlaserKonstanten.h"
 #include "stammwerk/feuchte/Holzfeuchte.h"
+#include "stammwerk/modell/KlimaPruefung.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/DiagrammZahl.h"
@@ -224,6 +225,8 @@ void GlaserDiagrammZeigen(TRBauteil& bauteil, TEinfachBauteil& e, GlaserHinweise
         if (f[4])
             hinweis("Tauwasserausfall an der Innenoberfläche des Bauteils!", "Glaser-Diagramm");
         if (f[2]) hinweis(glaser::kVerdunstungAbgebrochen, "Glaser-Diagramm");
+        if (bauteil.Klima.KlimaMerker1 == 0 && KlimaUnbrauchbar(bauteil.Klima))
+            hinweis(kTauperiodeNullHinweis, "Glaser-Diagramm");
         if (f[3])
             if (const auto holz = HolzfeuchtePruefen(e))
                 hinweis(HolzfeuchteText(*holz).c_str(), "Glaser-Diagramm");

@@ -8,8 +8,12 @@
 #include "platform/gdi/DC.h"
 #include "stammwerk/modell/PJStruct.h"
 #include "stammwerk/modell/TProjekt.h"
+#include "stammwerk/modell/WertePruefung.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 const char* const kStrich = " -- ";
@@ -30,6 +34,30 @@ double heizwert(const TProjekt& p) {
 // user has not confirmed is none of theirs.
 bool verbrauchBekannt(const TProjekt& p) {
     return p.Heizsystem.Wirkungsgrad > 0 && !p.VerbrauchUnsicher();
+}
+
+// A value of the heating page replaced on reading and not confirmed.
+bool ersetzt(const TProjekt& p, const char* feld) {
+    return std::any_of(p.Unbestaetigt.begin(), p.Unbestaetigt.end(), [feld](const Markierung& m) {
+        return m.Ort == Eingabeseite::Heizsystem && m.Feld == feld;
+    });
+}
+
+// Why the consumption cells are empty when a replaced value holds them back:
+// the values, and where they are confirmed; empty otherwise.
+std::vector<std::string> verbrauchZurueckGrund(const TProjekt& p) {
+    if (!p.VerbrauchUnsicher()) return {};
+    std::string felder;
+    for (const Markierung& m : p.Unbestaetigt)
+        if (m.Ort == Eingabeseite::Heizsystem) felder += (felder.empty() ? "" : ", ") + m.Feld;
+    return {" " + UnbestaetigtText(felder) + " ", " Kein Verbrauch berechnet, bis die Seite " +
+                                                      SeitenName(Eingabeseite::Heizsystem) +
+                                                      " mit OK bestätigt ist. "};
+}
+
+// The text of a replaced value's cell, drawn in the warning colour.
+std::string ersetztText(const std::string& wert) {
+    return wert + "(ersetzt) ";
 }
 
 // Rules of a table from a local grid of row tops and column edges.
@@ -83,12 +111,21 @@ void TDatenblattBasis::HeizsystemTabelle(TDC& dc, int pass) {
         ZelleText(dc, a, e, r, n, ausrichtung, fuellen);
     };
     auto wert = [](const char* format, double w) { return QTX_format(format, " ", w, " "); };
+    const TColor warnung = Texte().Farbe(Textstil::Warnung);
+    // `feld`: the value's name where reading may have replaced it.
     auto zeile = [&](int r, const std::string& label, const std::string& w,
-                     const std::string& einheit) {
+                     const std::string& einheit, const char* feld = nullptr) {
         zelle(0, 2, r, 1, 0, 1, label);
-        zelle(2, 4, r, 1, 1, 0, w);
+        if (feld && ersetzt(p, feld)) {
+            const TColor vorher = dc.SetTextColor(warnung);
+            zelle(2, 4, r, 1, 1, 0, ersetztText(w));
+            dc.SetTextColor(vorher);
+        } else {
+            zelle(2, 4, r, 1, 1, 0, w);
+        }
         zelle(4, 5, r, 1, 0, 1, einheit);
     };
+    namespace f = heizsystem;
     const TFont alt = dc.SelectObject(Texte().Font(Textstil::Titel));
     zelle(0, 5, 0, 2, 0, 1, " Heizsystem ");
     dc.SelectObject(Texte().Font(Textstil::TabellenKopf));
@@ -102,11 +139,14 @@ void TDatenblattBasis::HeizsystemTabelle(TDC& dc, int pass) {
     zeile(4,
           h.Heizwertbezug == 1 ? " Wirkungsgrad bezogen auf den Heizwert Hu "
                                : " Wirkungsgrad bezogen auf den Brennwert Ho ",
-          wirkung, "   % ");
-    zeile(5, " Heizwert Hu ", wert("%s%3.2lf%s", b.Heizwert), "   kWh / " + b.Einheit + " ");
-    zeile(6, " Brennwert Ho ", wert("%s%3.2lf%s", b.Brennwert), "   kWh / " + b.Einheit + " ");
-    zeile(7, " CO2 - Produktion ", wert("%s%3.2lf%s", b.CO2), "   kg / kWh ");
-    zeile(8, " Einkaufspreis ", wert("%s%4.3lf%s", b.Preis), "   DM / " + b.Einheit + " ");
+          wirkung, "   % ", f::Wirkungsgrad);
+    zeile(5, " Heizwert Hu ", wert("%s%3.2lf%s", b.Heizwert), "   kWh / " + b.Einheit + " ",
+          f::Heizwert);
+    zeile(6, " Brennwert Ho ", wert("%s%3.2lf%s", b.Brennwert), "   kWh / " + b.Einheit + " ",
+          f::Brennwert);
+    zeile(7, " CO2 - Produktion ", wert("%s%3.2lf%s", b.CO2), "   kg / kWh ", f::CO2);
+    zeile(8, " Einkaufspreis ", wert("%s%4.3lf%s", b.Preis), "   DM / " + b.Einheit + " ",
+          f::Preis);
     // Without a heating value or an efficiency there is no price per kWh.
     const bool preis = heizwert(p) > 0 && verbrauchBekannt(p);
     zeile(9, " Preis pro erzeugter kWh ", preis ? wert("%s%4.3lf%s", h.Waermepreis) : kStrich,
@@ -119,9 +159,11 @@ void TDatenblattBasis::HeizsystemTabelle(TDC& dc, int pass) {
     const TWarmwasserbedarf& w = p.Warmwasser;
     const bool ww = w.ImVerbrauch != 0;
     auto wwWert = [&](double x) { return ww ? wert("%s%3.2lf%s", x) : std::string(kStrich); };
-    zeile(13, " Verbrauch ", wwWert(w.LiterProTag), "   l / Tag ");
-    zeile(14, " Kaltwassertemperatur ", wwWert(w.Kaltwassertemperatur), "   °C ");
-    zeile(15, " Warmwassertemperatur ", wwWert(w.Warmwassertemperatur), "   °C ");
+    zeile(13, " Verbrauch ", wwWert(w.LiterProTag), "   l / Tag ", f::Liter);
+    zeile(14, " Kaltwassertemperatur ", wwWert(w.Kaltwassertemperatur), "   °C ",
+          f::Kaltwassertemperatur);
+    zeile(15, " Warmwassertemperatur ", wwWert(w.Warmwassertemperatur), "   °C ",
+          f::Warmwassertemperatur);
     zeile(16, " Wassererwärmung um ", wwWert(w.Warmwassertemperatur - w.Kaltwassertemperatur),
           "   °C ");
 
@@ -180,7 +222,14 @@ void TDatenblattBasis::HeizwaermebedarfTabelle(TDC& dc, int pass) {
     zelle(0, 1, 6, 1, 0, 1, " Ort:  ");
     zelle(1, 2, 6, 1, 0, 0, " " + p.Ort.Name + " ");
     zelle(2, 4, 6, 1, 0, 1, " Gradtagzahl: ");
-    zelle(4, 5, 6, 1, 1, 0, QTX_format("%s%3.0lf%s", " ", p.Ort.Gradtagzahl, " "));
+    const std::string gradtage = QTX_format("%s%3.0lf%s", " ", p.Ort.Gradtagzahl, " ");
+    if (ersetzt(p, heizsystem::Gradtagzahl)) {
+        const TColor vorher = dc.SetTextColor(Texte().Farbe(Textstil::Warnung));
+        zelle(4, 5, 6, 1, 1, 0, ersetztText(gradtage));
+        dc.SetTextColor(vorher);
+    } else {
+        zelle(4, 5, 6, 1, 1, 0, gradtage);
+    }
     zelle(5, 6, 6, 1, 0, 1, " hK/a ");
     texte({" ", " ", " ", " ", " ", " "});
     TabellenZeile(dc, 7, spalten, 1, kopf, 0);
@@ -271,9 +320,14 @@ void TDatenblattBasis::HeizwaermebedarfTabelle(TDC& dc, int pass) {
 }
 
 void TDatenblattBasis::EnergieverbrauchTabelle(TDC& dc, int pass) {
-    constexpr int zeilen = 11, spalten = 5;
+    const TProjekt* pp = Projekt();
+    // Rows under the table say why its cells are empty.
+    const std::vector<std::string> grund =
+        pp ? verbrauchZurueckGrund(*pp) : std::vector<std::string>{};
+    const int zeilen = 11 + int(grund.size());
+    constexpr int spalten = 5;
     if (!tabelleAnlegen(*this, dc, kSatzVerbrauch, zeilen, spalten, pass)) return;
-    const TProjekt& p = *Projekt();
+    const TProjekt& p = *pp;
     const TJahresverbrauch& j = p.Jahresverbrauch;
     auto zelle = [&](int a, int e, int r, int n, int ausrichtung, int fuellen,
                      const std::string& t) {
@@ -319,11 +373,16 @@ void TDatenblattBasis::EnergieverbrauchTabelle(TDC& dc, int pass) {
     dc.SelectObject(Texte().Font(Textstil::Titel));
     zeile(9, 2, " Kosten ", wert(j.Kosten, brennstoff), wert(j.Kosten_A, brennstoff),
           wert(j.Kosten_WW, brennstoff), " DM / a ");
+    dc.SelectObject(Texte().Font(Textstil::Tabelle));
+    const TColor vorher = dc.SetTextColor(Texte().Farbe(Textstil::Warnung));
+    for (size_t i = 0; i < grund.size(); ++i) zelle(0, 5, 11 + int(i), 1, 0, 0, grund[i]);
+    dc.SetTextColor(vorher);
 
     if (AufAktuellerSeite()) {
         Raster g{*this, dc};
         g.rahmen(zeilen, spalten);
         for (int r : {4, 8}) g.waagrecht(r, 0, spalten);
+        if (!grund.empty()) g.waagrecht(11, 0, spalten);
         for (int k : {0, 1, 2, 3}) g.senkrecht(k, 5, 10);
     }
     dc.SelectObject(alt);

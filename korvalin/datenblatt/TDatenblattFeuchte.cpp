@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "stammwerk/feuchte/GlaserKonstanten.h"
 #include "stammwerk/feuchte/Holzfeuchte.h"
+#include "stammwerk/modell/KlimaPruefung.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 #include "stammwerk/modell/TRBauteil.h"
 
@@ -21,9 +22,14 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     // Replaced values the moisture proof uses fail it whatever the amounts.
     const Markierungen* marken = Block.Bauteil ? &Block.Bauteil->Unbestaetigt : nullptr;
     const bool markiert = marken && Markiert(*marken, FuerFeuchte);
+    // A climate without a condensation period proves nothing (KlimaPruefung.h).
+    const TRBauteil* b = Block.Bauteil;
+    const bool ohneTauperiode = b && b->Klima.KlimaMerker1 == 0 && KlimaUnbrauchbar(b->Klima);
     // Condensate in wood is checked against its own limit, met or not.
     const auto holz = HolzfeuchtePruefen(*eb);
-    if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen && !markiert && !holz) return;
+    if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen && !markiert &&
+        !ohneTauperiode && !holz)
+        return;
 
     std::string text = "\n";
     if (verdunstung)
@@ -64,12 +70,16 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     if (holz)
         eigeneZeile(HolzfeuchteText(*holz, verdunstung ? Feuchteurteil::SchonGenannt
                                                        : Feuchteurteil::Nennen));
+    if (ohneTauperiode) eigeneZeile(std::string(kTauperiodeNullHinweis) + " \n");
     if (abgebrochen) eigeneZeile(std::string(glaser::kVerdunstungAbgebrochen) + " \n");
+    // A period of 0 h was kept, not replaced: its own remark says what holds the verdict.
     if (markiert)
         for (const Markierung& m : *marken)
-            if (FuerFeuchte(m.Ort)) eigeneZeile(UnbestaetigtText(m.Feld) + " \n");
+            if (FuerFeuchte(m.Ort) && !(ohneTauperiode && m.Ort == Eingabeseite::BauteilKlima &&
+                                        m.Feld == kTauperiodeFeld))
+                eigeneZeile(UnbestaetigtText(m.Feld) + " \n");
     const bool warnung = verdunstung || tauwasser || oberflaeche || abgebrochen || markiert ||
-                         (holz && !holz->erfuellt());
+                         ohneTauperiode || (holz && !holz->erfuellt());
     dc.SetTextColor(warnung ? Texte().Farbe(Textstil::Warnung) : TColor::Black);
     KommentarZeichnen(dc, text, pass);
     dc.SetTextColor(TColor::Black);

@@ -8,8 +8,8 @@
 #include "platform/services/MessageBox.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/ResponseTable.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
-#include "stammwerk/modell/WertePruefung.h"
 
 #include <system_error>
 
@@ -99,7 +99,7 @@ void AutoSicherung::Uebernehmen(const fs::path& kopie, bool gerettet) {
 
 void AutoSicherung::Verwerfen() {
     const TGesamtProjekt* g = Korpus().AktuellesProjekt;
-    if (!gerettet_ || !g || UnbestaetigteStellen(*g).empty()) return;
+    if (!gerettet_ || !g || UnbestaetigteWerte(*g).empty()) return;
     // The file holds defaults for these values; only the copy's marks say so.
     datei_.clear();
     sperre_.Release();

@@ -24,48 +24,68 @@ const char* vergleich(D::Fall fall) {
     }
 }
 
-const char* verwerfen(D::Fall fall, bool kopieBleibt) {
-    if (fall == D::Fall::Unbenannt) return "Sicherungskopie löschen";
-    // A copy kept for the marks of its replaced values is not deleted.
-    return kopieBleibt ? "Projektdatei öffnen. Sicherungskopie bleibt erhalten"
-                       : "Projektdatei öffnen. Sicherungskopie wird gelöscht";
+constexpr const char* kGeloescht = "Sicherungskopie wird gelöscht";
+constexpr const char* kBleibt = "Sicherungskopie bleibt erhalten (ersetzte Werte)";
+
+std::string oeffnen(D::Fall fall, bool mitMarken) {
+    // The unsaved project's copy stays as its own autosave.
+    if (fall == D::Fall::Unbenannt)
+        return "Sicherungskopie als unbenanntes Projekt öffnen.\nSicherungskopie bleibt bis zum "
+               "Speichern oder Schließen erhalten";
+    return std::string("Sicherungskopie öffnen und Projektdatei überschreiben.\n") +
+           (mitMarken ? kBleibt : kGeloescht);
 }
 
-TDialogResource ressource(D::Fall fall, bool kopieBleibt) {
+std::string neuesProjekt(D::Fall fall, bool mitMarken) {
+    if (fall == D::Fall::Unbenannt)
+        return std::string("Sicherungskopie als neues Projekt speichern.\n") + kGeloescht;
+    return std::string("Sicherungskopie als neues Projekt speichern, Projektdatei bleibt\n"
+                       "unverändert. ") +
+           (mitMarken ? kBleibt : kGeloescht);
+}
+
+std::string verwerfen(D::Fall fall, bool mitMarken) {
+    if (fall == D::Fall::Unbenannt) return "Sicherungskopie löschen";
+    // A copy that is the project file still keeps the marks of its replaced values.
+    return std::string("Projektdatei öffnen. ") +
+           (mitMarken && fall == D::Fall::Gleich ? "Sicherungskopie bleibt erhalten" : kGeloescht);
+}
+
+TDialogResource ressource(D::Fall fall, bool mitMarken) {
     const bool unbenannt = fall == D::Fall::Unbenannt;
+    const int unten = mitMarken ? 144 : 124;
     TDialogResource r;
     r.caption = "Sicherungskopie";
-    r.size = {236, 112};
+    r.size = {256, unten + 22};
     r.controls = {
         {K::Static,
          201,
          unbenannt ? "Es existiert eine Sicherungskopie eines nicht gespeicherten Projekts."
                    : "Es existiert eine Sicherungskopie des Projekts.",
-         {10, 8, 226, 17}},
-        {K::Static, 202, vergleich(fall), {10, 18, 226, 27}},
-        {K::RadioButton,
-         D::IDC_OEFFNEN,
-         unbenannt ? "Sicherungskopie als unbenanntes Projekt öffnen"
-                   : "Sicherungskopie öffnen und Projektdatei überschreiben",
-         {14, 36, 226, 46},
-         true},
-        {K::RadioButton,
-         D::IDC_NEUES_PROJEKT,
-         "Sicherungskopie als neues Projekt speichern",
-         {14, 50, 226, 60}},
-        {K::RadioButton, D::IDC_VERWERFEN, verwerfen(fall, kopieBleibt), {14, 64, 226, 74}},
-        {K::DefButton, IDOK, "OK", {10, 90, 70, 104}},
-        {K::Button, IDCANCEL, "Abbrechen", {88, 90, 148, 104}},
-        {K::Button, IDHELP, "&Hilfe", {166, 90, 226, 104}},
+         {10, 8, 246, 17}},
+        {K::Static, 202, vergleich(fall), {10, 18, 246, 27}},
+        {K::RadioButton, D::IDC_OEFFNEN, oeffnen(fall, mitMarken), {14, 34, 246, 52}, true},
+        {K::RadioButton, D::IDC_NEUES_PROJEKT, neuesProjekt(fall, mitMarken), {14, 56, 246, 74}},
+        {K::RadioButton, D::IDC_VERWERFEN, verwerfen(fall, mitMarken), {14, 78, 246, 88}},
+        {K::DefButton, IDOK, "OK", {10, unten, 70, unten + 14}},
+        {K::Button, IDCANCEL, "Abbrechen", {98, unten, 158, unten + 14}},
+        {K::Button, IDHELP, "&Hilfe", {186, unten, 246, unten + 14}},
     };
+    if (mitMarken)
+        r.controls.push_back({K::Static,
+                              D::IDC_MARKEN,
+                              "Die Sicherungskopie enthält ersetzte Werte, die noch nicht "
+                              "bestätigt sind. Wo sie deshalb erhalten bleibt, wird sie gelöscht, "
+                              "sobald das Projekt gespeichert ist.",
+                              {10, 96, 246, 136}});
     return r;
 }
 
 } // namespace
 
 TSicherungskopieDialog::TSicherungskopieDialog(TWindow* parent, uint16_t (&wahl)[3], Fall fall,
-                                               bool kopieBleibt)
-    : TDialog(parent, ressource(fall, kopieBleibt)) {
+                                               bool mitMarken)
+    : TDialog(parent, ressource(fall, mitMarken)) {
     transfer_.Check(wahl[0]).Check(wahl[1]).Check(wahl[2]);
     SetTransferBuffer(&transfer_);
     Responses().Command(

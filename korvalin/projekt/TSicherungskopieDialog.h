@@ -3,8 +3,10 @@
 // project (newer than the project file, or older or the same, which says so).
 // The caller's record holds three words, one per radio button (1 chosen). A
 // project that was never saved has no project file: its copy is offered with
-// texts that say so. A copy that stays for its marks when the project file
-// is opened is not called deleted.
+// texts that say so. Each choice says what becomes of the copy and of the
+// project file. A copy that carries marks of replaced values (`mitMarken`)
+// stays when it is taken over, and, when it holds the project file's bytes,
+// also when the project file is opened.
 #include "platform/window/Dialog.h"
 
 #include <cstdint>
@@ -19,8 +21,9 @@ public:
         HILFE_KONTEXT = 1155,
     };
     enum class Fall { Projektdatei, Aelter, Gleich, Unbenannt };
+    enum : int { IDC_MARKEN = 203 };
     TSicherungskopieDialog(TWindow* parent, uint16_t (&wahl)[3], Fall fall = Fall::Projektdatei,
-                           bool kopieBleibt = false);
+                           bool mitMarken = false);
 
 private:
     TTransferBuffer transfer_;

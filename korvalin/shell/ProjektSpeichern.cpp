@@ -58,10 +58,9 @@ std::string InAnderemProgrammGeoeffnet(const fs::path& datei, const FileLock::Ho
 }
 
 bool ErsetzteWerteSpeichernErlaubt(const TGesamtProjekt& g) {
-    const std::vector<std::string> stellen = UnbestaetigteStellen(g);
-    if (stellen.empty()) return true;
-    return MessageBox(ErsetzteWerteSpeichernFrage(stellen), kTitel,
-                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+    const std::string frage = ErsetzteWerteSpeichernFrage(g);
+    if (frage.empty()) return true;
+    return MessageBox(frage, kTitel, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 void VerworfenesZuruecknehmen() {

@@ -297,7 +297,9 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, Genommen
     // copy stays for them.
     const auto projekt = ReadWholeFile(datei);
     const bool gleich = projekt.ok && projekt.bytes == kopie.bytes;
-    const bool markenBleiben = genommen && gleich && !kopie.marken.empty();
+    // Marks live on only where the opened project takes them.
+    const bool mitMarken = genommen && !kopie.marken.empty();
+    const bool markenBleiben = mitMarken && gleich;
 
     // Nothing chosen beforehand: Enter alone must not overwrite the project.
     uint16_t wahl[3] = {0, 0, 0};
@@ -306,7 +308,7 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, Genommen
                                   gleich   ? Fall::Gleich
                                   : aelter ? Fall::Aelter
                                            : Fall::Projektdatei,
-                                  markenBleiben);
+                                  mitMarken);
     if (dialog.Execute() != IDOK) return -1;
 
     std::string ziel;
@@ -373,7 +375,7 @@ bool SicherungskopieUebernehmen(const Sicherungskopie& kopie, const std::string&
 bool GeretteteMarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkierung>& m) {
     if (m.empty()) return false;
     MarkierungenSetzen(g, m);
-    return !UnbestaetigteStellen(g).empty();
+    return !UnbestaetigteWerte(g).empty();
 }
 
 void GeretteteMarkierungenMelden(const TGesamtProjekt& g) {

@@ -642,11 +642,20 @@ std::vector<ErgebnisFall> ergebnisFaelle() {
         {"FensterflaechenSummeUnsichtbar",
          [] { return mitWert(kHaus, [](TProjekt& p) { p.A_Fenster -= 0.0019; }); },
          ": Wärmeschutznachweis\n", true},
+        // A window and a facade are named with the value that differed.
         {"FensterGewinnFalsch",
          [] {
              return mitWert(kHaus, [](TProjekt& p) { p.PFenster.begin()->Q_S_angerechnet = 1e6; });
          },
-         "Fenster \"", true},
+         "\" (QS gespeichert 1000000 kWh/a, berechnet ", true},
+        {"FassadenverlustFalsch",
+         [] {
+             return mitWert(kHaus, [](TProjekt& p) {
+                 for (TFassade& f : p.Fassaden)
+                     if (!f.Elemente.IsEmpty()) f.Q_T += 1000;
+             });
+         },
+         "Fassade \"Fassade Nord\" (QT gespeichert ", true},
         {"ReparierteKopieMitJaGespeichert", reparierteKopieGespeichert,
          ": Wärmeschutznachweis (gespeichert \"NICHT erfüllt\", berechnet \"erfüllt\")", true},
     };

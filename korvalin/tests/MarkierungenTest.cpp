@@ -15,6 +15,7 @@
 #include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/BeispielMitWert.h"
 #include "korvalin/tests/BlattTexte.h"
+#include "korvalin/tests/MarkenBedienung.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/base/Directories.h"
 #include "platform/base/FileIO.h"
@@ -37,6 +38,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace markentest;
 using testsupport::ProcessEvents;
 
 constexpr const char* kHaus = "beispiel.pro";
@@ -57,34 +59,6 @@ TRFenster* fenster(TProjekt& p) {
     return nullptr;
 }
 
-void klick(TWindow& w) {
-    testsupport::LeftClickCentre(w);
-    ProcessEvents();
-}
-
-void knopf(TDialog& dlg, int id) {
-    TWindow* k = dlg.GetDlgItem(id);
-    ASSERT_NE(k, nullptr) << id;
-    klick(*k);
-}
-
-// A radio button is clicked on its circle.
-void auswahl(TDialog& dlg, int id) {
-    TWindow* k = dlg.GetDlgItem(id);
-    ASSERT_NE(k, nullptr) << id;
-    const int h = k->GetClientRect().Height();
-    testsupport::LeftClick(*k, {h / 2, h / 2});
-    ProcessEvents();
-}
-
-void reiter(TPropertyDialog& s, int index) {
-    TRect r;
-    ASSERT_TRUE(s.GetTabStrip()->GetTabRect(r, index));
-    testsupport::LeftClick(*s.GetTabStrip(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    ProcessEvents();
-    EXPECT_EQ(s.GetTabStrip()->GetCurrent(), index);
-}
-
 std::vector<std::string> felder(const Markierungen& m) {
     std::vector<std::string> f;
     for (const Markierung& x : m) f.push_back(x.Feld);
@@ -97,71 +71,6 @@ int erfuelltOhneSchaden() {
     EXPECT_EQ(g.Oeffnen(beispieltest::beispiel(kHaus), "/tmp/x.pro"), 0);
     return g.AktuellesProjekt->NachweisErfuellt;
 }
-
-struct Marken : shelltest::Projektbefehle {
-    fs::path datei;
-
-    // The example with `schaden` done to it, opened; the message of the
-    // replaced values is answered.
-    TProjekt& Oeffnen(const std::function<void(TProjekt&)>& schaden) {
-        datei = ordner() / "haus.pro";
-        EXPECT_TRUE(WriteFileAtomically(datei, beispieltest::mitWert(kHaus, schaden)).ok);
-        meldungen().Answer(IDOK);
-        oeffnen(datei);
-        EXPECT_NE(projekt(), nullptr);
-        return *projekt()->AktuellesProjekt;
-    }
-    TBauteilDialog& Editor(TRBauteil& t) {
-        TBauteilDialog* d = BauteilEditorOeffnen(*app->Client(), &t, 0, nullptr);
-        EXPECT_NE(d, nullptr);
-        ProcessEvents();
-        return *d;
-    }
-    // The window editor of the placed window type, left by its button `id`.
-    void Fenster(TProjekt& p, int id) {
-        TFensterBearbeitenDialog* d = FensterEditorOeffnen(*app->Client(), fenster(p), nullptr);
-        ASSERT_NE(d, nullptr);
-        ProcessEvents();
-        knopf(*d, id);
-    }
-    // A sheet run by the click on `ausloeser`: the tabs `zeigen` clicked in
-    // turn, then OK.
-    void Blatt(std::function<void()> ausloeser, std::vector<int> zeigen) {
-        services.Dialogs().Expect([zeigen](TDialog& dlg) {
-            dlg.ShowWindow(SW_SHOW);
-            ProcessEvents();
-            auto& s = dynamic_cast<TPropertyDialog&>(dlg);
-            for (int i : zeigen) reiter(s, i);
-            knopf(dlg, IDOK);
-            EXPECT_TRUE(dlg.Ended());
-        });
-        ausloeser();
-    }
-    void Klima(TBauteilDialog& d, std::vector<int> zeigen) {
-        Blatt([&] { knopf(d, TBauteilDialog::IDC_KLIMA); }, std::move(zeigen));
-    }
-    void Typ(TBauteilDialog& d) {
-        services.Dialogs().Expect([](TDialog& dlg) {
-            dlg.ShowWindow(SW_SHOW);
-            knopf(dlg, IDOK);
-            EXPECT_TRUE(dlg.Ended());
-        });
-        knopf(d, TBauteilDialog::IDC_TYP);
-    }
-    void Einstellungen(std::vector<int> zeigen) {
-        Blatt(
-            [&] {
-                EXPECT_TRUE(
-                    testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Einstellungen..."));
-            },
-            std::move(zeigen));
-    }
-    // The editor's "Abbrechen", answering the question about the changes.
-    void Schliessen(TBauteilDialog& d, int antwort) {
-        meldungen().Answer(antwort);
-        knopf(d, IDCANCEL);
-    }
-};
 
 constexpr int kKlimabedingungen = 1, kTemperaturverlauf = 2; // tabs of "Klima"
 constexpr int kHeizsystem = 6;                               // tab of the settings
@@ -282,12 +191,12 @@ std::vector<Fall> faelle() {
          {}},
         {"WindowEditorOkClearsTheWindow",
          {gWert},
-         [](Marken& m, TProjekt& p) { m.Fenster(p, IDOK); },
+         [](Marken& m, TProjekt& p) { m.Fenster(fenster(p), IDOK); },
          {},
          {}},
         {"WindowEditorCancelUnchangedClearsNothing",
          {gWert},
-         [](Marken& m, TProjekt& p) { m.Fenster(p, IDCANCEL); },
+         [](Marken& m, TProjekt& p) { m.Fenster(fenster(p), IDCANCEL); },
          {},
          {},
          {"g-Wert"}},
@@ -392,10 +301,16 @@ TEST_F(Marken, ALambdaOfZeroHoldsBackTheProofUntilARealValueIsTyped) {
                              " \"" + q.Schichten[size_t(i)].Name + "\": lambda";
     ASSERT_FALSE(meldungen().Calls().empty());
     const std::string& text = meldungen().Calls().back().text;
+    // Kept and marked, not replaced: the message says so and where to type a real one.
+    const size_t behalten = text.find("kein Nachweis geführt werden kann:\n");
+    ASSERT_NE(behalten, std::string::npos) << text;
     EXPECT_NE(text.find(" - Bauteil \"" + wand(p)->Name + "\", " + feld +
-                        " = 0 (erlaubt über 0 bis 99999)\n"),
+                            " = 0 (erlaubt über 0 bis 99999), Seite: Bauteil\n",
+                        behalten),
               std::string::npos)
         << text;
+    EXPECT_NE(text.find("beibehalten und markiert"), std::string::npos) << text;
+    EXPECT_EQ(text.find("durch Vorgabewerte ersetzt"), std::string::npos) << text;
     EXPECT_EQ(felder(wand(p)->Unbestaetigt), std::vector<std::string>{feld});
     urteileFolgen(p, "opened");
     EXPECT_NE(verdikt().find("ist NICHT erfüllt"), std::string::npos) << verdikt();
@@ -438,12 +353,21 @@ TEST_F(Marken, AReplacedEfficiencyLeavesTheProofAndShowsNoConsumption) {
     EXPECT_NE(verdikt().find("ist erfüllt"), std::string::npos) << verdikt();
     for (const std::string& e : nichtErfuellt())
         EXPECT_EQ(e.find("Ersetzter Wert"), std::string::npos) << e;
-    // The energy sheet: " -- " beside "Energieverbrauch" in place of numbers.
+    // The energy sheet: " -- " beside "Energieverbrauch" in place of numbers,
+    // and under the table why; the default the file's value gave way to is
+    // marked as such, not printed as the user's.
     const auto texte = blatttest::Blaetter(p, {2}, false);
     const auto zeile = std::find(texte.begin(), texte.end(), " Energieverbrauch ");
     ASSERT_NE(zeile, texte.end());
     ASSERT_LT(zeile + 1, texte.end());
     EXPECT_EQ(*(zeile + 1), " -- ");
+    for (const char* t :
+         {" 90.00 (ersetzt) ", " Ersetzter Wert nicht bestätigt: Wirkungsgrad der Heizung ",
+          " Kein Verbrauch berechnet, bis die Seite Projekt-Einstellungen, \"Heizsystem\" mit OK "
+          "bestätigt ist. "})
+        EXPECT_NE(std::find(texte.begin(), texte.end(), t), texte.end())
+            << t << ::testing::PrintToString(texte);
+    EXPECT_EQ(std::find(texte.begin(), texte.end(), " 90.00 "), texte.end());
 }
 
 // Saved with "Ja" to the question about the replaced values, the file holds
@@ -464,8 +388,14 @@ TEST_F(Marken, AMarkedProjectSavedWithJaReopensWithTheResultsOfItsValues) {
     ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
     ProcessEvents();
     ASSERT_EQ(meldungen().Calls().size(), vorher + 1) << ::testing::PrintToString(texte());
-    EXPECT_TRUE(meldungen().Calls().back().text.starts_with(
-        "Beim Öffnen wurden beschädigte Werte durch Vorgabewerte ersetzt"));
+    const std::string& frage = meldungen().Calls().back().text;
+    EXPECT_TRUE(
+        frage.starts_with("Beim Öffnen wurden beschädigte Werte durch Vorgabewerte ersetzt"));
+    // Each value with the page that confirms it, as opening and recovery name them.
+    for (const std::string& z : UnbestaetigteWerte(*projekt()))
+        EXPECT_NE(frage.find(" - " + z + "\n"), std::string::npos) << z << frage;
+    EXPECT_NE(frage.find("Rse (Bauteil, \"Typ\")"), std::string::npos) << frage;
+    EXPECT_EQ(frage.find("oder Volumina"), std::string::npos) << frage;
     EXPECT_FALSE(Korpus().ProjektGeaendert);
     EXPECT_EQ(MarkierungenSammeln(*projekt()), marken);
     urteileFolgen(*projekt()->AktuellesProjekt, "saved");
@@ -525,9 +455,16 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     ASSERT_EQ(projekt(), nullptr);
     fs::last_write_time(datei, fs::file_time_type::clock::now() - std::chrono::seconds(100));
 
-    services.Dialogs().Expect([](TDialog& d) {
+    // Each choice says what becomes of the copy, which stays for its marks.
+    std::vector<std::string> wahlTexte;
+    services.Dialogs().Expect([&wahlTexte](TDialog& d) {
         EXPECT_EQ(d.GetCaption(), "Sicherungskopie");
         d.ShowWindow(SW_SHOW);
+        for (int id :
+             {int(TSicherungskopieDialog::IDC_OEFFNEN),
+              int(TSicherungskopieDialog::IDC_NEUES_PROJEKT),
+              int(TSicherungskopieDialog::IDC_VERWERFEN), int(TSicherungskopieDialog::IDC_MARKEN)})
+            wahlTexte.push_back(d.GetDlgItem(id) ? d.GetDlgItem(id)->GetWindowText() : "");
         auswahl(d, TSicherungskopieDialog::IDC_OEFFNEN);
         knopf(d, IDOK);
     });
@@ -535,6 +472,16 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     meldungen().Answer(IDOK);
     oeffnen(datei);
     ASSERT_NE(projekt(), nullptr);
+    EXPECT_EQ(wahlTexte,
+              (std::vector<std::string>{
+                  "Sicherungskopie öffnen und Projektdatei überschreiben.\nSicherungskopie bleibt "
+                  "erhalten (ersetzte Werte)",
+                  "Sicherungskopie als neues Projekt speichern, Projektdatei bleibt\nunverändert. "
+                  "Sicherungskopie bleibt erhalten (ersetzte Werte)",
+                  "Projektdatei öffnen. Sicherungskopie wird gelöscht",
+                  "Die Sicherungskopie enthält ersetzte Werte, die noch nicht bestätigt sind. Wo "
+                  "sie deshalb erhalten bleibt, wird sie gelöscht, sobald das Projekt gespeichert "
+                  "ist."}));
     EXPECT_EQ(MarkierungenSammeln(*projekt()), vorher);
     TProjekt& p = *projekt()->AktuellesProjekt;
     urteileFolgen(p, "recovered");

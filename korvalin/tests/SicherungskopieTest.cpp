@@ -32,13 +32,19 @@ namespace fs = std::filesystem;
 // choice's text to `verwerfen` when asked for.
 void sicherungskopieWaehlen(testsupport::ScriptedServices& services, int id,
                             std::string* zeile = nullptr, std::string* fall = nullptr,
-                            std::string* verwerfen = nullptr) {
-    services.Dialogs().Expect([id, zeile, fall, verwerfen](TDialog& d) {
+                            std::string* verwerfen = nullptr,
+                            std::vector<std::string>* wahlTexte = nullptr) {
+    services.Dialogs().Expect([id, zeile, fall, verwerfen, wahlTexte](TDialog& d) {
         EXPECT_EQ(d.GetCaption(), "Sicherungskopie");
         for (auto [text, knopf] :
              {std::pair{zeile, 201}, std::pair{fall, 202},
               std::pair{verwerfen, int(TSicherungskopieDialog::IDC_VERWERFEN)}})
             if (text && d.GetDlgItem(knopf)) *text = d.GetDlgItem(knopf)->GetWindowText();
+        if (wahlTexte)
+            for (int knopf :
+                 {TSicherungskopieDialog::IDC_OEFFNEN, TSicherungskopieDialog::IDC_NEUES_PROJEKT,
+                  TSicherungskopieDialog::IDC_VERWERFEN})
+                wahlTexte->push_back(d.GetDlgItem(knopf)->GetWindowText());
         ASSERT_TRUE(testsupport::Activate(d));
         const std::vector<int> knoepfe =
             id ? std::vector<int>{id, IDOK} : std::vector<int>{IDCANCEL};
@@ -200,11 +206,19 @@ TEST_F(Wiederherstellen, ACopyEqualToTheProjectFileSaysSoAndIsDeletedAsTheChoice
     const fs::path k = tmp() / "QZ4gleich.tmp";
     ASSERT_TRUE(WriteFileAtomically(k, alt).ok);
     std::string fall, verwerfen;
+    std::vector<std::string> wahlTexte;
     sicherungskopieWaehlen(services, TSicherungskopieDialog::IDC_VERWERFEN, nullptr, &fall,
-                           &verwerfen);
+                           &verwerfen, &wahlTexte);
     oeffnen(datei);
     EXPECT_EQ(fall, "Die Sicherungskopie stimmt mit der Projektdatei überein.");
     EXPECT_EQ(verwerfen, "Projektdatei öffnen. Sicherungskopie wird gelöscht");
+    // Each choice says what becomes of the copy and of the project file.
+    EXPECT_EQ(wahlTexte, (std::vector<std::string>{
+                             "Sicherungskopie öffnen und Projektdatei überschreiben.\n"
+                             "Sicherungskopie wird gelöscht",
+                             "Sicherungskopie als neues Projekt speichern, Projektdatei bleibt\n"
+                             "unverändert. Sicherungskopie wird gelöscht",
+                             "Projektdatei öffnen. Sicherungskopie wird gelöscht"}));
     EXPECT_EQ(offeneFassade(), "Fassade Nord");
     EXPECT_EQ(ReadWholeFile(datei).bytes, alt);
     EXPECT_FALSE(fs::exists(k));

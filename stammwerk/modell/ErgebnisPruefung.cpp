@@ -8,12 +8,22 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
 using Werte = std::vector<double>;
 
 enum class Art { Bauteil, PBauteil, PFenster, Fassade, Variante };
+
+// A value as the sheets name it: its unit and decimals; a verdict prints as
+// words (kUrteil: 1 met, 0 not; kStatus: 0 not checked, 1 met, 2 not).
+constexpr int kUrteil = -1, kStatus = -2;
+struct Benannt {
+    const char* name;
+    const char* einheit = "";
+    int stellen = 2;
+};
 
 // One place with its results and what the message needs to know of it.
 struct Ort {
@@ -27,7 +37,17 @@ struct Ort {
     // of their records until something is placed, and claim nothing.
     bool auslassen = false;
     const TRBauteil* typ = nullptr; // the type itself, or that of a placed component
+    // Of a facade or a placement: each value's name, so that the message
+    // names the first that differed.
+    std::vector<Benannt> namen;
 };
+
+void benannt(Ort& o, std::initializer_list<std::pair<Benannt, double>> werte) {
+    for (const auto& [n, w] : werte) {
+        o.namen.push_back(n);
+        o.werte.push_back(w);
+    }
+}
 
 template <class Array>
 void anhaengen(Werte& w, const Array& a) {
@@ -136,40 +156,49 @@ std::vector<Ort> orte(const TProjekt& v) {
         Ort p(Art::PBauteil, genannt("platziertes Bauteil", b.Name));
         p.typ = b.RBauteil;
         p.auslassen = !v.Unbestaetigt.empty() || (b.RBauteil && !b.RBauteil->Unbestaetigt.empty());
-        anhaengen(p.werte, {b.Nettoflaeche, b.Reduktionsfaktor, b.Waermeverlust});
+        benannt(p, {{{"Nettofläche", " m²"}, b.Nettoflaeche},
+                    {{"Faktor"}, b.Reduktionsfaktor},
+                    {{"QT", " kWh/a", 0}, b.Waermeverlust}});
         o.push_back(std::move(p));
     }
     for (const TPFenster& f : v.PFenster) {
         Ort p(Art::PFenster, genannt("Fenster", f.Name));
         p.auslassen = !v.Unbestaetigt.empty() || (f.RFenster && !f.RFenster->Unbestaetigt.empty());
-        anhaengen(p.werte, {f.Nettoflaeche, f.Flaeche_angerechnet, f.k_eq_F, f.Q_S_angerechnet,
-                            f.Q_S_voll, f.Q_T, f.Glasvorbaufaktor, double(f.HeizkoerperStatus),
-                            double(f.FugendurchlassErfuellt), double(f.EinfachverglasungErfuellt)});
+        benannt(p, {{{"Nettofläche", " m²"}, f.Nettoflaeche},
+                    {{"ber. Fensterfläche", " m²"}, f.Flaeche_angerechnet},
+                    {{"k_eq,F", " W/m²K", 3}, f.k_eq_F},
+                    {{"QS", " kWh/a", 0}, f.Q_S_angerechnet},
+                    {{"QS ohne Abminderung", " kWh/a", 0}, f.Q_S_voll},
+                    {{"QT", " kWh/a", 0}, f.Q_T},
+                    {{"Glasvorbaufaktor"}, f.Glasvorbaufaktor},
+                    {{"Heizkörper vor dem Fenster", "", 0}, double(f.HeizkoerperStatus)},
+                    {{"Fugendurchlässigkeit", "", kUrteil}, double(f.FugendurchlassErfuellt)},
+                    {{"Einfachverglasung", "", kUrteil}, double(f.EinfachverglasungErfuellt)}});
         o.push_back(std::move(p));
     }
     for (const TFassade& f : v.Fassaden) {
         Ort p(Art::Fassade, genannt("Fassade", f.Name));
         p.auslassen = !v.Unbestaetigt.empty() || f.Elemente.IsEmpty();
-        anhaengen(p.werte, {f.f_Sommer,
-                            f.f_Fenster,
-                            f.A_gesamt,
-                            f.A_Fenster,
-                            f.A_Fenster_angerechnet,
-                            f.A_Sommer,
-                            f.g_Sommer,
-                            f.g_F_Sommer,
-                            f.z_fest_Sommer,
-                            f.z_bew_Sommer,
-                            f.Q_T,
-                            f.Q_T_Fenster,
-                            f.Q_S,
-                            f.k_m_WF,
-                            f.k_eq_F_m,
-                            double(f.FugendurchlassErfuellt),
-                            double(f.EinfachverglasungErfuellt),
-                            double(f.SommerStatus),
-                            double(f.SonnenschutzStatus),
-                            double(f.TrennwaendeStatus)});
+        benannt(p, {{{"Fensterflächenanteil f (Sommer)", "", 3}, f.f_Sommer},
+                    {{"Fensterflächenanteil f", "", 3}, f.f_Fenster},
+                    {{"Fläche", " m²"}, f.A_gesamt},
+                    {{"Fensterfläche", " m²"}, f.A_Fenster},
+                    {{"ber. Fensterfläche", " m²"}, f.A_Fenster_angerechnet},
+                    {{"Fensterfläche (Sommer)", " m²"}, f.A_Sommer},
+                    {{"g (Sommer)", "", 3}, f.g_Sommer},
+                    {{"g_F", "", 3}, f.g_F_Sommer},
+                    {{"z fest (Sommer)", "", 3}, f.z_fest_Sommer},
+                    {{"z_bew", "", 3}, f.z_bew_Sommer},
+                    {{"QT", " kWh/a", 0}, f.Q_T},
+                    {{"QT der Fenster", " kWh/a", 0}, f.Q_T_Fenster},
+                    {{"QS", " kWh/a", 0}, f.Q_S},
+                    {{"k_m,W+F", " W/m²K", 3}, f.k_m_WF},
+                    {{"k_eq,F", " W/m²K", 3}, f.k_eq_F_m},
+                    {{"Fugendurchlässigkeit", "", kUrteil}, double(f.FugendurchlassErfuellt)},
+                    {{"Einfachverglasung", "", kUrteil}, double(f.EinfachverglasungErfuellt)},
+                    {{"Sommerlicher Wärmeschutz", "", kStatus}, double(f.SommerStatus)},
+                    {{"Sonnenschutz", "", kStatus}, double(f.SonnenschutzStatus)},
+                    {{"Gebäudetrennwände", "", kStatus}, double(f.TrennwaendeStatus)}});
         o.push_back(std::move(p));
     }
     Ort p(Art::Variante, genannt("Variante", v.Name) + ": Wärmeschutznachweis");
@@ -266,7 +295,28 @@ std::string gespeichertBerechnet(double vorher, double nachher, const char* einh
 // The first values of a variant's list, by the names the user knows them by.
 constexpr const char* kVariantenSummen[] = {"Bauteilfläche", "Fensterfläche"};
 
-std::string hinweis(Art art, const Ergebnisstand::Stelle& alt, const Werte& neu, double kennwert) {
+std::string wert(const Benannt& n, double x) {
+    if (n.stellen == kUrteil) return x == 1 ? "\"erfüllt\"" : "\"nicht erfüllt\"";
+    if (n.stellen == kStatus)
+        return x == 0 ? "\"nicht geprüft\"" : x == 1 ? "\"erfüllt\"" : "\"nicht erfüllt\"";
+    return zahl(x, n.stellen) + n.einheit;
+}
+
+// The first named value that differed: "QT gespeichert 1200 kWh/a, berechnet 1350 kWh/a".
+std::string ersterUnterschied(const std::vector<Benannt>& namen, const Werte& alt,
+                              const Werte& neu) {
+    for (size_t i = 0; i < namen.size() && i < alt.size() && i < neu.size(); ++i)
+        if (!gleich(alt[i], neu[i]))
+            return std::string(namen[i].name) + " gespeichert " + wert(namen[i], alt[i]) +
+                   ", berechnet " + wert(namen[i], neu[i]);
+    return {};
+}
+
+std::string hinweis(const Ort& ort, const Ergebnisstand::Stelle& alt) {
+    const Art art = ort.art;
+    const Werte& neu = ort.werte;
+    const double kennwert = ort.kennwert;
+    if (!ort.namen.empty()) return ersterUnterschied(ort.namen, alt.Werte, neu);
     if (art == Art::Bauteil && !gleich(alt.Kennwert, kennwert))
         return "k-Wert gespeichert " + zahl(alt.Kennwert, 3) + ", berechnet " + zahl(kennwert, 3);
     if (art != Art::Variante) return {};
@@ -467,8 +517,7 @@ std::vector<GeaendertesErgebnis> ErgebnisseNeuBerechnen(TGesamtProjekt& g,
                             [&](const GeaendertesErgebnis& m) { return m.Stelle == neu.name; }))
                 continue;
             if (neu.art == Art::Bauteil) geaenderteTypen.push_back(neu.typ);
-            GeaendertesErgebnis e{neu.name, alt ? hinweis(neu.art, *alt, neu.werte, neu.kennwert)
-                                                : std::string()};
+            GeaendertesErgebnis e{neu.name, alt ? hinweis(neu, *alt) : std::string()};
             (neu.art == Art::Fassade    ? fassaden
              : neu.art == Art::Variante ? variante
                                         : elemente)

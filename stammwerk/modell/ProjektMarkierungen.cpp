@@ -34,16 +34,18 @@ std::vector<std::string> NachweisMarkierungen(const TProjekt& v) {
     return r;
 }
 
+std::string UnbestaetigterWert(const char* was, const std::string& name, const Markierung& m) {
+    // A field within a place of the item ("Bereich .., Schicht ..: lambda")
+    // continues the item's name; a field of the item itself follows a colon.
+    const bool ort = m.Feld.find(": ") != std::string::npos;
+    return std::string(was) + " \"" + name + "\"" + (ort ? ", " : ": ") + m.Feld + " (" +
+           SeitenName(m.Ort) + ")";
+}
+
 std::vector<std::string> UnbestaetigteWerte(const TGesamtProjekt& g) {
     std::vector<std::string> r;
     const auto nennen = [&r](const char* was, const std::string& name, const Markierungen& m) {
-        for (const Markierung& x : m) {
-            // A field within a place of the item ("Bereich .., Schicht ..: lambda")
-            // continues the item's name; a field of the item itself follows a colon.
-            const bool ort = x.Feld.find(": ") != std::string::npos;
-            r.push_back(std::string(was) + " \"" + name + "\"" + (ort ? ", " : ": ") + x.Feld +
-                        " (" + SeitenName(x.Ort) + ")");
-        }
+        for (const Markierung& x : m) r.push_back(UnbestaetigterWert(was, name, x));
     };
     for (const TProjekt& v : g.Projekte) {
         for (const TRBauteil& t : v.RBauteile) nennen("Bauteil", t.Name, t.Unbestaetigt);

@@ -18,6 +18,8 @@ std::vector<std::string> NachweisMarkierungen(const TProjekt& v);
 // Each unconfirmed value of the project named as the opening message names
 // it, with the page that confirms it: "Bauteil "Wand": Rse (Bauteil, "Typ")".
 std::vector<std::string> UnbestaetigteWerte(const TGesamtProjekt& g);
+// One of them: `was` "Bauteil", "Fenster" or "Variante", the item's name.
+std::string UnbestaetigterWert(const char* was, const std::string& name, const Markierung& m);
 
 // Whether the variant, its types or its windows hold a mark.
 bool HatMarkierungen(const TProjekt& v);

@@ -2,6 +2,7 @@
 
 #include "platform/base/ByteStream.h"
 #include "stammwerk/modell/InterpolationDINTabelle2.h"
+#include "stammwerk/modell/KlimaPruefung.h"
 
 #include <algorithm>
 #include <memory>
@@ -203,10 +204,10 @@ void TRBauteil::WSchVO(int baumassnahme, int normaleInnentemperatur, int kleines
         if (k_m > k_max_DIN_Tab2) DINErfuellt = 0;
     }
     if (normaleInnentemperatur && k_m > k_max_DIN_Mittel) DINErfuellt = 0;
-    ersetzteWerteMelden();
+    urteileZurueckhalten();
 }
 
-void TRBauteil::ersetzteWerteMelden() {
+void TRBauteil::urteileZurueckhalten() {
     if (Markiert(Unbestaetigt, FuerNachweis)) {
         BauteilverfahrenErfuellt = DINErfuellt = ZusatzanforderungenErfuellt = 0;
         for (TEinfachBauteil& e : Flaechenanteile) e.Tabelle2Erfuellt = 0;
@@ -215,6 +216,11 @@ void TRBauteil::ersetzteWerteMelden() {
         FeuchteErfuellt = 0;
         for (TEinfachBauteil& e : Flaechenanteile) e.FeuchteErfuellt = 0;
     }
+    // Only a Glaser proof uses the period: not a type whose climate leaves
+    // the proof out (KlimaMerker1), nor a range without layers to compute.
+    if (Klima.KlimaMerker1 != 0 || !KlimaUnbrauchbar(Klima)) return;
+    for (TEinfachBauteil& e : Flaechenanteile)
+        if (e.GlaserDiagrammAnzeigenMoeglich()) e.FeuchteErfuellt = FeuchteErfuellt = 0;
 }
 
 double TRBauteil::k_wert_max_DIN() const {
@@ -397,5 +403,5 @@ void TRBauteil::FeuchteBerechnen(int rechnen) {
         }
         if (e.FeuchteErfuellt == 0) FeuchteErfuellt = 0;
     }
-    ersetzteWerteMelden();
+    urteileZurueckhalten();
 }

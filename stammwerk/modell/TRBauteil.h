@@ -117,8 +117,9 @@ public:
     void ReadImage(const ByteImage& image, size_t off);
 
 private:
-    // A replaced value holds back the verdicts that use it.
-    void ersetzteWerteMelden();
+    // A replaced value holds back the verdicts that use it; a climate without
+    // a condensation period holds back the moisture verdicts.
+    void urteileZurueckhalten();
     void grenzwerteSetzen(int baumassnahme, int normaleInnentemperatur);
 };
 

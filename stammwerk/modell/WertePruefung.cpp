@@ -2,9 +2,12 @@
 
 #include "hilfsmittel/FormelAuswertung.h"
 #include "stammwerk/modell/Eingabebereiche.h"
+#include "stammwerk/modell/KlimaPruefung.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/TProjekt.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,7 +36,7 @@ public:
     bool operator()(const std::string& stelle, const char* feld, double& wert, double vorgabe,
                     double von, double bis) {
         if (std::isfinite(wert) && wert >= von && wert <= bis) return false;
-        ersetzt_.push_back({stelle, feld, wert, von, bis});
+        ersetzt_.push_back({stelle, feld, wert, von, bis, false, false, seite});
         wert = vorgabe;
         // A result is computed anew from the inputs: nothing to confirm.
         if (marken_ && (!std::isinf(von) || !std::isinf(bis)))
@@ -43,7 +46,7 @@ public:
     // A value in range that no real layer has: named and marked like one out
     // of range; its default would be no better.
     void unbrauchbar(const std::string& stelle, const char* feld, double wert, Eingabebereich b) {
-        ersetzt_.push_back({stelle, feld, wert, b.Von, b.Bis, false, true});
+        ersetzt_.push_back({stelle, feld, wert, b.Von, b.Bis, false, true, seite});
         if (marken_) marken_->push_back({markenFeld(stelle, feld), seite});
     }
     bool operator()(const std::string& stelle, const char* feld, double& wert, double vorgabe,
@@ -72,6 +75,12 @@ private:
     std::string name_;
 };
 
+// A period the climate pages refuse (KlimaPruefung.h).
+void tauperiodePruefen(Pruefer& p, const std::string& s, const TKlima& k) {
+    if (!TauperiodeBrauchbar(k.Tauperiode))
+        p.unbrauchbar(s, kTauperiodeFeld, k.Tauperiode, eingabe::Periode);
+}
+
 void klima(Pruefer& p, const std::string& s, TKlima& k) {
     const TKlima d;
     p(s, "Innentemperatur Tauperiode", k.ThetaI, d.ThetaI, eingabe::KlimaTemperatur);
@@ -86,7 +95,8 @@ void klima(Pruefer& p, const std::string& s, TKlima& k) {
     p.prozent(s, "rel. Feuchte außen Tauperiode", k.PhiE, d.PhiE, eingabe::Feuchte);
     p.prozent(s, "rel. Feuchte innen Verdunstungsperiode", k.PhiI_V, d.PhiI_V, eingabe::Feuchte);
     p.prozent(s, "rel. Feuchte außen Verdunstungsperiode", k.PhiE_V, d.PhiE_V, eingabe::Feuchte);
-    p(s, "Dauer der Tauperiode", k.Tauperiode, d.Tauperiode, eingabe::Periode);
+    if (!p(s, kTauperiodeFeld, k.Tauperiode, d.Tauperiode, eingabe::Periode))
+        tauperiodePruefen(p, s, k);
     p(s, "Dauer der Verdunstungsperiode", k.Verdunstungsperiode, d.Verdunstungsperiode,
       eingabe::Periode);
 }
@@ -121,10 +131,10 @@ Eingabebereich lambdaBereich(const TSchicht& l) {
 }
 
 // The layers the U-value is built of, named as the opening message names them.
-template <class Fn>
-void schichten(const std::string& s, TEinfachBauteil& q, Fn&& fn) {
+template <class Querschnitt, class Fn>
+void schichten(const std::string& s, Querschnitt& q, Fn&& fn) {
     int n = 0;
-    for (TSchicht& l : q.Schichten)
+    for (auto& l : q.Schichten)
         fn(s + ", Schicht " + std::to_string(++n) + " \"" + l.Name + "\"", l);
 }
 
@@ -316,23 +326,25 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
     p(s, "Zielwert", v.Zielwert, d.Zielwert, eingabe::Zielwert);
     p(s, "Unterschreitung", v.Unterschreitung, 0, eingabe::Unterschreitung);
     p.seite = Eingabeseite::Heizsystem;
-    p(s, "Gradtagzahl", v.Ort.Gradtagzahl, TOrt().Gradtagzahl, eingabe::Gradtagzahl);
+    namespace h = heizsystem;
+    p(s, h::Gradtagzahl, v.Ort.Gradtagzahl, TOrt().Gradtagzahl, eingabe::Gradtagzahl);
     // 0 is "unknown": files converted from versions without a heating
     // system hold it, and the consumption shows " -- " for it.
     if (v.Heizsystem.Wirkungsgrad != 0)
-        p(s, "Wirkungsgrad der Heizung", v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad,
+        p(s, h::Wirkungsgrad, v.Heizsystem.Wirkungsgrad, THeizsystem().Wirkungsgrad,
           eingabe::Wirkungsgrad);
     // The fuel table's cells.
-    p(s, "Heizwert", v.Heizsystem.Brennstoff.Heizwert, TBrennstoff().Heizwert, eingabe::Zelle);
-    p(s, "Brennwert", v.Heizsystem.Brennstoff.Brennwert, TBrennstoff().Brennwert, eingabe::Zelle);
-    p(s, "Brennstoffpreis", v.Heizsystem.Brennstoff.Preis, 0, eingabe::Zelle);
-    p(s, "CO2-Faktor", v.Heizsystem.Brennstoff.CO2, TBrennstoff().CO2, eingabe::Zelle);
+    TBrennstoff& b = v.Heizsystem.Brennstoff;
+    p(s, h::Heizwert, b.Heizwert, TBrennstoff().Heizwert, eingabe::Zelle);
+    p(s, h::Brennwert, b.Brennwert, TBrennstoff().Brennwert, eingabe::Zelle);
+    p(s, h::Preis, b.Preis, 0, eingabe::Zelle);
+    p(s, h::CO2, b.CO2, TBrennstoff().CO2, eingabe::Zelle);
     const TWarmwasserbedarf w;
-    p(s, "Warmwassertemperatur", v.Warmwasser.Warmwassertemperatur, w.Warmwassertemperatur,
+    p(s, h::Warmwassertemperatur, v.Warmwasser.Warmwassertemperatur, w.Warmwassertemperatur,
       eingabe::Wassertemperatur);
-    p(s, "Kaltwassertemperatur", v.Warmwasser.Kaltwassertemperatur, w.Kaltwassertemperatur,
+    p(s, h::Kaltwassertemperatur, v.Warmwasser.Kaltwassertemperatur, w.Kaltwassertemperatur,
       eingabe::Wassertemperatur);
-    p(s, "Warmwasser Liter pro Tag", v.Warmwasser.LiterProTag, 0, eingabe::WarmwasserLiter);
+    p(s, h::Liter, v.Warmwasser.LiterProTag, 0, eingabe::WarmwasserLiter);
     p.seite = Eingabeseite::Variante;
     ergebnisse(p, s,
                {&v.Fugenkoeffizient_max,
@@ -417,12 +429,24 @@ WertePruefung WertePruefen(TGesamtProjekt& g) {
     return ergebnis;
 }
 
+namespace {
+
+// " - a\n - b\n", at most `hoechstens` lines, then how many more.
+std::string liste(const std::vector<std::string>& zeilen, size_t hoechstens) {
+    std::string t;
+    for (size_t i = 0; i < zeilen.size() && i < hoechstens; ++i) t += " - " + zeilen[i] + "\n";
+    if (zeilen.size() > hoechstens)
+        t += " - und " + std::to_string(zeilen.size() - hoechstens) + " weitere\n";
+    return t;
+}
+
+} // namespace
+
 std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t hoechstens) {
-    std::string t = "Die Projekt-Datei enthält Werte außerhalb des erlaubten Bereichs:\n";
     // Results without a dialog are counted per place, not listed one by one:
     // nobody types them, the program computes them anew.
     std::vector<std::pair<std::string, int>> berechnet;
-    std::vector<std::string> zeilen;
+    std::vector<std::string> ersetzt, behalten;
     for (const ErsetzterWert& w : werte) {
         if (std::isinf(w.Von) && std::isinf(w.Bis)) {
             if (berechnet.empty() || berechnet.back().first != w.Stelle)
@@ -432,50 +456,95 @@ std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t
         }
         const double f = w.Prozent ? 100 : 1;
         const std::string einheit = w.Prozent ? " %" : "";
-        zeilen.push_back(w.Stelle + ": " + w.Feld + " = " + zahl(w.Wert * f) + einheit +
-                         " (erlaubt " + (w.OhneVon ? "über " : "") + zahl(w.Von * f) + " bis " +
-                         zahl(w.Bis * f) + einheit + ")");
+        (w.OhneVon ? behalten : ersetzt)
+            .push_back(w.Stelle + ": " + w.Feld + " = " + zahl(w.Wert * f) + einheit +
+                       " (erlaubt " + (w.OhneVon ? "über " : "") + zahl(w.Von * f) + " bis " +
+                       zahl(w.Bis * f) + einheit + "), Seite: " + SeitenName(w.Seite));
     }
     for (const auto& [stelle, anzahl] : berechnet)
-        zeilen.push_back(stelle + ": " + std::to_string(anzahl) +
-                         (anzahl == 1 ? " berechneter Wert ist ungültig (wird neu berechnet)"
-                                      : " berechnete Werte sind ungültig (werden neu berechnet)"));
-    for (size_t i = 0; i < zeilen.size() && i < hoechstens; ++i) t += " - " + zeilen[i] + "\n";
-    if (zeilen.size() > hoechstens)
-        t += " - und " + std::to_string(zeilen.size() - hoechstens) + " weitere\n";
-    t += "\nDiese Werte wurden durch Vorgabewerte ersetzt. Kein Nachweis, der sie verwendet, "
-         "gilt mit ihnen als erfüllt, bis die Seite, die sie zeigt, geprüft und mit OK "
-         "bestätigt ist (beim Bauteil \"Typ\", \"Klima\" oder das Bauteil selbst, in den "
-         "Projekt-Einstellungen ihre Seite); Werte der Flächen, Fassaden und Volumina, solange "
-         "das Projekt geöffnet ist. Werte der Seite \"Heizsystem\" betreffen nur den "
-         "Energieverbrauch. Die Datei bleibt unverändert, bis Sie speichern. "
-         "Speichern Sie, bevor alle Werte bestätigt sind, werden Sie gefragt: gespeicherte "
-         "Vorgabewerte gelten nach dem nächsten Öffnen als Ihre Eingaben.";
+        ersetzt.push_back(stelle + ": " + std::to_string(anzahl) +
+                          (anzahl == 1 ? " berechneter Wert ist ungültig (wird neu berechnet)"
+                                       : " berechnete Werte sind ungültig (werden neu berechnet)"));
+    std::string t;
+    if (!ersetzt.empty())
+        t += "Die Projekt-Datei enthält Werte außerhalb des erlaubten Bereichs:\n" +
+             liste(ersetzt, hoechstens) +
+             "\nDiese Werte wurden durch Vorgabewerte ersetzt. Kein Nachweis, der sie verwendet, "
+             "gilt mit ihnen als erfüllt, bis die Seite, die sie zeigt, geprüft und mit OK "
+             "bestätigt ist (beim Bauteil \"Typ\", \"Klima\" oder das Bauteil selbst, in den "
+             "Projekt-Einstellungen ihre Seite); Werte der Flächen, Fassaden und Volumina, "
+             "solange das Projekt geöffnet ist. Werte der Seite \"Heizsystem\" betreffen nur den "
+             "Energieverbrauch. Die Datei bleibt unverändert, bis Sie speichern. "
+             "Speichern Sie, bevor alle Werte bestätigt sind, werden Sie gefragt: gespeicherte "
+             "Vorgabewerte gelten nach dem nächsten Öffnen als Ihre Eingaben.";
+    if (!behalten.empty())
+        t += std::string(t.empty() ? "" : "\n\n") +
+             "Die Projekt-Datei enthält Werte, mit denen kein Nachweis geführt werden kann:\n" +
+             liste(behalten, hoechstens) +
+             "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein "
+             "Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite "
+             "einen gültigen Wert eingeben (lambda in der Schichttabelle des Bauteils, die "
+             "Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\"). Bis dahin sind sie "
+             "bei jedem Öffnen wieder markiert, auch nachdem Sie gespeichert haben.";
     return t;
 }
 
-std::vector<std::string> UnbestaetigteStellen(const TGesamtProjekt& g) {
-    std::vector<std::string> stellen;
+std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g) {
+    std::vector<std::string> namen;
+    std::vector<ErsetzterWert> gefunden;
+    Pruefer p(gefunden);
+    const auto nennen = [&namen](const char* was, const std::string& name, const Markierungen& m) {
+        for (const Markierung& x : m) namen.push_back(UnbestaetigterWert(was, name, x));
+    };
     for (const TProjekt& v : g.Projekte) {
-        for (const TRBauteil& t : v.RBauteile)
-            if (!t.Unbestaetigt.empty()) stellen.push_back(genannt("Bauteil", t.Name));
-        for (const TRFenster& t : v.RFenster)
-            if (!t.Unbestaetigt.empty()) stellen.push_back(genannt("Fenster", t.Name));
-        if (!v.Unbestaetigt.empty())
-            stellen.push_back(genannt("Variante", v.Name) +
-                              " (Projektdaten, Flächen, Fassaden oder Volumina)");
+        for (const TRBauteil& t : v.RBauteile) {
+            Markierungen m;
+            const std::string s = genannt("Bauteil", t.Name);
+            p.Eintrag(m, s);
+            p.seite = Eingabeseite::Bauteil;
+            for (const TEinfachBauteil& q : t.Flaechenanteile)
+                schichten(bereichStelle(s, q), q,
+                          [&](const std::string& stelle, const TSchicht& l) {
+                              lambdaPruefen(p, q, stelle, l);
+                          });
+            p.seite = Eingabeseite::BauteilKlima;
+            tauperiodePruefen(p, s, t.Klima);
+            nennen("Bauteil", t.Name, m);
+        }
+        Markierungen m;
+        p.Eintrag(m, genannt("Variante", v.Name));
+        p.seite = Eingabeseite::ProjektKlima;
+        tauperiodePruefen(p, genannt("Variante", v.Name), v.Klima);
+        nennen("Variante", v.Name, m);
     }
-    return stellen;
+    // Only those still unconfirmed: a value typed since is no longer marked.
+    const std::vector<std::string> offen = UnbestaetigteWerte(g);
+    std::erase_if(namen, [&offen](const std::string& n) {
+        return std::find(offen.begin(), offen.end(), n) == offen.end();
+    });
+    return namen;
 }
 
-std::string ErsetzteWerteSpeichernFrage(const std::vector<std::string>& stellen) {
+std::string ErsetzteWerteSpeichernFrage(const TGesamtProjekt& g) {
+    std::vector<std::string> ersetzt = UnbestaetigteWerte(g);
+    const std::vector<std::string> bleibend = WiederMarkierteWerte(g);
+    std::erase_if(ersetzt, [&bleibend](const std::string& n) {
+        return std::find(bleibend.begin(), bleibend.end(), n) != bleibend.end();
+    });
+    // A kept value stays marked whatever the file holds: nothing to ask.
+    if (ersetzt.empty()) return {};
+    constexpr size_t kHoechstens = 20;
     std::string t = "Beim Öffnen wurden beschädigte Werte durch Vorgabewerte ersetzt, die Sie noch "
-                    "nicht bestätigt haben:\n";
-    for (const std::string& s : stellen) t += " - " + s + "\n";
-    t += "\nWenn Sie jetzt speichern, stehen diese Vorgabewerte in der Datei wie eingegebene "
-         "Werte: nach dem nächsten Öffnen sind sie nicht mehr markiert, und die Nachweise "
-         "können mit ihnen als erfüllt gelten.\n\n"
-         "Trotzdem speichern?\n(Nein: es wird nichts gespeichert, das Projekt bleibt geöffnet, "
-         "wie es ist.)";
-    return t;
+                    "nicht bestätigt haben:\n" +
+                    liste(ersetzt, kHoechstens) +
+                    "\nWenn Sie jetzt speichern, stehen diese Vorgabewerte in der Datei wie "
+                    "eingegebene Werte: nach dem nächsten Öffnen sind sie nicht mehr markiert, und "
+                    "die Nachweise können mit ihnen als erfüllt gelten.\n\n";
+    if (!bleibend.empty())
+        t += "Markiert bleiben dagegen, auch in der gespeicherten Datei, diese Werte, mit denen "
+             "kein Nachweis geführt werden kann, bis Sie auf ihrer Seite einen gültigen Wert "
+             "eingeben:\n" +
+             liste(bleibend, kHoechstens) + "\n";
+    return t + "Trotzdem speichern?\n(Nein: es wird nichts gespeichert, das Projekt bleibt "
+               "geöffnet, wie es ist.)";
 }

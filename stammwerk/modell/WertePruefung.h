@@ -4,6 +4,8 @@
 // replaced by the field's default and its component type, window type or
 // variant marked, so that no proof counts as met with it; a value that
 // cannot be replaced without changing what the file means refuses the file.
+#include "stammwerk/modell/Markierung.h"
+
 #include <string>
 #include <vector>
 
@@ -15,8 +17,25 @@ struct ErsetzterWert {
     double Wert = 0;    // as read
     double Von = 0, Bis = 0;
     bool Prozent = false; // stored as a fraction, typed in % in its dialog
-    bool OhneVon = false; // `Von` itself is refused (a λ of 0)
+    // Kept as read and marked, since no default is better: a value in range
+    // that no real input has (a λ of 0, a condensation period of 0 h).
+    bool OhneVon = false;
+    Eingabeseite Seite = Eingabeseite::Variante; // where it is typed
 };
+
+// The names of the heating page's values in messages and marks; the energy
+// sheet marks its cells by them.
+namespace heizsystem {
+inline constexpr const char* Gradtagzahl = "Gradtagzahl";
+inline constexpr const char* Wirkungsgrad = "Wirkungsgrad der Heizung";
+inline constexpr const char* Heizwert = "Heizwert";
+inline constexpr const char* Brennwert = "Brennwert";
+inline constexpr const char* Preis = "Brennstoffpreis";
+inline constexpr const char* CO2 = "CO2-Faktor";
+inline constexpr const char* Warmwassertemperatur = "Warmwassertemperatur";
+inline constexpr const char* Kaltwassertemperatur = "Kaltwassertemperatur";
+inline constexpr const char* Liter = "Warmwasser Liter pro Tag";
+} // namespace heizsystem
 
 struct WertePruefung {
     std::vector<ErsetzterWert> Ersetzt;
@@ -33,13 +52,18 @@ class TRBauteil;
 // until the user gives a real one.
 void UnbrauchbareSchichtenMarkieren(TRBauteil& t);
 
-// The German message naming each replaced value (at most `hoechstens`
-// lines, then how many more).
+// The German message naming each replaced value and each value kept and
+// marked, with the page where it is typed (at most `hoechstens` lines of
+// each, then how many more).
 std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t hoechstens = 20);
 
-// The components, windows and variants whose replaced values the user has
-// not confirmed yet, one line each; empty when there are none.
-std::vector<std::string> UnbestaetigteStellen(const TGesamtProjekt& g);
+// The unconfirmed values that reading the project as it stands would mark
+// again (kept values, see ErsetzterWert::OhneVon), named as
+// UnbestaetigteWerte names them.
+std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g);
 
-// The question before a save writes the unconfirmed defaults into the file.
-std::string ErsetzteWerteSpeichernFrage(const std::vector<std::string>& stellen);
+// The question before a save writes unconfirmed defaults into the file,
+// naming each value with its page; values that stay marked in the saved
+// file are named as such. Empty when there is nothing to ask: no default
+// would become the user's input.
+std::string ErsetzteWerteSpeichernFrage(const TGesamtProjekt& g);

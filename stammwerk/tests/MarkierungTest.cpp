@@ -148,7 +148,7 @@ TEST(Markierung, ALayerValueIsNamedByItsRangeAndLayer) {
 TEST(Markierung, ResultsAndAnUnknownEfficiencyAreNothingToConfirm) {
     Gelesen ergebnis([](TProjekt& p) { typ(p).k_m = std::numeric_limits<double>::infinity(); });
     EXPECT_FALSE(ergebnis.g.ErsetzteWerte().empty());
-    EXPECT_TRUE(UnbestaetigteStellen(ergebnis.g).empty());
+    EXPECT_TRUE(UnbestaetigteWerte(ergebnis.g).empty());
     EXPECT_FALSE(ergebnis.p().WerteUnsicher());
 
     Gelesen unbekannt([](TProjekt& p) { p.Heizsystem.Wirkungsgrad = 0; });

@@ -1,9 +1,12 @@
 #include "tauplot/diagramm/KlimaFelder.h"
-#include "stammwerk/modell/Eingabebereiche.h"
 
 #include "hilfsmittel/DoubleValidator.h"
+#include "platform/services/MessageBox.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/Edit.h"
+#include "stammwerk/modell/Eingabebereiche.h"
+#include "stammwerk/modell/KlimaPruefung.h"
+#include "tauplot/property/SeitenHilfen.h"
 
 namespace klima {
 
@@ -22,6 +25,14 @@ void FelderPruefen(TDialog& d, std::initializer_list<int> weitereTemperaturen) {
 void DinPeriodenSetzen(TDialog& d) {
     for (const auto& [id, wert] : kDinPerioden)
         if (auto* e = d.Item<TEdit>(id)) e->SetText(wert);
+}
+
+bool PeriodenPruefen(TDialog& d) {
+    auto* dauer = d.Item<TEdit>(113);
+    if (!d.IsCreated() || !dauer || TauperiodeBrauchbar(seite::Zahl(d, 113))) return true;
+    MessageBox(kTauperiodeNullText, "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+    dauer->SetFocus();
+    return false;
 }
 
 } // namespace klima

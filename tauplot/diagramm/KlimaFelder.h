@@ -21,5 +21,9 @@ inline constexpr const char* kDinKommentar = "Randbedingungen nach DIN 4108 Teil
 void FelderPruefen(TDialog& d, std::initializer_list<int> weitereTemperaturen);
 // Writes the DIN values into the period fields.
 void DinPeriodenSetzen(TDialog& d);
+// The climate's check (KlimaPruefung.h) on the typed condensation period
+// (field 113): false after its message, with the field focused and what was
+// typed kept. A page never shown keeps its value and has nothing to check.
+bool PeriodenPruefen(TDialog& d);
 
 } // namespace klima

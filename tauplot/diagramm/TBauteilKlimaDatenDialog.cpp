@@ -89,6 +89,7 @@ void TBauteilKlimaDatenDialog::CallHelp() {
 }
 
 bool TBauteilKlimaDatenDialog::CanClosePage() {
+    if (!klima::PeriodenPruefen(*this)) return false;
     for (int id : {105, 106, 114, 115, 123}) {
         const double t = seite::Zahl(*this, id);
         if (t < -20 || t > 30)

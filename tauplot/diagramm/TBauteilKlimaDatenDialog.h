@@ -27,8 +27,9 @@ public:
                              TBauteilKlimaDatenStruct& daten, int bauteilart);
     void SetupWindow() override;
     void CallHelp() override;
-    // Temperatures outside -20 … 30 °C are only approximately valid: the
-    // user is asked before the sheet closes.
+    // A condensation period of 0 h is refused. Temperatures outside
+    // -20 … 30 °C are only approximately valid: the user is asked before
+    // the sheet closes.
     bool CanClosePage() override;
 
     void HandleBauteilKlimaStandardButton();

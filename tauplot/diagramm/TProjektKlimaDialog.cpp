@@ -102,6 +102,10 @@ void TProjektKlimaDialog::CallHelp() {
     Help().WinHelp(hilfeDatei_, HELP_CONTEXT, 1101);
 }
 
+bool TProjektKlimaDialog::CanClosePage() {
+    return klima::PeriodenPruefen(*this);
+}
+
 void TProjektKlimaDialog::HandleProjektKlimaStandardButton() {
     klima::DinPeriodenSetzen(*this);
     const std::pair<int, const char*> werte[] = {
@@ -111,6 +115,7 @@ void TProjektKlimaDialog::HandleProjektKlimaStandardButton() {
 }
 
 void TProjektKlimaDialog::HandleUebernehmenButton() {
+    if (!klima::PeriodenPruefen(*this)) return;
     if (MessageBox("Die Klimadaten aller Bauteile werden geändert!\nFortfahren?",
                    "Klimadaten übernehmen", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;

@@ -31,6 +31,9 @@ public:
                         TISListImp<TRBauteil>* bauteile);
     void SetupWindow() override;
     void CallHelp() override;
+    // A condensation period of 0 h is refused, on OK and before it is
+    // given to every component.
+    bool CanClosePage() override;
 
     void HandleProjektKlimaStandardButton();
     void HandleUebernehmenButton();

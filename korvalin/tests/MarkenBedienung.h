@@ -1,0 +1,120 @@
+#pragma once
+// Clicking through the dialogs that confirm replaced values, on an example
+// house opened through the open command with a damaged value written into it.
+#include "korvalin/bauteil/TBauteilDialog.h"
+#include "korvalin/bauteil/TBauteilWindow.h"
+#include "korvalin/bauteil/TFensterBearbeitenDialog.h"
+#include "korvalin/bauteil/TFensterWindow.h"
+#include "korvalin/tests/BeispielMitWert.h"
+#include "korvalin/tests/ProjektbefehleFixture.h"
+#include "platform/base/FileIO.h"
+#include "platform/services/MessageBox.h"
+#include "tauplot/property/TPropertyDialog.h"
+#include "tauplot/property/TPropertyTab.h"
+#include "testsupport/MenuInput.h"
+#include "testsupport/UserInput.h"
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace markentest {
+
+namespace fs = std::filesystem;
+using testsupport::ProcessEvents;
+
+inline void klick(TWindow& w) {
+    testsupport::LeftClickCentre(w);
+    ProcessEvents();
+}
+
+inline void knopf(TDialog& dlg, int id) {
+    TWindow* k = dlg.GetDlgItem(id);
+    ASSERT_NE(k, nullptr) << id;
+    klick(*k);
+}
+
+// A radio button is clicked on its circle.
+inline void auswahl(TDialog& dlg, int id) {
+    TWindow* k = dlg.GetDlgItem(id);
+    ASSERT_NE(k, nullptr) << id;
+    const int h = k->GetClientRect().Height();
+    testsupport::LeftClick(*k, {h / 2, h / 2});
+    ProcessEvents();
+}
+
+inline void reiter(TPropertyDialog& s, int index) {
+    TRect r;
+    ASSERT_TRUE(s.GetTabStrip()->GetTabRect(r, index));
+    testsupport::LeftClick(*s.GetTabStrip(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    ProcessEvents();
+    EXPECT_EQ(s.GetTabStrip()->GetCurrent(), index);
+}
+
+struct Marken : shelltest::Projektbefehle {
+    fs::path datei;
+
+    // The example with `schaden` done to it, opened; the message of the
+    // replaced values is answered.
+    TProjekt& Oeffnen(const std::function<void(TProjekt&)>& schaden,
+                      const char* haus = "beispiel.pro") {
+        datei = ordner() / "haus.pro";
+        EXPECT_TRUE(WriteFileAtomically(datei, beispieltest::mitWert(haus, schaden)).ok);
+        meldungen().Answer(IDOK);
+        oeffnen(datei);
+        EXPECT_NE(projekt(), nullptr);
+        return *projekt()->AktuellesProjekt;
+    }
+    TBauteilDialog& Editor(TRBauteil& t) {
+        TBauteilDialog* d = BauteilEditorOeffnen(*app->Client(), &t, 0, nullptr);
+        EXPECT_NE(d, nullptr);
+        ProcessEvents();
+        return *d;
+    }
+    // The window editor of the window type, left by its button `id`.
+    void Fenster(TRFenster* t, int id) {
+        TFensterBearbeitenDialog* d = FensterEditorOeffnen(*app->Client(), t, nullptr);
+        ASSERT_NE(d, nullptr);
+        ProcessEvents();
+        knopf(*d, id);
+    }
+    // A sheet run by the click on `ausloeser`: the tabs `zeigen` clicked in
+    // turn, then OK.
+    void Blatt(std::function<void()> ausloeser, std::vector<int> zeigen) {
+        services.Dialogs().Expect([zeigen](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            ProcessEvents();
+            auto& s = dynamic_cast<TPropertyDialog&>(dlg);
+            for (int i : zeigen) reiter(s, i);
+            knopf(dlg, IDOK);
+            EXPECT_TRUE(dlg.Ended());
+        });
+        ausloeser();
+    }
+    void Klima(TBauteilDialog& d, std::vector<int> zeigen) {
+        Blatt([&] { knopf(d, TBauteilDialog::IDC_KLIMA); }, std::move(zeigen));
+    }
+    void Typ(TBauteilDialog& d) {
+        services.Dialogs().Expect([](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            knopf(dlg, IDOK);
+            EXPECT_TRUE(dlg.Ended());
+        });
+        knopf(d, TBauteilDialog::IDC_TYP);
+    }
+    void Einstellungen(std::vector<int> zeigen) {
+        Blatt(
+            [&] {
+                EXPECT_TRUE(
+                    testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Einstellungen..."));
+            },
+            std::move(zeigen));
+    }
+    // The editor's "Abbrechen", answering the question about the changes.
+    void Schliessen(TBauteilDialog& d, int antwort) {
+        meldungen().Answer(antwort);
+        knopf(d, IDCANCEL);
+    }
+};
+
+} // namespace markentest

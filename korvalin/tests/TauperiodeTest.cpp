@@ -1,0 +1,170 @@
+// A condensation period of 0 h proves nothing: the climate pages refuse it
+// and keep what was typed, a file holding it opens with the value named and
+// marked, no moisture verdict of the component is met until a real duration
+// is typed, and saving it asks nothing, since it is marked again at every
+// opening. Clicked as a user clicks, on the timber house.
+#include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/tests/BlattTexte.h"
+#include "korvalin/tests/MarkenBedienung.h"
+#include "platform/window/Edit.h"
+#include "stammwerk/modell/KlimaPruefung.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
+#include "stammwerk/modell/TGesamtProjekt.h"
+#include "tauplot/diagramm/TProjektKlimaDialog.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace markentest;
+
+constexpr const char* kHolz = "beispiel_holzhaus.pro";
+constexpr int kKlimabedingungen = 1; // tab of the component's "Klima"
+constexpr int kProjektKlima = 2;     // tab of the project settings
+
+TRBauteil* nordwand(TProjekt& p) {
+    for (TRBauteil& t : p.RBauteile)
+        if (t.Name == "Außenwand Nord") return &t;
+    return nullptr;
+}
+
+void ohneTauperiode(TProjekt& p) {
+    nordwand(p)->Klima.Tauperiode = 0;
+}
+
+// The field of the condensation period on the sheet's page `tab`, shown.
+TEdit* dauerFeld(TDialog& dlg, int tab) {
+    auto& s = dynamic_cast<TPropertyDialog&>(dlg);
+    reiter(s, tab);
+    TPropertyPage* seite = s.GetTabStrip()->GetPage(tab);
+    return seite ? seite->Item<TEdit>(113) : nullptr;
+}
+
+void tippen(TEdit& feld, const char* text) {
+    feld.SetText("");
+    testsupport::TypeText(feld, text);
+}
+
+bool enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
+    return std::any_of(texte.begin(), texte.end(),
+                       [&](const std::string& t) { return t.find(teil) != std::string::npos; });
+}
+
+struct Tauperiode : Marken {
+    // OK on the sheet with `dauer` typed is refused with the climate's words,
+    // and the sheet keeps what was typed.
+    void verweigert(TDialog& dlg, TEdit& feld, const char* dauer) {
+        tippen(feld, dauer);
+        const size_t vorher = meldungen().Calls().size();
+        meldungen().Answer(IDOK);
+        knopf(dlg, IDOK);
+        EXPECT_FALSE(dlg.Ended());
+        ASSERT_EQ(meldungen().Calls().size(), vorher + 1);
+        EXPECT_EQ(meldungen().Calls().back().text, kTauperiodeNullText);
+        EXPECT_EQ(meldungen().Calls().back().caption, "Eingabe-Prüfung");
+        EXPECT_EQ(feld.GetText(), dauer);
+    }
+};
+
+TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyARealDuration) {
+    TProjekt& p = Oeffnen(ohneTauperiode, kHolz);
+    TRBauteil& t = *nordwand(p);
+    ASSERT_FALSE(meldungen().Calls().empty());
+    const std::string& text = meldungen().Calls().back().text;
+    for (const char* teil :
+         {" - Bauteil \"Außenwand Nord\": Dauer der Tauperiode = 0 (erlaubt über 0 bis 8768), "
+          "Seite: Bauteil, \"Klima\", \"Klimabedingungen\"\n",
+          "beibehalten und markiert"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_EQ(text.find("Vorgabewerte"), std::string::npos) << text;
+    EXPECT_EQ(t.Klima.Tauperiode, 0);
+    EXPECT_EQ(t.FeuchteErfuellt, 0);
+    // The moisture sheet says why the proof is not met.
+    const auto blatt = blatttest::Blaetter(p, {4}, false);
+    EXPECT_TRUE(enthaelt(blatt, kTauperiodeNullHinweis));
+    EXPECT_TRUE(enthaelt(blatt, "Anforderungen nach DIN 4108 Teil 3 sind nicht"));
+    // Nothing was replaced: the sheet does not call it so.
+    EXPECT_FALSE(enthaelt(blatt, "Ersetzter Wert nicht bestätigt: Dauer der Tauperiode"));
+
+    TBauteilDialog& d = Editor(t);
+    services.Dialogs().Expect([this](TDialog& dlg) {
+        dlg.ShowWindow(SW_SHOW);
+        ProcessEvents();
+        TEdit* feld = dauerFeld(dlg, kKlimabedingungen);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->GetText(), "0");
+        verweigert(dlg, *feld, "0");
+        tippen(*feld, "1440");
+        knopf(dlg, IDOK);
+        EXPECT_TRUE(dlg.Ended());
+    });
+    knopf(d, TBauteilDialog::IDC_KLIMA);
+    EXPECT_EQ(t.Klima.Tauperiode, 1440);
+    EXPECT_TRUE(t.Unbestaetigt.empty());
+    // The standard climate meets the proof.
+    EXPECT_EQ(t.FeuchteErfuellt, 1);
+    knopf(d, IDOK);
+    ProcessEvents();
+    EXPECT_EQ(nordwand(*projekt()->AktuellesProjekt)->FeuchteErfuellt, 1);
+}
+
+// The file holds the value it held at opening: saving asks nothing, and the
+// next opening names and marks it again.
+TEST_F(Tauperiode, AKeptValueIsSavedWithoutAQuestionAndMarkedAgainAtTheNextOpening) {
+    Oeffnen(ohneTauperiode, kHolz);
+    const size_t vorher = meldungen().Calls().size();
+    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
+    ProcessEvents();
+    EXPECT_EQ(meldungen().Calls().size(), vorher) << ::testing::PrintToString(texte());
+    EXPECT_FALSE(Korpus().ProjektGeaendert);
+
+    befehl(CM_PROJEKT_SCHLIESSEN);
+    ASSERT_EQ(projekt(), nullptr);
+    meldungen().Answer(IDOK);
+    oeffnen(datei);
+    ASSERT_NE(projekt(), nullptr);
+    EXPECT_NE(meldungen().Calls().back().text.find("Dauer der Tauperiode = 0"), std::string::npos);
+    TRBauteil& t = *nordwand(*projekt()->AktuellesProjekt);
+    EXPECT_EQ(UnbestaetigteWerte(*projekt()),
+              std::vector<std::string>{"Bauteil \"Außenwand Nord\": Dauer der Tauperiode "
+                                       "(Bauteil, \"Klima\", \"Klimabedingungen\")"});
+    EXPECT_EQ(t.FeuchteErfuellt, 0);
+}
+
+// The project's climate page refuses 0 h on OK and before giving it to every
+// component; Abbrechen leaves the project as it was.
+TEST_F(Tauperiode, TheProjectKlimaPageRefusesZeroHoursAndGivesThemToNoComponent) {
+    const fs::path haus = ordner() / "holz.pro";
+    ASSERT_TRUE(WriteFileAtomically(haus, beispieltest::beispiel(kHolz)).ok);
+    oeffnen(haus);
+    ASSERT_NE(projekt(), nullptr);
+    TProjekt& p = *projekt()->AktuellesProjekt;
+    std::vector<double> perioden;
+    for (const TRBauteil& t : p.RBauteile) perioden.push_back(t.Klima.Tauperiode);
+
+    services.Dialogs().Expect([this, &p, &perioden](TDialog& dlg) {
+        dlg.ShowWindow(SW_SHOW);
+        ProcessEvents();
+        TEdit* feld = dauerFeld(dlg, kProjektKlima);
+        ASSERT_NE(feld, nullptr);
+        tippen(*feld, "0");
+        // "Für alle Bauteile übernehmen" says no before it asks anything.
+        auto& s = dynamic_cast<TPropertyDialog&>(dlg);
+        const size_t vorher = meldungen().Calls().size();
+        meldungen().Answer(IDOK);
+        knopf(*s.GetTabStrip()->GetPage(kProjektKlima), TProjektKlimaDialog::IDC_UEBERNEHMEN);
+        ASSERT_EQ(meldungen().Calls().size(), vorher + 1);
+        EXPECT_EQ(meldungen().Calls().back().text, kTauperiodeNullText);
+        std::vector<double> jetzt;
+        for (const TRBauteil& t : p.RBauteile) jetzt.push_back(t.Klima.Tauperiode);
+        EXPECT_EQ(jetzt, perioden);
+        verweigert(dlg, *feld, "0");
+        knopf(dlg, IDCANCEL);
+        EXPECT_TRUE(dlg.Ended());
+    });
+    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Einstellungen..."));
+    ProcessEvents();
+    EXPECT_EQ(p.Klima.Tauperiode, 1440);
+}
+
+} // namespace
