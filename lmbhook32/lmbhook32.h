@@ -31,6 +31,10 @@ int32_t OpenTabDialog(int32_t viewer, int32_t, int32_t);
 
 // Navigator side.
 const char* lmbGetLinkVersion();
+// option 1: the navigator outlives its viewer; a request after the viewer's
+// end starts it again with these arguments (the author's navigator).
+// option 0: the navigator lives only while its viewer runs; once the viewer
+// it was linked to has ended, no request starts one again (the reader's).
 int32_t lmbInitLinkApp(int32_t linkWindow, const char* helpFile, int32_t option, int32_t method,
                        const char* startMacro);
 void lmbQuitLinkApp();

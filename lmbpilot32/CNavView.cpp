@@ -185,8 +185,9 @@ bool CNavView::StartLink() {
     // A file without a help file (the author's auto-load file) links to none.
     if (doc_.HelpPath().empty() || v.HelpFileName.empty()) return true;
     const std::string macro = author_ ? JumpMacro(doc_, 0) : std::string();
-    if (!lmbInitLinkApp(LinkWindow(), doc_.HelpPath().c_str(), 1, macro.empty() ? 0 : 1,
-                        macro.c_str())) {
+    // The reader's navigator never starts its viewer again (option 0).
+    if (!lmbInitLinkApp(LinkWindow(), doc_.HelpPath().c_str(), author_ ? 1 : 0,
+                        macro.empty() ? 0 : 1, macro.c_str())) {
         MessageBox("Can't initiate connection with WinHelp", "Lumbra Navigator",
                    MB_OK | MB_ICONSTOP);
         lmbQuitLinkApp();

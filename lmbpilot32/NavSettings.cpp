@@ -5,7 +5,12 @@
 #include "platform/profile/Profile.h"
 #include "platform/profile/RegistryStore.h"
 
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstring>
+
+#include <locale.h>
 
 namespace {
 constexpr const char* kProfile = "Software\\Sorvik Systems\\Lumbra Navigator\\3.0\\";
@@ -38,8 +43,25 @@ NavOptions NavSettings::LoadOptions() const {
     return o;
 }
 
+namespace {
+
+// The store's refusal in the navigator's own language: its messages are
+// English, the layer's are German.
+std::string englishReason(const RegistryStore& store) {
+    const std::string file = "The file \"" + store.File().string() + "\"";
+    const int number = store.LastErrorNumber();
+    if (number == EWOULDBLOCK)
+        return file + " is being changed by another program and was not overwritten.\n"
+                      "Try again in a moment.";
+    if (number == 0) return file + " can't be written.";
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return file + " can't be written: " + ::strerror_l(number, english) + ".";
+}
+
+} // namespace
+
 bool NavSettings::noted(bool ok) {
-    if (!ok && error_.empty()) error_ = store_.LastError();
+    if (!ok && error_.empty()) error_ = englishReason(store_);
     return ok;
 }
 

@@ -58,7 +58,8 @@ public:
 
     bool WriteSaveOnExit(const std::string& section, bool on);
 
-    // Why the last save answered false (the first value the store refused).
+    // Why the last save answered false (the first value the store refused),
+    // in English as the navigator's other messages.
     const std::string& LastError() const { return error_; }
 
 private:

@@ -17,11 +17,15 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+    RemoveFolder(path_);
+}
+
+void RemoveFolder(const fs::path& folder) {
     std::error_code ec;
     // Tests may leave folders read-only; make them removable first.
-    for (auto it = fs::recursive_directory_iterator(path_, ec); !ec && it != fs::end(it); ++it)
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::end(it); ++it)
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
+    fs::remove_all(folder, ec);
 }
 
 TestDirectories::TestDirectories() : previous_(CurrentDirectories()) {

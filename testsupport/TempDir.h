@@ -35,6 +35,9 @@ private:
     Directories dirs_;
 };
 
+// Removes the folder with all in it, read-only parts too.
+void RemoveFolder(const std::filesystem::path& folder);
+
 // Whole-file helpers for fixtures.
 std::string ReadText(const std::filesystem::path& path);
 void WriteText(const std::filesystem::path& path, std::string_view bytes);

@@ -1,7 +1,8 @@
 // Every test binary starts like the program, under a German locale: the
 // locale from the environment, the Qt application on the offscreen platform,
-// LC_NUMERIC back to "C".
+// LC_NUMERIC back to "C"; and on folders of its own, never the user's.
 #include "platform/window/QtRuntime.h"
+#include "testsupport/RunFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    testsupport::RunFolders folders;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("LC_ALL", "de_DE.UTF-8", 0);
     std::setlocale(LC_ALL, "");

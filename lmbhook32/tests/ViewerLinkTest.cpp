@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace link_layout;
 
@@ -43,14 +44,20 @@ B.
 )HLP";
 
 // The program's help calls go to the test's viewer, as to the one viewer of
-// the system.
+// the system; an ended viewer starts afresh, as the program's own does.
 struct ViewerService : HelpService {
     HelpViewer* viewer = nullptr;
+    int starts = 0;
     bool WinHelp(std::string_view, uint32_t command, uint32_t data) override {
-        return viewer->Command(command, data);
+        return running() && viewer->Command(command, data);
     }
     bool WinHelpText(std::string_view, uint32_t command, std::string_view text) override {
-        return viewer->Command(command, text);
+        return running() && viewer->Command(command, text);
+    }
+    bool running() {
+        if (!viewer->IsEnded()) return true;
+        ++starts;
+        return viewer->Open(viewer->FilePath());
     }
 };
 
@@ -68,9 +75,10 @@ struct Link : ::testing::Test {
     std::vector<Received> received;
     std::unique_ptr<MessagePort> navigator;
 
+    std::shared_ptr<ViewerService> help = std::make_shared<ViewerService>();
+
     void SetUp() override {
         std::ofstream(file) << kHilfe;
-        auto help = std::make_shared<ViewerService>();
         help->viewer = &viewer;
         CurrentServices().help = help;
         ASSERT_TRUE(viewer.Open(file));
@@ -156,6 +164,67 @@ TEST_F(Link, TheNavigatorLinksAViewerThatLoadsTheLibraryOnRequest) {
     EXPECT_TRUE(got(LMB_NOTICE + int{HELP_NOTICE_TERM}));
     EXPECT_EQ(s.Field(r, kViewerPid), 0u);
     EXPECT_EQ(s.FindLinkByNavigator(LinkProcess::Pid()), r);
+}
+
+// The viewer ends while the navigator still asks things of it: its close is
+// under way (the navigator has not read the notice yet), done (it has), or
+// its program died without a word. Whatever the navigator asks then, a
+// reader's link (option 0) starts no viewer again; the author's (option 1)
+// does, with the arguments it was linked with.
+TEST_F(Link, OnlyTheAuthorsLinkStartsItsEndedViewerAgain) {
+    // A help file that loads the library itself: a started viewer claims its
+    // record at once.
+    const std::string f = (dir / "leser.hlp").string();
+    std::ofstream(f) << "KORVALIN-HILFE 1\nInhalt: a\nMakro: RR(\"lmbhook32.dll\","
+                        "\"lmbInitWinHelp32\",\"\")\n\n== a\nTitel: A\n\nA.\n== b\n"
+                        "Titel: B\n\nB.\n";
+    ASSERT_TRUE(viewer.Open(f));
+    viewer.Close();
+    auto& s = LinkProcess::Get().Section();
+    const std::pair<const char*, std::function<int32_t()>> requests[] = {
+        {"topic", [] { return lmbLGetInfo(HELP_INFO_TOPIC, 0); }},
+        {"to the front", [] { return lmbViewerWindow(LMB_VIEWER_RAISE); }},
+        {"stacking", [] { return lmbViewerWindow(LMB_VIEWER_NATIVE); }},
+        {"jump", [&] { return lmbHelpCommand(f.c_str(), "JI(\">main\",\"b\")"); }},
+        {"contents", [&] { return lmbHelpContents(f.c_str()); }},
+        {"hook", [] { return lmbSetHook() + lmbUnhook(); }},
+    };
+    enum class Ending { Closing, Closed, Died };
+    for (const int option : {0, 1})
+        for (const Ending ending : {Ending::Closing, Ending::Closed, Ending::Died})
+            for (const auto& [what, request] : requests) {
+                SCOPED_TRACE(std::string(what) + ", option " + std::to_string(option) +
+                             ", ending " + std::to_string(int(ending)));
+                ASSERT_EQ(lmbInitLinkApp(navigator->Id(), f.c_str(), option, 1, nullptr), 1);
+                const int r = s.FindLinkByNavigator(LinkProcess::Pid());
+                ASSERT_GE(r, 0);
+                ASSERT_NE(s.Field(r, kHiddenWindow), 0u);
+                viewer.Close();
+                if (ending == Ending::Closed) lmbPeekMessageLoop();
+                if (ending == Ending::Died) {
+                    // Instead: a viewer program that is gone without its notice.
+                    const pid_t dead = ::fork();
+                    if (dead == 0) ::_exit(0);
+                    ::waitpid(dead, nullptr, 0);
+                    s.SetField(r, kViewerPid, uint32_t(dead));
+                    s.SetField(r, kHiddenWindow, 12345);
+                }
+                help->starts = 0;
+                const int32_t answer = request();
+                lmbPeekMessageLoop();
+                EXPECT_EQ(help->starts, option);
+                EXPECT_EQ(viewer.IsEnded(), option == 0);
+                if (option == 0) {
+                    EXPECT_EQ(answer, 0);
+                    EXPECT_EQ(s.Field(r, kViewerPid), 0u);
+                }
+                EXPECT_TRUE(services.Processes().Calls().empty());
+                lmbQuitLinkApp();
+                viewer.Close();
+                lmbPeekMessageLoop();
+                received.clear();
+            }
+    EXPECT_EQ(s.FindLinkByNavigator(LinkProcess::Pid()), -1);
 }
 
 TEST_F(Link, AnOptionAboveOneTouchesNothingAndRequestsNeedARecord) {

@@ -48,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -588,13 +589,25 @@ TEST_F(Frame, SettingsTheFileDoesNotTakeAreReported) {
     ASSERT_EQ(services.Messages().Calls().size(), 2u);
     for (const auto& call : services.Messages().Calls()) {
         EXPECT_EQ(call.caption, "Lumbra Navigator");
-        EXPECT_EQ(call.text, "Can't save the settings.\nDie Datei \"" + file.string() +
-                                 "\" wird gerade von einem anderen Programm geändert und wurde "
-                                 "nicht überschrieben.\nVersuchen Sie es gleich noch einmal.");
+        EXPECT_EQ(call.text, "Can't save the settings.\nThe file \"" + file.string() +
+                                 "\" is being changed by another program and was not "
+                                 "overwritten.\nTry again in a moment.");
     }
     EXPECT_FALSE(store.GetValue(key, "SaveSettingsOnExit"));
     // Once the other one is done, the switch turns off from where it was.
     EXPECT_TRUE(testsupport::ClickMenuBarCommand(*frame, CM_NAV_SAVEONEXIT));
+    EXPECT_EQ(store.GetValue(key, "SaveSettingsOnExit"), "0");
+
+    // A full disk is told in the navigator's language too, whatever the
+    // system's language.
+    filefaults::FailNext(filefaults::Step::Write, ENOSPC);
+    services.Messages().Answer(IDOK);
+    EXPECT_TRUE(testsupport::ClickMenuBarCommand(*frame, CM_NAV_SAVEONEXIT));
+    filefaults::Clear();
+    ASSERT_EQ(services.Messages().Calls().size(), 3u);
+    EXPECT_EQ(services.Messages().Calls()[2].text,
+              "Can't save the settings.\nThe file \"" + file.string() +
+                  "\" can't be written: No space left on device.");
     EXPECT_EQ(store.GetValue(key, "SaveSettingsOnExit"), "0");
 }
 

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -125,6 +126,24 @@ int32_t linkViewerProgram(CNavView& view) {
     return linked && r >= 0 ? int32_t(LinkProcess::Get().Section().Field(r, kViewerPid)) : 0;
 }
 
+// The processes whose command line names something in the folder (the
+// viewer program and the navigator started for its files), other than this one.
+std::vector<int> programsOf(const std::filesystem::path& dir) {
+    std::vector<int> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int pid = std::stoi(name);
+        if (pid == ::getpid()) continue;
+        std::string line = testsupport::ReadText(entry.path() / "cmdline");
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        // A zombie has no command line and no windows any more.
+        if (line.find(dir.string()) != std::string::npos) found.push_back(pid);
+    }
+    return found;
+}
+
 TEST(Pairing, TheNavigatorStartedByTheViewerFollowsItAcrossProcesses) {
     testsupport::ScriptedServices services;
     testsupport::TestDirectories dirs;
@@ -191,9 +210,8 @@ TEST(Pairing, TheNavigatorStartedByTheViewerFollowsItAcrossProcesses) {
     viewer.Close();
     EXPECT_TRUE(WaitForPortCondition([&] { return !ProcessAlive(second); }, 10000));
     if (ProcessAlive(second)) ::kill(second, SIGTERM);
-    // A navigator that ends while it still answers the viewer's last notices
-    // can start a viewer of its own once; it must not outlive the test.
-    testsupport::RunCommand("pkill -f '" + (dir / "paar.hlp").string() + "'");
+    // Nothing started by itself on the way.
+    EXPECT_EQ(programsOf(dir.Path()), std::vector<int>{});
 }
 
 // The viewer's window, found by its title.
@@ -276,7 +294,98 @@ TEST(Pairing, TheReadersNavigatorFollowsTheViewersWindow) {
 
     viewer.Close();
     EXPECT_TRUE(WaitForPortCondition([&] { return !ProcessAlive(navigator); }, 10000));
-    testsupport::RunCommand("pkill -f '" + (dir / "paar.hlp").string() + "'");
+    EXPECT_EQ(programsOf(dir.Path()), std::vector<int>{});
+}
+
+// The pair's help as the program's own: it starts its navigator hidden, and
+// the viewer's "Navigator" button shows it.
+std::string withNavigatorButton() {
+    std::string help = kHilfe;
+    const std::string after = "Makro: RR(\"lmbhook32.dll\",\"lmbParentTopic\",\"\")\n";
+    help.insert(
+        help.find(after) + after.size(),
+        "Makro: lmbLoadNavigator(0)\n"
+        "Makro: CreateButton(\"lmbLoadNavigator\",\"&Navigator\",\"lmbLoadNavigator(1)\")\n");
+    return help;
+}
+
+// The reader shows the navigator with the viewer's button, closes it (the
+// viewer stays) and closes the viewer. The navigator is told that the viewer
+// was activated and asked to show itself again (it then asks the viewer to
+// come beside it) before, during or after the viewer's end: in every order
+// the navigator ends with its viewer, and no viewer and no navigator start
+// by themselves.
+TEST(Pairing, ClosingTheViewerEndsItsNavigatorWhateverIsActivatedMeanwhile) {
+    testsupport::ScriptedServices services;
+    testsupport::TestDirectories dirs;
+    CurrentServices().processes.reset(); // really start the navigator
+    testsupport::TempDir dir;
+    std::ofstream(dir / "paar.hlp") << withNavigatorButton();
+    ASSERT_TRUE(WriteFileAtomically(dir / "paar.ltp", outline().Serialize()));
+    auto& s = LinkProcess::Get().Section();
+    enum class Order { Before, During, After };
+    for (const Order order : {Order::Before, Order::During, Order::After}) {
+        SCOPED_TRACE(int(order));
+        HelpViewer viewer;
+        ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
+        ASSERT_TRUE(viewer.Open(dir / "paar.hlp"));
+        ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
+        viewer.ShowContents();
+        const int32_t navigator = linkedNavigator(s.FindLinkByViewer(LinkProcess::Pid()));
+        ASSERT_GT(navigator, 1);
+        const std::unique_ptr<void, std::function<void(void*)>> ender(&s, [&](void*) {
+            for (const int pid : programsOf(dir.Path())) ::kill(pid, SIGKILL);
+        });
+        QWidget* window = viewerWindow("Paarhilfe");
+        ASSERT_TRUE(window);
+        QPushButton* button = nullptr;
+        for (auto* b : window->findChildren<QPushButton*>())
+            if (b->text() == "&Navigator") button = b;
+        ASSERT_TRUE(button);
+        // The navigator shows once its start is over: the reader clicks again
+        // until it does.
+        const int32_t link = lmbGetHwnd();
+        const auto shown = [&] {
+            return SendPortMessage(link, LMB_FRAMEVISIBLE, 0, 0).value_or(0) == 1;
+        };
+        for (int click = 0; click < 10 && !shown(); ++click) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            WaitForPortCondition(shown, 1000);
+        }
+        ASSERT_TRUE(shown());
+        // The reader closes the navigator: the viewer stays.
+        lmbNavCommand(CM_NAV_EXIT);
+        ASSERT_TRUE(WaitForPortCondition([&] { return !shown(); }, 10000));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(viewer.IsEnded());
+
+        // The navigator asked to show itself again, and the viewer activated.
+        const auto activate = [&] {
+            EXPECT_TRUE(PostPortMessage(link, LMB_SHOW, 0, 0));
+            EXPECT_TRUE(PostPortMessage(link, LMB_NOTICE + int{HELP_NOTICE_ACTIVATE}, 1, 0));
+        };
+        // A stopped navigator takes what comes in the order it came.
+        if (order == Order::Before) {
+            activate();
+            viewer.ShowTopic(1);
+            lmbNavCommand(CM_NAV_NEXT);
+            ASSERT_TRUE(WaitForPortCondition([&] { return viewer.CurrentTopic() == 2; }, 10000));
+            window->close();
+        } else {
+            ASSERT_EQ(::kill(navigator, SIGSTOP), 0);
+            if (order == Order::During) activate();
+            window->close();
+            if (order == Order::After) activate();
+            ASSERT_EQ(::kill(navigator, SIGCONT), 0);
+        }
+        EXPECT_TRUE(viewer.IsEnded());
+        EXPECT_TRUE(WaitForPortCondition([&] { return !ProcessAlive(navigator); }, 10000));
+        // Long enough for a start that would come of it to show.
+        testsupport::ProcessEvents(500);
+        EXPECT_EQ(programsOf(dir.Path()), std::vector<int>{});
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(s.FindLinkByViewer(LinkProcess::Pid()), -1);
+    }
 }
 
 // The program's own help: its navigator file is made from it as the build

@@ -67,6 +67,21 @@ int TakeError(Step step, int usual) {
 }
 } // namespace filefaults
 
+namespace filewrites {
+namespace {
+std::function<bool(const std::filesystem::path&)>& watcher() {
+    static std::function<bool(const std::filesystem::path&)> watch;
+    return watch;
+}
+} // namespace
+void Watch(std::function<bool(const std::filesystem::path&)> watch) {
+    watcher() = std::move(watch);
+}
+bool Allowed(const std::filesystem::path& path) {
+    return !watcher() || watcher()(path);
+}
+} // namespace filewrites
+
 namespace {
 
 FileResult failure(const std::filesystem::path& path, const char* what, int err) {
@@ -233,20 +248,28 @@ FileUpdateLock::FileUpdateLock(const std::filesystem::path& file, UpdateWait wai
     // Beside the file a save replaces: a link and its target share one lock,
     // and it can be made wherever the save can write.
     std::filesystem::path target;
-    if (const int err = resolveLinks(file, target)) {
+    const auto refused = [&](int err) {
         error_ = failure(file, "Kann nicht sperren", err).error;
+        errorNumber_ = err;
+    };
+    if (const int err = resolveLinks(file, target)) {
+        refused(err);
         return;
     }
     const auto folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     // Hidden: it stays beside the user's files after every update.
     const std::string path = (folder / lockName(folder, target.filename().string())).string();
+    if (!filewrites::Allowed(path)) {
+        refused(EACCES);
+        return;
+    }
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     // Another user's lock file (a shared folder) cannot be written, only read:
     // flock takes a read-only descriptor all the same.
     if (fd_ < 0 && errno == EACCES) fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd_ < 0) {
-        error_ = failure(file, "Kann nicht sperren", errno).error;
+        refused(errno);
         return;
     }
     auto& held = heldElsewhere();
@@ -261,12 +284,13 @@ FileUpdateLock::FileUpdateLock(const std::filesystem::path& file, UpdateWait wai
         }
         const int err = errno;
         if (err != EWOULDBLOCK && err != EINTR) {
-            error_ = failure(file, "Kann nicht sperren", err).error;
+            refused(err);
             break;
         }
         if (waited >= limit) {
             if (waited > 0) filefaults::CountLockWaitRunOut();
             held.Set(path, true);
+            errorNumber_ = EWOULDBLOCK;
             error_ = "Die Datei \"" + file.string() +
                      "\" wird gerade von einem anderen Programm geändert und wurde nicht "
                      "überschrieben.\nVersuchen Sie es gleich noch einmal.";
@@ -359,6 +383,7 @@ FileResult writeReplacing(const std::filesystem::path& path, std::span<const uin
     const auto folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     const std::string pattern = temporaryPattern(folder, target.filename().string());
+    if (!filewrites::Allowed(target)) return failure(path, "Kann nicht schreiben", EACCES);
     // The rename would replace a write-protected file without asking its
     // permission; a file with no write bit at all is protected even for root.
     struct stat old {};

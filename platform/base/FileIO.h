@@ -4,6 +4,7 @@
 // over the target. Every failure comes back with a message, never silently.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -68,10 +69,14 @@ public:
     FileUpdateLock& operator=(const FileUpdateLock&) = delete;
     bool Held() const { return fd_ >= 0; }
     const std::string& Error() const { return error_; } // empty when held
+    // The system's error number; EWOULDBLOCK when another process held the
+    // lock all the time it was waited for. 0 when held.
+    int ErrorNumber() const { return errorNumber_; }
 
 private:
     int fd_ = -1;
     std::string error_;
+    int errorNumber_ = 0;
 };
 
 // Names written for a file system that ignores case (GUIDE.HLP) find the
@@ -101,3 +106,11 @@ void SetLockWait(int milliseconds);
 // How many lock waits have run out without the lock, in this process.
 unsigned LockWaitsRunOut();
 } // namespace filefaults
+
+// Test seam: every write of this layer (a saved file, an update lock, a
+// settings folder) asks here first, so that a test run can fail and refuse
+// a write outside its own folders. Without a watch every write is allowed.
+namespace filewrites {
+void Watch(std::function<bool(const std::filesystem::path&)> watch);
+bool Allowed(const std::filesystem::path& path);
+} // namespace filewrites

@@ -10,6 +10,12 @@ namespace fs = std::filesystem;
 namespace {
 constexpr size_t kMaxIniBytes = size_t(16) * 1024 * 1024;
 
+void makeFolderOf(const fs::path& path) {
+    if (!path.has_parent_path() || !filewrites::Allowed(path.parent_path())) return;
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+}
+
 IniDocument parse(const FileContents& file) {
     return IniDocument::Parse(cp1252::Decode(
         std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size())));
@@ -21,42 +27,51 @@ IniDocument LoadIniFile(const fs::path& path) {
     return file ? parse(file) : IniDocument{};
 }
 
-bool LoadIniFileForUpdate(const fs::path& path, IniDocument& doc, std::string* error) {
+namespace {
+
+FileResult readForUpdate(const fs::path& path, IniDocument& doc) {
     std::error_code ec;
     if (!fs::exists(path, ec) && !ec) {
         doc = IniDocument{};
-        return true;
+        return FileResult{true, {}, 0, false};
     }
     const auto file = ReadWholeFile(path, kMaxIniBytes);
-    if (!file) {
-        if (error) *error = file.error;
-        return false;
-    }
-    doc = parse(file);
-    return true;
+    if (file) doc = parse(file);
+    return file;
 }
 
-bool SaveIniFile(const fs::path& path, const IniDocument& doc, std::string* error) {
-    std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const auto result = WriteFileAtomically(path, cp1252::EncodeLossy(doc.Serialize()));
+FileResult write(const fs::path& path, const IniDocument& doc) {
+    makeFolderOf(path);
+    return WriteFileAtomically(path, cp1252::EncodeLossy(doc.Serialize()));
+}
+
+bool passOn(const FileResult& result, std::string* error, int* errorNumber = nullptr) {
     if (!result && error) *error = result.error;
+    if (!result && errorNumber) *errorNumber = result.errorNumber;
     return result.ok;
 }
 
+} // namespace
+
+bool LoadIniFileForUpdate(const fs::path& path, IniDocument& doc, std::string* error) {
+    return passOn(readForUpdate(path, doc), error);
+}
+
+bool SaveIniFile(const fs::path& path, const IniDocument& doc, std::string* error) {
+    return passOn(write(path, doc), error);
+}
+
 bool UpdateIniFile(const fs::path& path, const std::function<bool(IniDocument&)>& edit,
-                   std::string* error, UpdateWait wait) {
-    std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+                   std::string* error, int* errorNumber, UpdateWait wait) {
+    makeFolderOf(path);
     const FileUpdateLock lock(path, wait);
-    if (!lock.Held()) {
-        if (error) *error = lock.Error();
-        return false;
-    }
+    if (!lock.Held())
+        return passOn(FileResult{false, lock.Error(), lock.ErrorNumber(), false}, error,
+                      errorNumber);
     IniDocument doc;
-    if (!LoadIniFileForUpdate(path, doc, error)) return false;
+    if (!passOn(readForUpdate(path, doc), error, errorNumber)) return false;
     if (!edit(doc)) return true;
-    return SaveIniFile(path, doc, error);
+    return passOn(write(path, doc), error, errorNumber);
 }
 
 int32_t ParseProfileInt(std::string_view s) {
@@ -117,7 +132,7 @@ bool TProfile::modify(void (*edit)(IniDocument&, const TProfile&, std::string_vi
             edit(doc, *this, key, value);
             return true;
         },
-        &lastError_, wait_);
+        &lastError_, nullptr, wait_);
 }
 
 bool TProfile::WriteString(std::string_view key, std::string_view value) {

@@ -63,8 +63,11 @@ bool SaveIniFile(const std::filesystem::path& path, const IniDocument& doc, std:
 // program's key written meanwhile is not lost. `edit` returns false when it
 // changed nothing; false (with the reason in *error) when a step failed,
 // also when the lock could not be had: the file is then left as it was.
+// *errorNumber gets the system's error number, EWOULDBLOCK when another
+// program held the lock all the time it was waited for.
 bool UpdateIniFile(const std::filesystem::path& path, const std::function<bool(IniDocument&)>& edit,
-                   std::string* error, UpdateWait wait = UpdateWait::Full);
+                   std::string* error, int* errorNumber = nullptr,
+                   UpdateWait wait = UpdateWait::Full);
 
 // The integer reading rule of GetInt, for values already in hand.
 int32_t ParseProfileInt(std::string_view text);

@@ -43,9 +43,10 @@ bool RegistryStore::HasKey(std::string_view keyPath) const {
 
 bool RegistryStore::update(const std::function<bool(IniDocument&)>& edit) {
     lastError_.clear();
+    lastErrorNumber_ = 0;
     // The program and the help navigator keep their values in one file: one
     // of them must not write back what it read before the other's change.
-    return UpdateIniFile(file_, edit, &lastError_);
+    return UpdateIniFile(file_, edit, &lastError_, &lastErrorNumber_);
 }
 
 bool RegistryStore::SetValue(std::string_view keyPath, std::string_view name,

@@ -28,10 +28,14 @@ public:
     bool DeleteKey(std::string_view keyPath);
 
     const std::string& LastError() const { return lastError_; }
+    // The system's error number of the last refusal (UpdateIniFile).
+    int LastErrorNumber() const { return lastErrorNumber_; }
+    const std::filesystem::path& File() const { return file_; }
 
 private:
     // Loads, edits (false: nothing to change) and writes back.
     bool update(const std::function<bool(IniDocument&)>& edit);
     std::filesystem::path file_;
     std::string lastError_;
+    int lastErrorNumber_ = 0;
 };
