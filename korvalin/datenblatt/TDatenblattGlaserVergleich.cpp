@@ -356,7 +356,9 @@ void TDatenblattBasis::GlaserVergleich(TDC& dc, TRBauteil* a, TEinfachBauteil* e
     const int maxSchichten =
         std::max(ebA ? ebA->AnzahlSchichten() : 0, ebB ? ebB->AnzahlSchichten() : 0);
     const int W = Block.Rechts - Block.Links;
-    const int H = Koerper.Height();
+    // Sized for the body the blocks may fill, under the logo band and the header, so the
+    // comparison stays on the page of its title where the margins leave room for it.
+    const int H = HoeheAufNeuerSeite(Block);
     const int cy = dc.GetTextExtent("Tg").cy;
     const int oben = int(Block.Oben + 0.02 * H);
     TRect r(Block.Links, oben, int(Block.Links + 0.5 * W), int(oben + 0.5 * H + maxSchichten * cy));
