@@ -188,7 +188,8 @@ void TDatenblattBasis::GlaserDiagrammZeichnen(TDC& dc, int schichten, TRBauteil*
         dc.SelectObject(stift);
         dc.MoveTo(x[0], y(werte[0]));
         dc.SetTextColor(farbe);
-        dc.TextOut(x[0] + 5, y(werte[0], -10), buchstabe);
+        // The letter stands above the curve's start, clear of it at every size.
+        dc.TextOut(x[0] + 5, y(werte[0], -(dc.GetTextExtent(buchstabe).cy + 2)), buchstabe);
         dc.SetTextColor(TColor::Black);
         dc.MoveTo(x[0], y(werte[0]));
         for (int i = 1; i <= n; ++i) DrawLineToXY(dc, x[size_t(i)], y(werte[size_t(i)]), 10);
