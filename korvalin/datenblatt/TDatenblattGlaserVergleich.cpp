@@ -188,8 +188,11 @@ void TDatenblattBasis::GlaserDiagrammZeichnen(TDC& dc, int schichten, TRBauteil*
         dc.SelectObject(stift);
         dc.MoveTo(x[0], y(werte[0]));
         dc.SetTextColor(farbe);
-        // The letter stands above the curve's start, clear of it at every size.
-        dc.TextOut(x[0] + 5, y(werte[0], -(dc.GetTextExtent(buchstabe).cy + 2)), buchstabe);
+        // The letter stands above the curve's start, clear of it at every size, and right
+        // of the first layer's boundary where that layer is too thin to hold it.
+        const TSize g = dc.GetTextExtent(buchstabe);
+        const int links = n >= 1 && x[1] < x[0] + 5 + g.cx + 3 ? x[1] + 3 : x[0] + 5;
+        dc.TextOut(links, y(werte[0], -(g.cy + 2)), buchstabe);
         dc.SetTextColor(TColor::Black);
         dc.MoveTo(x[0], y(werte[0]));
         for (int i = 1; i <= n; ++i) DrawLineToXY(dc, x[size_t(i)], y(werte[size_t(i)]), 10);

@@ -440,9 +440,8 @@ TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerGroesstenSchriftgroesse) {
 // sizes the font dialog offers, where rows and heading cells grow with their fonts.
 TEST_F(Datenfenster, KeineTabellenlinieDurchEinWortInDerGroesstenSchrift) {
     buero_layout::SchriftenAmEnde(true);
-    // FIXME: the envelope sheet's share "100" touches its column's rule, and the Glaser
-    // comparison's curve letters stand on a thin first layer's boundary.
-    BlaetterPruefen(*this, TabellenlinienDurchWoerter, nullptr, "beispiel.pro", {6, 14});
+    // FIXME: the envelope sheet's share "100" touches its column's rule.
+    BlaetterPruefen(*this, TabellenlinienDurchWoerter, nullptr, "beispiel.pro", {6});
 }
 
 // Both examples at the layouts an office sets: every block laid out for the body
