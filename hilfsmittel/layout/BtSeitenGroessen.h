@@ -4,6 +4,19 @@
 #include "hilfsmittel/layout/IniEinstellungenGroessen.h"
 
 #include <cstdint>
+#include <string>
+
+// The margins of opposite sides together leave a body that holds the largest block
+// that cannot be split under a logo band with header and footer: top and bottom at
+// most 6,0 cm (the title page, the Glaser diagram with its formulas), left and right
+// at most 5,0 cm (the proof's charts, the cross-section with its layer names).
+inline constexpr int32_t MaxRandObenUnten = 254;   // page units (29.7 cm / 1260 units)
+inline constexpr int32_t MaxRandLinksRechts = 212; // page units
+
+class TBtSeitenGroessen;
+// What is wrong with the margins, as a German sentence naming the limit; empty
+// when they keep it.
+std::string RandFehler(const TBtSeitenGroessen& seite);
 
 class TBtSeitenGroessen : public TIniEinstellungenGroessen {
 public:

@@ -34,8 +34,15 @@ void TFirmenLogo::EinstellungenLesen() {
 }
 
 TSize TFirmenLogo::GezeichneteGroesse() const {
-    const int32_t w = std::min(BildBreite, (Modus & 1) ? Kappe : Platz);
-    const int32_t h = (Modus & 2) ? std::min(BildHoehe, Kappe) : BildHoehe;
+    int32_t w = std::min(BildBreite, (Modus & 1) ? Kappe : Platz);
+    int32_t h = (Modus & 2) ? std::min(BildHoehe, Kappe) : BildHoehe;
+    const int32_t hoechste = HoechsteBandHoehe - 2 * RandY;
+    if (HoechsteBandHoehe > 0 && h > hoechste) {
+        // The width shrinks with it, so the picture keeps its proportions.
+        const int32_t neu = std::max(hoechste, 0);
+        w = h > 0 ? int32_t(int64_t(w) * neu / h) : w;
+        h = neu;
+    }
     return {w, h};
 }
 

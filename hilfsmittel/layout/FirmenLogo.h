@@ -51,6 +51,9 @@ public:
     int32_t PosY = 0;
     int32_t Ausrichtung = 0;
     int32_t Modus = 0; // 0 to 3; other values of the file read as 0
+    // The band's greatest height, set by the page it stands on so that the body keeps
+    // room for its blocks: a taller picture is drawn smaller; 0 caps nothing.
+    int32_t HoechsteBandHoehe = 0;
     bool bDDB = true;
 
 private:

@@ -1,4 +1,5 @@
 #include "hilfsmittel/layout/BtGrafikGroessen.h"
+#include "hilfsmittel/layout/BtSeitenGroessen.h"
 #include "hilfsmittel/layout/BtTextGroessen.h"
 #include "hilfsmittel/layout/UnterlegungsGroessen.h"
 #include "hilfsmittel/tests/LayoutFixture.h"
@@ -268,6 +269,50 @@ TEST_F(LayoutStyles, AFontSizeOutsideTheOfferedOnesReadsAsTheNearestEnd) {
                   "wählen und mit OK speichern.\n"),
               std::string::npos)
         << services.Messages().Calls()[0].text;
+}
+
+// Margins from a file that leave too small a body print with the widest the page
+// dialog takes, each side keeping its share, and the file's reader names them.
+TEST_F(LayoutStyles, MarginsLeavingTooSmallABodyReadAsTheWidestAllowed) {
+    struct Fall {
+        int32_t oben, unten, links, rechts;
+        int32_t obenGelesen, untenGelesen, linksGelesen, rechtsGelesen;
+    };
+    const Fall faelle[] = {
+        {30, 30, 30, 30, 30, 30, 30, 30},     // the defaults
+        {127, 127, 30, 30, 127, 127, 30, 30}, // 6,0 cm together: the limit itself
+        {399, 399, 30, 30, 127, 127, 30, 30}, // 9,4 cm each
+        {30, 30, 106, 106, 30, 30, 106, 106}, // 5,0 cm across: the limit itself
+        {30, 30, 600, 200, 30, 30, 159, 53},  // left and right keep their shares
+        {-20, 30, 30, 30, 0, 30, 30, 30},     // no margin is negative
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.oben) + " " + std::to_string(f.unten) + " " +
+                     std::to_string(f.links) + " " + std::to_string(f.rechts));
+        Global("[Seitenlayout]\r\nOben=" + std::to_string(f.oben) +
+               "\r\nUnten=" + std::to_string(f.unten) + "\r\nLinks=" + std::to_string(f.links) +
+               "\r\nRechts=" + std::to_string(f.rechts) + "\r\n");
+        const bool gemeldet = f.oben != f.obenGelesen || f.unten != f.untenGelesen ||
+                              f.links != f.linksGelesen || f.rechts != f.rechtsGelesen;
+        const size_t vorher = services.Messages().Calls().size();
+        if (gemeldet) services.Messages().Answer(IDOK);
+        TBtSeitenGroessen s;
+        TIniEinstellungenGroessen::LadenMitMeldung({&s}, true, false);
+        EXPECT_EQ(s.Oben, f.obenGelesen);
+        EXPECT_EQ(s.Unten, f.untenGelesen);
+        EXPECT_EQ(s.Links, f.linksGelesen);
+        EXPECT_EQ(s.Rechts, f.rechtsGelesen);
+        EXPECT_EQ(RandFehler(s), "");
+        EXPECT_EQ(services.Messages().Calls().size() - vorher, gemeldet ? 1u : 0u);
+    }
+    const std::string text = services.Messages().Calls()[0].text;
+    EXPECT_NE(text.find("  Abschnitt [Seitenlayout], Einträge \"Oben=399\", \"Unten=399\": "
+                        "Die Ränder \"Oben\" und \"Unten\" ergeben zusammen 18,8 cm; "
+                        "zusammen sind höchstens 6,0 cm möglich, sonst passen "
+                        "Titelseite und Glaser-Diagramm nicht auf die Seite. Gedruckt wird mit "
+                        "3,0 cm und 3,0 cm.\n"),
+              std::string::npos)
+        << text;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // which new pages and page borders between them.
 #include "korvalin/datenblatt/TDatenblattAufbau.h"
 
+#include "hilfsmittel/layout/FirmenLogo.h"
+
 #include "hilfsmittel/layout/BtSeitenGroessen.h"
 #include "korvalin/datenblatt/TFixDaten.h"
 #include "platform/gdi/DC.h"
@@ -42,6 +44,8 @@ void TDatenblattAufbau::SeitenAusrichtung(bool quer) {
     ZeilenProSeite = quer ? 57 : 90;
     const TBtSeitenGroessen& s = SeitenLayout();
     Koerper = TRect(s.Links, s.Oben, SeitenBreite - s.Rechts, SeitenHoehe - s.Unten);
+    // A logo band takes at most a fifth of the body: the rest holds the title page.
+    if (TFirmenLogo* logo = FirmenLogo()) logo->HoechsteBandHoehe = Koerper.Height() / 5;
 }
 
 // The settings are read once per run, not once per pass.
@@ -78,7 +82,10 @@ void TDatenblattAufbau::aufbauVorbereiten(TDC& dc, int pass) {
     if (!Ruecksetzen) {
         dc.SetBkMode(TRANSPARENT);
         Zeilenschritt = 14;
-        if (pass == 0) Seiten.assign(2, {1, 0});
+        if (pass == 0) {
+            Seiten.assign(2, {1, 0});
+            ueberschriften_.clear();
+        }
     } else {
         BlockInitialisieren(0);
     }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,4 +209,11 @@ private:
     template <class Aufruf>
     void blockLaufen(TDC& dc, int pass, bool abschnittStempeln, bool seiteVomVorgaenger,
                      Umbruch umbruch, int art, Aufruf&& aufruf);
+    // A heading goes with the block it heads: the numbers of this layout's
+    // heading blocks (titles, the project header).
+    std::set<int> ueberschriften_;
+    // The current block does not fit: a new page for it, which the headings
+    // right above it join when they leave other blocks behind and the block
+    // fits under them there.
+    void seiteFuerBlock();
 };

@@ -8,6 +8,7 @@
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "korvalin/datenblatt/TDatenblattSchichtHilfen.h"
 #include "platform/gdi/DC.h"
+#include "platform/gdi/MeasuringDC.h"
 #include "stammwerk/grafik/TBauteilGrafik.h"
 #include "stammwerk/modell/TRBauteil.h"
 
@@ -55,9 +56,16 @@ void TDatenblattBasis::BauteilLayoutBerechnen(int n) {
         Spaltenkante[size_t(k)] =
             int(Spaltenkante[size_t(k - 1)] + Spaltenbreite[size_t(k)] * Zeichenbreite);
 
+    // The climate lines of the head stand in half rows in the "Fußnote" style: at its
+    // larger sizes a half row grows to the line, so its rules stay between the lines.
+    TMeasuringDC mass;
+    mass.SelectObject(Texte().Font(Textstil::Fussnote));
+    TEXTMETRIC tm;
+    mass.GetTextMetrics(tm);
+    const int halb = std::max(int(0.5 * h), int(tm.tmHeight));
     Kopfkanten.assign(8, Block.Oben);
     for (size_t k = 1; k < 8; ++k)
-        Kopfkanten[k] = Kopfkanten[k - 1] + (k >= 2 && k <= 4 ? int(0.5 * h) : h);
+        Kopfkanten[k] = Kopfkanten[k - 1] + (k >= 2 && k <= 4 ? halb : h);
     Schichtkanten.assign(size_t(n) + 7, Kopfkanten[7]);
     Schichtkanten[1] = Schichtkanten[0] + int(1.5 * h);
     for (int k = 2; k <= n + 1; ++k) Schichtkanten[size_t(k)] = Schichtkanten[size_t(k - 1)] + h;

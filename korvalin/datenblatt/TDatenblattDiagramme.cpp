@@ -39,6 +39,81 @@ Kreis kreis(const TDatenblattBasis& b, int breite, int hoehe) {
     const int L = b.Block.Links, T = b.Block.Oben + 100;
     return {L, T, L + breite, T + hoehe, L + breite / 2, T + hoehe / 2};
 }
+
+std::array<const char*, 6> balkenNamen(const TProjekt* p) {
+    const bool normal = !p || p->NormaleInnentemperatur != 0;
+    return {
+        "",
+        " Transmissionswärmebedarf ",
+        " Lüftungswärmebedarf ",
+        " Interne Wärmegewinne ",
+        " Solare Wärmegewinne ",
+        normal ? " Jahresheizwärmebedarf " : " Jahrestransmiss.wärmebedarf ",
+    };
+}
+
+// The bars of the balance chart from its axis at o: demands stand on it, gains hang
+// under it. Each bar carries two turned lines, its name and its share: the bars
+// stand far enough apart that a share does not run into the next name.
+std::array<TRect, 6> balkenLegen(TDC& dc, const TBtTextGroessen& texte, TPoint o,
+                                 const double* werte, int anzahl) {
+    double m = 0;
+    for (int i = 0; i < anzahl; ++i) m = std::max(m, werte[i]);
+    const double s = m / 100;
+    const TFont alt = dc.SelectObject(texte.Font(Textstil::TabellenKopfVertikal));
+    const int zeile = dc.GetTextExtent("0").cy;
+    dc.SelectObject(alt);
+    const int abstand = std::max(kBalkenabstand, 2 * zeile + kTiefeX / 2 + 4);
+    std::array<TRect, 6> balken{};
+    balken[0].left = o.x;
+    const int n = std::min(anzahl, 5);
+    for (int k = 1; k <= n; ++k) {
+        TRect& b = balken[size_t(k)];
+        b.left = balken[size_t(k - 1)].left + (k == 5 ? kVorQH : abstand);
+        b.right = b.left + kBalkenbreite;
+        const double v = s > 0 ? werte[k - 1] : 0;
+        if (k == 3 || k == 4) {
+            b.top = o.y;
+            b.bottom = s > 0 ? int(o.y + int(v * 1.5) / s) : o.y;
+        } else {
+            b.bottom = o.y;
+            b.top = s > 0 ? int(o.y - v * 1.5 / s) : o.y;
+        }
+    }
+    return balken;
+}
+
+// Where a bar's turned name starts: it runs up from here, under the bar.
+int namensFuss(const TRect& b, const TSize& name) {
+    return b.bottom + name.cx + name.cx / 10;
+}
+
+// The balance chart's axis: the pie's width and half its height under the top of the
+// chart, beside the pie.
+TPoint balkenAchse(const TDatenblattBasis& b, int breite, int hoehe) {
+    return {b.Block.Links + breite + 2 * kBalkenabstand, b.Block.Oben + 100 + hoehe / 2};
+}
+
+// The block reaches down to the lowest bar name: at the largest sizes the names
+// under the gains run below the pie.
+int balkenUnten(TDC& dc, const TDatenblattBasis& b, int breite, int hoehe, const double* werte,
+                int anzahl) {
+    const auto balken = balkenLegen(dc, b.Texte(), balkenAchse(b, breite, hoehe), werte, anzahl);
+    const auto namen = balkenNamen(b.Projekt());
+    const TFont alt = dc.SelectObject(b.Texte().Font(Textstil::TabellenKopfVertikal));
+    int unten = 0;
+    for (int k = 1; k <= std::min(anzahl, 5); ++k)
+        unten = std::max(unten, namensFuss(balken[size_t(k)], dc.GetTextExtent(namen[size_t(k)])));
+    dc.SelectObject(alt);
+    return unten;
+}
+
+// The balance terms the bars show: the four weighted terms and the demand.
+std::array<double, 5> bilanzWerte(const TProjekt& p) {
+    PJStruct pj;
+    p.SetPjGroessen(pj);
+    return {pj[7], pj[8], pj[9], pj[10], 100.0};
+}
 } // namespace
 
 void TDatenblattBasis::TransmissionsKreisdiagramm(TDC& dc, int breite, int hoehe, int tiefe,
@@ -98,17 +173,21 @@ void TDatenblattBasis::TransmissionsKreisdiagramm(TDC& dc, int breite, int hoehe
 
     const TProjekt* projekt = Projekt();
     if (!projekt || pass != 1 || DateiFlag()) return;
-    PJStruct pj;
-    projekt->SetPjGroessen(pj);
-    const double werte[5] = {pj[7], pj[8], pj[9], pj[10], 100.0};
-    BilanzBalkendiagramm(dc, breite, hoehe, tiefe, werte, 5, pass);
+    const auto werte = bilanzWerte(*projekt);
+    BilanzBalkendiagramm(dc, breite, hoehe, tiefe, werte.data(), 5, pass);
 }
 
 void TDatenblattBasis::DiagrammBlock(TDC& dc, int pass) {
     Durchgang = pass;
     const TProjekt* p = Projekt();
     if (pass == 0 || !p) {
-        Block.InnenHoehe = Block.Hoehe = p ? 450 : 0;
+        int hoehe = p ? 450 : 0;
+        if (p && !DateiFlag()) {
+            const auto werte = bilanzWerte(*p);
+            hoehe = std::max(hoehe,
+                             balkenUnten(dc, *this, 300, 300, werte.data(), 5) + 10 - Block.Oben);
+        }
+        Block.InnenHoehe = Block.Hoehe = hoehe;
         return;
     }
     PJStruct pj;
@@ -161,9 +240,6 @@ void TDatenblattBasis::BilanzBalkendiagramm(TDC& dc, int breite, int hoehe, int 
                                             const double* werte, int anzahl, int pass) {
     (void)tiefe;
     if (pass == 0) return;
-    double m = 0;
-    for (int i = 0; i < anzahl; ++i) m = std::max(m, werte[i]);
-    const double s = m / 100;
     TPoint o(Block.Links + breite + 2 * kBalkenabstand, Block.Oben + 100);
     DiagrammRahmenZeichnen(dc, o, breite, hoehe, kTiefeX, kTiefeY);
     AchsenBeschriften(dc, o, kTiefeX, kTiefeY, hoehe);
@@ -173,41 +249,9 @@ void TDatenblattBasis::BilanzBalkendiagramm(TDC& dc, int breite, int hoehe, int 
         dc.TextOut(o.x + breite / 2 - dc.GetTextExtent(titel).cx / 2, Block.Oben + 50, titel);
         dc.SelectObject(alt);
     }
-    const TProjekt* p = Projekt();
-    const bool normal = !p || p->NormaleInnentemperatur != 0;
-    const std::array<const char*, 6> namen{
-        "",
-        " Transmissionswärmebedarf ",
-        " Lüftungswärmebedarf ",
-        " Interne Wärmegewinne ",
-        " Solare Wärmegewinne ",
-        normal ? " Jahresheizwärmebedarf " : " Jahrestransmiss.wärmebedarf ",
-    };
-    // Each bar carries two turned lines, its name and its share: the bars
-    // stand far enough apart that a share does not run into the next name.
-    int zeile = 0;
-    {
-        const TFont alt = dc.SelectObject(Texte().Font(Textstil::TabellenKopfVertikal));
-        zeile = dc.GetTextExtent("0").cy;
-        dc.SelectObject(alt);
-    }
-    const int abstand = std::max(kBalkenabstand, 2 * zeile + kTiefeX / 2 + 4);
-    std::array<TRect, 6> balken{};
-    balken[0].left = o.x;
+    const auto namen = balkenNamen(Projekt());
+    std::array<TRect, 6> balken = balkenLegen(dc, Texte(), o, werte, anzahl);
     const int n = std::min(anzahl, 5);
-    for (int k = 1; k <= n; ++k) {
-        TRect& b = balken[size_t(k)];
-        b.left = balken[size_t(k - 1)].left + (k == 5 ? kVorQH : abstand);
-        b.right = b.left + kBalkenbreite;
-        const double v = s > 0 ? werte[k - 1] : 0;
-        if (k == 3 || k == 4) {
-            b.top = o.y;
-            b.bottom = s > 0 ? int(o.y + int(v * 1.5) / s) : o.y;
-        } else {
-            b.bottom = o.y;
-            b.top = s > 0 ? int(o.y - v * 1.5 / s) : o.y;
-        }
-    }
     for (int k = 1; k <= n; ++k) {
         BalkenZeichnen(dc, balken.data(), k, kTiefeX, kTiefeY);
         Spaltentext[0] = namen[size_t(k)];
@@ -278,8 +322,8 @@ void TDatenblattBasis::BalkenBeschriften(TDC& dc, TRect& b, int dx, double wert)
     const std::string& name = Titeltext;
     const TSize n = dc.GetTextExtent(name);
     const int vW = dc.GetTextExtent(text).cx;
-    dc.TextOut(b.right - n.cy, b.bottom + n.cx + n.cx / 10, name);
-    dc.TextOut(b.right + (dx - n.cy) / 2, b.bottom + n.cx + n.cx / 10 - n.cx / 2 + vW / 2, text);
+    dc.TextOut(b.right - n.cy, namensFuss(b, n), name);
+    dc.TextOut(b.right + (dx - n.cy) / 2, namensFuss(b, n) - n.cx / 2 + vW / 2, text);
     dc.SetBkMode(modus);
     dc.SelectObject(alt);
 }

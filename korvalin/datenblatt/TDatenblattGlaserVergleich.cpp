@@ -188,7 +188,11 @@ void TDatenblattBasis::GlaserDiagrammZeichnen(TDC& dc, int schichten, TRBauteil*
         dc.SelectObject(stift);
         dc.MoveTo(x[0], y(werte[0]));
         dc.SetTextColor(farbe);
-        dc.TextOut(x[0] + 5, y(werte[0], -10), buchstabe);
+        // The letter stands above the curve's start, clear of it at every size, and right
+        // of the first layer's boundary where that layer is too thin to hold it.
+        const TSize g = dc.GetTextExtent(buchstabe);
+        const int links = n >= 1 && x[1] < x[0] + 5 + g.cx + 3 ? x[1] + 3 : x[0] + 5;
+        dc.TextOut(links, y(werte[0], -(g.cy + 2)), buchstabe);
         dc.SetTextColor(TColor::Black);
         dc.MoveTo(x[0], y(werte[0]));
         for (int i = 1; i <= n; ++i) DrawLineToXY(dc, x[size_t(i)], y(werte[size_t(i)]), 10);
@@ -356,7 +360,9 @@ void TDatenblattBasis::GlaserVergleich(TDC& dc, TRBauteil* a, TEinfachBauteil* e
     const int maxSchichten =
         std::max(ebA ? ebA->AnzahlSchichten() : 0, ebB ? ebB->AnzahlSchichten() : 0);
     const int W = Block.Rechts - Block.Links;
-    const int H = Koerper.Height();
+    // Sized for the body the blocks may fill, under the logo band and the header, so the
+    // comparison stays on the page of its title where the margins leave room for it.
+    const int H = HoeheAufNeuerSeite(Block);
     const int cy = dc.GetTextExtent("Tg").cy;
     const int oben = int(Block.Oben + 0.02 * H);
     TRect r(Block.Links, oben, int(Block.Links + 0.5 * W), int(oben + 0.5 * H + maxSchichten * cy));

@@ -45,8 +45,10 @@ void TDatenblattAufbau::blockLaufen(TDC& dc, int pass, bool abschnittStempeln,
     if (!laeuferAnfang(abschnittStempeln, seiteVomVorgaenger, pass)) return;
     if (pass == 0) {
         aufruf();
-        if (umbruch == Umbruch::Immer || (umbruch == Umbruch::WennVoll && !BlockPasstAufSeite()))
+        if (umbruch == Umbruch::Immer)
             NeueSeite();
+        else if (umbruch == Umbruch::WennVoll && !BlockPasstAufSeite())
+            seiteFuerBlock();
         laeuferEnde(art);
     } else {
         SeitenRahmen(dc, 1);
@@ -55,12 +57,62 @@ void TDatenblattAufbau::blockLaufen(TDC& dc, int pass, bool abschnittStempeln,
     ++BlockNummer;
 }
 
+namespace {
+// Blocks that head what follows them and never end a page.
+bool istUeberschrift(TDatenblattAufbau::Inhalt inhalt) {
+    using B = TDatenblattBasis;
+    for (const TDatenblattAufbau::Inhalt u :
+         {&B::ProjektKopfTabelle, &B::VergleichTitel, &B::GlaserVergleichTitel, &B::EnergieTitel,
+          &B::HeindlTitel, &B::MassenTitel, &B::BauteilverfahrenTitelKleineWohngebaeude,
+          &B::BauteilverfahrenTitelBestand})
+        if (inhalt == u) return true;
+    return false;
+}
+} // namespace
+
 void TDatenblattAufbau::InhaltAusfuehren(TDC& dc, int art, int pass, Inhalt inhalt) {
-    if (pass == 0 && !Ruecksetzen) {
+    const bool layout = pass == 0 && !Ruecksetzen;
+    if (layout) {
         if (Seiten.size() < 2) Seiten.resize(2);
         Seiten[1] = {1, BlockNummer};
     }
+    const int nummer = BlockNummer;
     blockLaufen(dc, pass, true, true, Umbruch::WennVoll, art, [&] { (this->*inhalt)(dc, pass); });
+    if (layout && istUeberschrift(inhalt)) ueberschriften_.insert(nummer);
+}
+
+void TDatenblattAufbau::seiteFuerBlock() {
+    int erster = BlockNummer;
+    while (erster - 1 >= 1 && ueberschriften_.count(erster - 1) &&
+           Bloecke[size_t(erster - 1)].Seite == Vorgaenger.Seite)
+        --erster;
+    // Headings that open their page gain nothing by moving (block 0 is the builder's own).
+    if (erster == BlockNummer || erster <= 1 ||
+        Bloecke[size_t(erster - 1)].Seite != Vorgaenger.Seite) {
+        NeueSeite();
+        return;
+    }
+    TBlock& kopf = Bloecke[size_t(erster)];
+    const int versatz = ObenAufNeuerSeite(kopf) - kopf.Oben;
+    // The fit test of the page it goes to, with the same least gap.
+    if (Vorgaenger.Unten + versatz + 20 + Block.Hoehe > UntenAufSeite()) {
+        NeueSeite();
+        return;
+    }
+    const int seite = Vorgaenger.Seite;
+    if (size_t(seite + 1) >= Seiten.size()) Seiten.resize(size_t(seite) + 2);
+    Seiten[size_t(seite)].Letzter = erster - 1;
+    Seiten[size_t(seite + 1)] = {erster, BlockAnzahl};
+    for (int n = erster; n < BlockNummer; ++n) {
+        TBlock& b = Bloecke[size_t(n)];
+        b.Oben += versatz;
+        b.Unten += versatz;
+        b.InnenOben += versatz;
+        b.InnenUnten += versatz;
+        b.Seite = seite + 1;
+    }
+    VorgaengerLaden(BlockNummer);
+    Block.Seite = Vorgaenger.Seite;
 }
 
 void TDatenblattAufbau::ZeilenInhaltAusfuehren(TDC& dc, int erstes, int ende, int ersteZeile,

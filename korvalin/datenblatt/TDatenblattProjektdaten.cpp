@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "stammwerk/modell/TProjekt.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -33,7 +34,17 @@ void TDatenblattBasis::ProjektdatenTabelle(TDC& dc, int pass) {
     const double faktor = Koerper.Width() * Breitenfaktor;
     Spaltenbreite.fill(0);
     for (size_t i = 0; i < kBreiten.size(); ++i) Spaltenbreite[i + 1] = 0.01 * kBreiten[i] * faktor;
-    Block.InnenOben = Block.Oben + kAbstand;
+    // The gap above the table gives way where a logo band or wide margins leave the title
+    // page short, so that the address and the page range stay on it (the title page keeps
+    // 330 units under the table for them). The paint pass takes the gap the layout left.
+    const int gespeichert = Block.Hoehe;
+    Block.InnenOben = Block.Oben;
+    TabelleZeichnen(dc, kZeilen, kSpalten, 0);
+    const int tabelle = Block.InnenUnten - Block.Oben;
+    const int abstand =
+        pass == 0 ? std::clamp(RaumAufSeite() + 60 - 330 - Block.Abstand - tabelle, 0, kAbstand)
+                  : std::clamp(gespeichert - tabelle, 0, kAbstand);
+    Block.InnenOben = Block.Oben + abstand;
     TabelleZeichnen(dc, kZeilen, kSpalten, 0);
     Block.Unten = Block.InnenUnten;
     Block.InnenHoehe = Block.Hoehe = Block.Unten - Block.Oben;

@@ -149,8 +149,10 @@ void TDatenblattBasis::zelleZeichnen(TDC& dc, const TRect& r, const std::string&
     const int altModus = dc.SetBkMode(TRANSPARENT);
     TRect rr = r;
     // A text wider than its cell (a long layer name on a narrow page) is set
-    // smaller rather than cut off at the cell's rule.
-    const TFont alt = SchriftFuerBreite(dc, text, r.Width());
+    // smaller rather than cut off at the cell's rule; one without blanks at its
+    // ends keeps some air to the rules.
+    const bool luft = !text.empty() && text.front() != ' ' && text.back() != ' ';
+    const TFont alt = SchriftFuerBreite(dc, text, luft ? std::max(1, r.Width() - 4) : r.Width());
     dc.DrawText(text, rr,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ausrichtungsFormat(ausrichtung));
     dc.SelectObject(alt);

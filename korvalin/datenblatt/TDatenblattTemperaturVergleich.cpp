@@ -297,7 +297,8 @@ void TDatenblattBasis::TemperaturVergleich(TDC& dc, TRBauteil* a, TEinfachBautei
                                            TRBauteil* b, TEinfachBauteil* ebB) {
     const TFont altFont = dc.SelectObject(Texte().Font(Textstil::TabellenKopf));
     const int altModus = dc.SetBkMode(TRANSPARENT);
-    const int seite = Koerper.Height();
+    // Sized for the body the blocks may fill, under the logo band and the header.
+    const int seite = HoeheAufNeuerSeite(Block);
     const int breite = Block.Rechts - Block.Links;
     TRect rahmen(Block.Links, int(Block.Oben + 0.02 * seite), int(Block.Links + 0.5 * breite), 0);
     rahmen.bottom = int(rahmen.top + 0.5 * seite);

@@ -4,6 +4,7 @@
 #include "korvalin/layout/SeitenFaktoren.h"
 #include "korvalin/layout/TDoubleSpinEdit.h"
 #include "platform/base/ApplicationState.h"
+#include "platform/services/MessageBox.h"
 #include "platform/window/ResponseTable.h"
 #include "tauplot/property/SeitenHilfen.h"
 
@@ -150,15 +151,31 @@ void TSeiteEinrichtenDialog::feuchteGeklickt() {
     setzen({4109, 4107}, an, an);
 }
 
-bool TSeiteEinrichtenDialog::SaveData() {
+void TSeiteEinrichtenDialog::raenderUebernehmen(TBtSeitenGroessen& seite) const {
     for (int i = 0; i < 4; ++i) {
         const Rand& rand = kRaender[i];
         const double cm = raender_[size_t(i)]->Value;
         // Truncated toward zero: a margin is never rounded up. An unchanged
         // field keeps the stored units, so OK alone loses nothing.
-        Seiten.*rand.feld =
+        seite.*rand.feld =
             cm == gezeigt_[size_t(i)] ? geladen_[size_t(i)] : int32_t(cm / faktor(rand.senkrecht));
     }
+}
+
+bool TSeiteEinrichtenDialog::CanClosePage() {
+    if (!IsCreated()) return true;
+    TBtSeitenGroessen probe;
+    raenderUebernehmen(probe);
+    const std::string fehler = RandFehler(probe);
+    if (fehler.empty()) return true;
+    SelectTab(-1);
+    MessageBox(fehler, "Fehler", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool TSeiteEinrichtenDialog::SaveData() {
+    if (!CanClosePage()) return false;
+    raenderUebernehmen(Seiten);
     Seiten.Seitenumrandung = seitenumrandung_;
     Seiten.Kopfzeile = kopfzeile_;
     Seiten.Fusszeile = fusszeile_;

@@ -16,6 +16,8 @@ public:
     void SetupWindow() override;
     void Aktualisieren() override;
     bool SaveData() override;
+    // Refuses margins that leave too small a body, with a message naming the limit.
+    bool CanClosePage() override;
     TIniEinstellungenGroessen& Einstellungen() override { return Seiten; }
 
     TBtSeitenGroessen Seiten;
@@ -29,6 +31,8 @@ private:
     // Copies a check mark into its page copy.
     void kopieren(int id, int32_t& kopie);
     void setzen(std::initializer_list<int> ids, bool an, bool frei);
+    // The four margins as the fields show them, in page units.
+    void raenderUebernehmen(TBtSeitenGroessen& seite) const;
 
     std::array<TDoubleSpinEdit*, 4> raender_{};
     // The margins as loaded and as shown, so that an untouched field keeps

@@ -62,26 +62,39 @@ inline void SchriftenAmEnde(bool groesste) {
     texte.Speichern(true, false);
 }
 
+// Margins in page units (1 cm is 42.4 of them) and the height in pixels of the
+// office's logo, printed on every page with header and footer.
+struct Raender {
+    int oben, unten, links, rechts, logo;
+};
+
+// The margins with header, footer, the logo and the address, into global.ini.
+inline void RaenderMitLogo(const Raender& r) {
+    std::filesystem::create_directories(GlobalIni().parent_path());
+    const auto logo = CurrentDirectories().config / "logo.png";
+    TImageDC bild(240, r.logo);
+    bild.FillRect(TRect(0, 0, 240, r.logo), TBrush(TColor(0, 90, 160)));
+    bild.SavePng(logo);
+    std::ofstream(GlobalIni(), std::ios::app)
+        << "[Seitenlayout]\r\nOben=" << r.oben << "\r\nUnten=" << r.unten << "\r\nLinks=" << r.links
+        << "\r\nRechts=" << r.rechts
+        << "\r\nKopfzeile=1\r\nFusszeile=1\r\n[Kopf/Fu\xDFzeile]\r\nTextKopfzeileR=&[Seite]\r\n"
+           "TextFusszeileM=&[Seite]\r\n[Logo]\r\nLogoInclude=1\r\nPlazierung=1\r\n"
+           "LogoFilename="
+        << logo.string() << "\r\n";
+    AdresseAnhaengen();
+}
+
 inline void Schreiben(Layout l) {
     std::filesystem::create_directories(GlobalIni().parent_path());
     std::filesystem::remove(GlobalIni());
     switch (l) {
     case Layout::Vorgaben:
         return;
-    case Layout::Rand25: {
-        const auto logo = CurrentDirectories().config / "logo.png";
-        TImageDC bild(240, 80);
-        bild.FillRect(TRect(0, 0, 240, 80), TBrush(TColor(0, 90, 160)));
-        bild.SavePng(logo);
+    case Layout::Rand25:
         // 2,5 cm is 106 page units across and down the A4 page.
-        std::ofstream(GlobalIni(), std::ios::app)
-            << "[Seitenlayout]\r\nOben=106\r\nUnten=106\r\nLinks=106\r\nRechts=106\r\n"
-               "Kopfzeile=1\r\nFusszeile=1\r\n[Kopf/Fu\xDFzeile]\r\nTextKopfzeileR=&[Seite]\r\n"
-               "TextFusszeileM=&[Seite]\r\n[Logo]\r\nLogoInclude=1\r\nPlazierung=1\r\n"
-               "LogoFilename="
-            << logo.string() << "\r\n";
-        break;
-    }
+        RaenderMitLogo({106, 106, 106, 106, 80});
+        return;
     case Layout::KleinsteSchrift:
     case Layout::GroessteSchrift:
         SchriftenAmEnde(l == Layout::GroessteSchrift);

@@ -4,6 +4,7 @@
 #include "LayoutEinstellungenFixture.h"
 
 #include "hilfsmittel/Formatter.h"
+#include "hilfsmittel/layout/BtSeitenGroessen.h"
 #include "korvalin/layout/SeitenFaktoren.h"
 #include "korvalin/layout/TDoubleSpinEdit.h"
 #include "korvalin/layout/TSpinEdit.h"
@@ -244,16 +245,18 @@ TEST_F(LayoutBlattTest, OkWritesOnlyTheTabsThatWereOpened) {
         EXPECT_EQ(text.find(ungeoeffnet), std::string::npos) << ungeoeffnet;
 }
 
-// Every margin 0 to 300, each field with a different value in each run,
-// through an OK that touched nothing.
+// Every margin the page takes (top and bottom together up to 254 units, left and
+// right up to 212), each field with a different value in each run, through an OK
+// that touched nothing.
 TEST_F(LayoutBlattTest, UntouchedOkKeepsEveryMarginPortraitAndLandscape) {
     for (bool quer : {false, true}) {
         SCOPED_TRACE(quer ? "landscape" : "portrait");
         auto& f = services.State().Get<SeitenFaktoren>();
         quer ? f.Querformat() : f.Hochformat();
         std::vector<std::string> verloren;
-        for (int n = 0; n <= 300; ++n) {
-            const int werte[4] = {n, 300 - n, (n + 100) % 301, (n + 200) % 301};
+        for (int n = 0; n <= MaxRandObenUnten; ++n) {
+            const int links = n * MaxRandLinksRechts / MaxRandObenUnten;
+            const int werte[4] = {n, MaxRandObenUnten - n, links, MaxRandLinksRechts - links};
             const std::string vorher = "[Seitenlayout]\r\nOben=" + std::to_string(werte[0]) +
                                        "\r\nUnten=" + std::to_string(werte[1]) +
                                        "\r\nLinks=" + std::to_string(werte[2]) +
@@ -330,6 +333,47 @@ TEST_F(LayoutBlattTest, TypedMarginsAreTaken) {
     });
     const std::string text = testsupport::ReadText(pfad("Haus.ini"));
     EXPECT_NE(text.find("Oben=106\r\nUnten=30\r\nLinks=42\r\nRechts=30"), std::string::npos)
+        << text;
+}
+
+// Margins that leave too small a body are refused with the limit named; the page
+// comes forward, nothing is written, and margins inside the limit are then taken.
+TEST_F(LayoutBlattTest, MarginsLeavingTooSmallABodyAreRefused) {
+    services.State().Get<SeitenFaktoren>().Hochformat();
+    schreiben("Haus.ini", "[Seitenlayout]\r\nOben=30\r\nUnten=30\r\nLinks=30\r\nRechts=30\r\n");
+    services.Messages().Answer(IDOK);
+    services.Messages().Answer(IDOK);
+    oeffnen(LayoutZiel::Projekt, [this](Blatt& b) {
+        ASSERT_TRUE(testsupport::Activate(b));
+        tippen(b, Seite, 4101, "4,0");
+        tippen(b, Seite, 4102, "3,0");
+        b.SelectTab(Adresse);
+        b.CmOk();
+        EXPECT_FALSE(b.Ended());
+        EXPECT_EQ(b.GetTabStrip()->GetCurrent(), int(Seite));
+        EXPECT_EQ(testsupport::ReadText(pfad("Haus.ini")),
+                  "[Seitenlayout]\r\nOben=30\r\nUnten=30\r\nLinks=30\r\nRechts=30\r\n");
+        tippen(b, Seite, 4103, "3,0");
+        tippen(b, Seite, 4104, "2,5");
+        tippen(b, Seite, 4102, "2,0");
+        b.CmOk();
+        EXPECT_FALSE(b.Ended());
+        tippen(b, Seite, 4104, "2,0");
+        b.CmOk();
+    });
+    const auto& meldungen = services.Messages().Calls();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].caption, "Fehler");
+    EXPECT_EQ(meldungen[0].text,
+              "Die Ränder \"Oben\" und \"Unten\" ergeben zusammen 7,0 cm; zusammen sind "
+              "höchstens 6,0 cm möglich, sonst passen Titelseite und Glaser-Diagramm nicht auf "
+              "die Seite.");
+    EXPECT_EQ(meldungen[1].text,
+              "Die Ränder \"Links\" und \"Rechts\" ergeben zusammen 5,5 cm; zusammen sind "
+              "höchstens 5,0 cm möglich, sonst passen Diagramme und Bauteilgrafik nicht auf "
+              "die Seite.");
+    const std::string text = testsupport::ReadText(pfad("Haus.ini"));
+    EXPECT_NE(text.find("Oben=169\r\nUnten=84\r\nLinks=127\r\nRechts=84"), std::string::npos)
         << text;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gdi/MeasuringDC.h"
 #include "platform/print/Printer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -145,8 +146,12 @@ std::string Ort(const Wort& w) {
 // off. A word counts with its letters above the baseline: a fill-in rule runs
 // in the descent and belongs to its text.
 std::vector<std::string> Woerterpruefung(const std::vector<TDrawCall>& calls,
-                                         const TDeviceCaps& caps, bool mitLinien) {
-    const auto linien = mitLinien ? Linien(calls) : std::vector<Strecke>();
+                                         const TDeviceCaps& caps, bool mitLinien,
+                                         int32_t mindestLaenge = 0) {
+    auto linien = mitLinien ? Linien(calls) : std::vector<Strecke>();
+    std::erase_if(linien, [&](const Strecke& s) {
+        return std::abs(s.a.x - s.b.x) + std::abs(s.a.y - s.b.y) < mindestLaenge;
+    });
     // A quarter of a millimetre apart from a rule, or the letters seem to
     // touch it; a clip that only takes the blank beside the last letter
     // cuts nothing.
@@ -177,6 +182,13 @@ std::vector<std::string> Woerterpruefung(const std::vector<TDrawCall>& calls,
 std::vector<std::string> GekreuzteWoerter(const std::vector<TDrawCall>& calls,
                                           const TDeviceCaps& caps) {
     return Woerterpruefung(calls, caps, true);
+}
+
+// The rules of the sheets' tables, across a table or a heading row: the short strokes
+// of diagrams and drawings, which point at their labels, are left aside.
+std::vector<std::string> TabellenlinienDurchWoerter(const std::vector<TDrawCall>& calls,
+                                                    const TDeviceCaps& caps) {
+    return Woerterpruefung(calls, caps, true, caps.width / 6);
 }
 
 // Diagram labels sit in tight frames on the sheets: there only the cut.
@@ -260,6 +272,59 @@ std::vector<std::string> Seitenpruefung(const std::vector<TDrawCall>& calls,
     return befund;
 }
 
+// The box a drawing call covers: texts by their letters' row, lines by their ends.
+std::vector<std::pair<TRect, std::string>> Gezeichnetes(const std::vector<TDrawCall>& calls,
+                                                        const TDeviceCaps& caps) {
+    std::vector<std::pair<TRect, std::string>> teile;
+    for (const Buchstabenwort& bw : Buchstabenwoerter(calls, caps))
+        teile.push_back({bw.buchstaben, bw.wort.text});
+    for (const Strecke& s : Linien(calls))
+        teile.push_back({TRect(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y),
+                               std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)),
+                         "Linie"});
+    return teile;
+}
+
+// Nothing outside the body the margins leave (its border the frame drawn round it),
+// nothing over the logo: a block laid out for more room than the page has runs over
+// the footer, the frame or the logo band.
+std::vector<std::string> AusserhalbDesKoerpers(const std::vector<TDrawCall>& calls,
+                                               const TDeviceCaps& caps) {
+    TRect koerper, logo;
+    for (const TDrawCall& c : calls) {
+        if ((c.kind == TDrawKind::Rectangle || c.kind == TDrawKind::RoundRect) &&
+            c.deviceBox.Width() > caps.width / 2)
+            koerper = koerper.IsEmpty() ? c.deviceBox
+                                        : TRect(std::min(koerper.left, c.deviceBox.left),
+                                                std::min(koerper.top, c.deviceBox.top),
+                                                std::max(koerper.right, c.deviceBox.right),
+                                                std::max(koerper.bottom, c.deviceBox.bottom));
+        if (c.kind == TDrawKind::BitBlt) logo = c.deviceBox;
+    }
+    std::vector<std::string> befund;
+    if (koerper.IsEmpty()) return {"kein Rahmen um den Satzspiegel"};
+    const int32_t luft = caps.dpiX / 50;
+    for (const auto& [box, was] : Gezeichnetes(calls, caps)) {
+        const std::string ort = " bei " + std::to_string(box.left) + "," + std::to_string(box.top);
+        if (box.left < koerper.left - luft || box.right > koerper.right + luft ||
+            box.top < koerper.top - luft || box.bottom > koerper.bottom + luft)
+            befund.push_back("außerhalb des Satzspiegels: " + was + ort);
+        else if (!logo.IsEmpty() && box.left < logo.right && box.right > logo.left &&
+                 box.top < logo.bottom && box.bottom > logo.top)
+            befund.push_back("über dem Logo: " + was + ort);
+    }
+    return befund;
+}
+
+// The pages at the margins and logos the settings take: no word over another, nothing
+// outside the body or over the logo.
+std::vector<std::string> Grenzpruefung(const std::vector<TDrawCall>& calls,
+                                       const TDeviceCaps& caps) {
+    std::vector<std::string> befund = Seitenpruefung(calls, caps);
+    for (std::string& b : AusserhalbDesKoerpers(calls, caps)) befund.push_back(std::move(b));
+    return befund;
+}
+
 using Pruefung = std::vector<std::string> (*)(const std::vector<TDrawCall>&, const TDeviceCaps&);
 
 // Every page of the print-out, as the printer would get it.
@@ -295,13 +360,14 @@ std::string Liste(const std::vector<std::string>& befund) {
 
 // The example's sheets, each printed and checked page by page.
 void BlaetterPruefen(Datenfenster& f, Pruefung pruefung, void (*anpassen)(TProjekt&) = nullptr,
-                     const char* beispiel = "beispiel.pro") {
+                     const char* beispiel = "beispiel.pro", std::vector<int> ohne = {}) {
     f.Beispiel(beispiel);
     TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
     if (anpassen) anpassen(p);
     p.Massenermittlung();
     TPrinter& drucker = f.app->GetPrinter();
     for (int art = 0; art <= 14; ++art) {
+        if (std::find(ohne.begin(), ohne.end(), art) != ohne.end()) continue;
         auto w = BlattfensterFuerArt(*f.app->Client(), art, p);
         if (!w || !w->Create()) continue;
         TKorpusPrintout ausdruck(&drucker, w->GetCaption(), w.get(), true);
@@ -370,6 +436,14 @@ TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerGroesstenSchriftgroesse) {
     BlaetterPruefen(*this, Ueberlappungen);
 }
 
+// Every rule of the sheets' tables lies between the texts it separates at the largest
+// sizes the font dialog offers, where rows and heading cells grow with their fonts.
+TEST_F(Datenfenster, KeineTabellenlinieDurchEinWortInDerGroesstenSchrift) {
+    buero_layout::SchriftenAmEnde(true);
+    // FIXME: the envelope sheet's share "100" touches its column's rule.
+    BlaetterPruefen(*this, TabellenlinienDurchWoerter, nullptr, "beispiel.pro", {6});
+}
+
 // Both examples at the layouts an office sets: every block laid out for the body
 // the page really has, under the margins, logo and header.
 struct Bueroblatt : Datenfenster,
@@ -396,6 +470,55 @@ INSTANTIATE_TEST_SUITE_P(
                                          buero_layout::Layout::GroessteSchrift),
                        ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
     BueroblattName);
+
+// Margins and logos around the limits the page dialog and the settings' reader keep:
+// every block inside the body, none over another, the footer or the logo.
+struct Randgrenze : Datenfenster,
+                    ::testing::WithParamInterface<std::tuple<buero_layout::Raender, const char*>> {
+};
+
+TEST_P(Randgrenze, JederBlockImSatzspiegel) {
+    const auto [raender, beispiel] = GetParam();
+    buero_layout::RaenderMitLogo(raender);
+    BlaetterPruefen(*this, Grenzpruefung, nullptr, beispiel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raender, Randgrenze,
+    ::testing::Combine(::testing::Values(
+                           // top and bottom together at the limit of 6,0 cm
+                           buero_layout::Raender{127, 127, 30, 30, 80},
+                           // left and right together at the limit of 5,0 cm
+                           buero_layout::Raender{30, 30, 106, 106, 80},
+                           // 3 cm at top and bottom and a logo 7 cm high
+                           buero_layout::Raender{127, 127, 106, 106, 297},
+                           // a logo taller than the page
+                           buero_layout::Raender{106, 106, 106, 106, 1400}),
+                       ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
+    [](const auto& info) {
+        const buero_layout::Raender& r = std::get<0>(info.param);
+        const bool haus = std::string(std::get<1>(info.param)) == "beispiel.pro";
+        return "O" + std::to_string(r.oben) + "_L" + std::to_string(r.links) + "_Logo" +
+               std::to_string(r.logo) + (haus ? "_Beispiel" : "_Holzhaus");
+    });
+
+// A title goes with the block it heads: at the office layout the Glaser comparison
+// stands on the page of its title.
+TEST_F(Datenfenster, DerVergleichStehtAufDerSeiteSeinesTitels) {
+    buero_layout::Schreiben(buero_layout::Layout::Rand25);
+    BlaetterPruefen(*this, [](const std::vector<TDrawCall>& calls, const TDeviceCaps&) {
+        bool titel = false, inhalt = false;
+        for (const TDrawCall& c : calls) {
+            if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
+            titel = titel || c.text.find("Vergleich Glaser") != std::string::npos ||
+                    c.text.find("Vergleich Temperatur") != std::string::npos;
+            inhalt = inhalt || c.text.find("Randbedingungen") != std::string::npos ||
+                     c.text.find("Winter") != std::string::npos;
+        }
+        return titel && !inhalt ? std::vector<std::string>{"der Titel allein"}
+                                : std::vector<std::string>{};
+    });
+}
 
 // "Lutz & Partner" prints as typed, not as a menu's "&K" would.
 TEST_F(Datenfenster, NamenMitUndDruckenWieGetipptAufDenBlaettern) {

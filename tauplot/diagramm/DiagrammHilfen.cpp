@@ -32,16 +32,22 @@ void Linie(TDC& dc, int x1, int y1, int x2, int y2) {
     dc.LineTo(x2, y2);
 }
 
+namespace {
+constexpr int32_t kLuft = 4; // page units
+} // namespace
+
 void KopfzeileEinpassen(TDC& dc, const std::string& text, const TRect& zelle) {
     constexpr uint32_t format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
     const int32_t breite = dc.GetTextExtent(text).cx;
+    // Air to the band's rules: a text that fills the band keeps its last letter off them.
+    const int32_t platz = std::max(1, zelle.Width() - kLuft);
     TRect r = zelle;
-    if (breite <= zelle.Width() || breite <= 0) {
+    if (breite <= platz || breite <= 0) {
         dc.DrawText(text, r, format);
         return;
     }
     LOGFONT log = dc.GetFont().GetLogFont();
-    log.lfHeight = int32_t(int64_t(log.lfHeight) * zelle.Width() / breite);
+    log.lfHeight = int32_t(int64_t(log.lfHeight) * platz / breite);
     log.lfWidth = 0;
     const TFont alt = dc.SelectObject(TFont(log));
     dc.DrawText(text, r, format);
@@ -52,7 +58,8 @@ void BauteilKopf(TDC& dc, const std::string& name, int bereich, const TRect& zel
     const std::string nummer = DiagrammZahl::Ganzzahl(bereich);
     const std::string weit = " Bauteil: " + name + ",      Bereich: " + nummer;
     const std::string knapp = " Bauteil: " + name + ", Bereich: " + nummer;
-    KopfzeileEinpassen(dc, dc.GetTextExtent(weit).cx <= zelle.Width() ? weit : knapp, zelle);
+    KopfzeileEinpassen(dc, dc.GetTextExtent(weit).cx <= zelle.Width() - kLuft ? weit : knapp,
+                       zelle);
 }
 
 Teilung DekadenTeilung(double v, double u) {

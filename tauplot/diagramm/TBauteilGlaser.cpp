@@ -45,6 +45,42 @@ const TSchicht& schicht(const TEinfachBauteil& e, int i) {
     return e.Schichten[size_t(i)];
 }
 
+// Every k-th s_d tick carries its number.
+int achsenZahlSchritt(double step) {
+    if (step < 1) return 3;
+    if (step > 1000000) return 4;
+    if (step > 1000) return 3;
+    return 2;
+}
+
+std::string achsenZahl(double wert, double step) {
+    return step >= 1 ? DiagrammZahl::Ganzzahl((long long)(wert), 4)
+                     : DiagrammZahl::Festkomma(wert, 4, 2);
+}
+
+// What stands between a panel's bottom and the legend: the turned s_d numbers,
+// the axis title under them and the legend's text above its sample line.
+struct UnterPanel {
+    int zahlen;  // length of the longest turned number
+    int titel;   // height of the axis title
+    int legende; // height of the legend's text
+};
+
+// The bottom of the area the panels take 0.2 to 0.7 of: as low as it was, or higher
+// where a small page leaves too little room for the numbers, the title and the legend
+// over the result box; the panels then give up height, not the labels their room.
+int flaecheUnten(const TRect& flaeche, int legendeY, const UnterPanel& u) {
+    for (int unten = flaeche.bottom; unten > flaeche.top + 20; unten -= 2) {
+        const double h = unten - flaeche.top;
+        const int oben = abschneiden(flaeche.top + 0.2 * h);
+        const int panelUnten = abschneiden(oben + 0.5 * h);
+        const int v = abschneiden((panelUnten - oben) * 0.01);
+        const int darunter = std::max(4 * v + u.zahlen, abschneiden(2 * u.titel + 7.5 * v));
+        if (panelUnten + darunter + v <= legendeY - u.legende - 2 * v) return unten;
+    }
+    return flaeche.top + 20;
+}
+
 } // namespace
 
 // The point lists of one paint, one entry per layer in range and the closing value.
@@ -223,6 +259,26 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& area, TRBauteil* component, int
         Rahmen(dc, area, 2);
 
         TRect diagramm(area.left, area.top, area.right, unten);
+        const int legendeY = abschneiden(box.top - 0.05 * h0);
+        const auto unterPanel = [&] {
+            UnterPanel u{0, 0, 0};
+            // The s_d scale the panels' width gives, as GrafikRect lays them out.
+            const int links = abschneiden(diagramm.left + 0.15 * diagramm.Width());
+            breite_ = abschneiden(links + 0.3 * diagramm.Width()) - links;
+            if (breite_ > 0 && e.sd_Summe > 0 && std::isfinite(e.sd_Summe) &&
+                Skalierung(e.sd_Summe)) {
+                dc.SelectObject(vertikal_);
+                for (int i = 0; i < sd_.Anzahl; i += achsenZahlSchritt(sd_.Breite))
+                    u.zahlen = std::max(
+                        u.zahlen, dc.GetTextExtent(achsenZahl(i * sd_.Breite, sd_.Breite)).cx);
+            }
+            dc.SelectObject(textFont(int(Textstil::Beschriftung)));
+            u.titel = dc.GetTextExtent(" äquiv. Luftschichtdicke s_d ").cy;
+            dc.SelectObject(GrafikEinstellungen::BasisSchrift(grafik_));
+            u.legende = Texthoehe(dc);
+            return u;
+        };
+        diagramm.bottom = flaecheUnten(diagramm, legendeY, unterPanel());
         TSize groesse;
         GrafikRect(dc, diagramm, winter_, sommer_, groesse);
         breite_ = winter_.Width();
@@ -271,7 +327,7 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& area, TRBauteil* component, int
                 dc.SelectObject(GrafikEinstellungen::SattdampfStift(grafik_));
                 kurve(dc, sommer_, sommerGrenzen_, punkte.psSommer);
 
-                Legende(dc, abschneiden(box.top - 0.05 * h0));
+                Legende(dc, legendeY);
                 for (int i = 0; i < n; ++i) {
                     const TSchicht& s = schicht(e, i);
                     if (s.TaupunktMarke[0] != 1) continue;
@@ -350,19 +406,11 @@ void TBauteilGlaser::xEinteilung(TDC& dc, int count, double step, double unitsPe
 
 void TBauteilGlaser::AchsenBeschriftung(TDC& dc, TRect& winter, int count, double step, TSize&) {
     dc.SetBkMode(TRANSPARENT);
-    int k = 2;
-    if (step < 1)
-        k = 3;
-    else if (step > 1000000)
-        k = 4;
-    else if (step > 1000)
-        k = 3;
+    const int k = achsenZahlSchritt(step);
     dc.SelectObject(vertikal_);
     const int th = Texthoehe(dc);
     for (int i = 0; i < count; i += k) {
-        const double wert = i * step;
-        const std::string t = step >= 1 ? DiagrammZahl::Ganzzahl((long long)(wert), 4)
-                                        : DiagrammZahl::Festkomma(wert, 4, 2);
+        const std::string t = achsenZahl(i * step, step);
         const int laenge = dc.GetTextExtent(t).cx;
         // Upward text: its reference corner is its bottom-left, the text runs up from there.
         for (const std::vector<int>* ticks : {&winterTicks_, &sommerTicks_}) {
