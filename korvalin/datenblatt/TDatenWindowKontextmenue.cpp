@@ -197,12 +197,12 @@ void TDatenWindow::GrafikDrehen(bool umkehren) {
         // the entry.
         if (TRBauteil* datei = katalog ? katalog->Gespeichert(b) : nullptr)
             GrafiklageSpeichern(*datei, Grafiklage(*b));
-        // A project's component is saved with the project; a catalogue's
-        // component with its catalogue.
-        if (b->Nummer != TRBauteil::KeineNummer)
-            projekt = true;
-        else
+        // A catalogue's component is saved with its catalogue, whatever number
+        // its file gave it; any other with the project.
+        if ((katalog && katalog->Eintrag(b)) || b->Nummer == TRBauteil::KeineNummer)
             ausgaben.insert(int16_t(b->Schluessel.Katalog));
+        else
+            projekt = true;
     }
     if (projekt && Korpus().ProjektOffen) ProjektGeaendertSetzen(true);
     // Only the user's catalogue is written here, once, and a failed write is

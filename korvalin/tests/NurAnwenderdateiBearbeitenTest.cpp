@@ -193,4 +193,40 @@ TEST_P(NurAnwenderdatei, BauteilBearbeitenVomDatenblatt) {
 
 INSTANTIATE_TEST_SUITE_P(Blaetter, NurAnwenderdatei, testing::ValuesIn(kFaelle), Name);
 
+// A user's entry keeps a turned drawing in its file, also where a converted
+// file gave it a project number.
+struct AnwenderGrafik : katalogtest::Browser {};
+
+TEST_F(AnwenderGrafik, GedrehtBleibtInDerAnwenderdatei) {
+    auto& d = Bauteile();
+    klicken(d, TBauteilDateiDialog::IDC_QTX);
+    ProcessEvents();
+    services.Messages().Answer(IDOK);
+    ASSERT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Kopieren"));
+    ProcessEvents();
+    klicken(d, TBauteilDateiDialog::IDC_ANWENDER);
+    ProcessEvents();
+    for (uint16_t nummer : {TRBauteil::KeineNummer, uint16_t(7)}) {
+        SCOPED_TRACE(nummer);
+        ASSERT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Datenblatt"));
+        auto& blaetter = app->Client()->Ansichten.BauteilDaten;
+        ASSERT_EQ(blaetter.size(), 1u);
+        auto* blatt = dynamic_cast<TDatenWindow*>(blaetter[0]);
+        ASSERT_NE(blatt, nullptr);
+        blatt->ShowWindow(SW_SHOWMAXIMIZED);
+        ProcessEvents();
+        blatt->Bauteil->Nummer = nummer;
+        const std::string vorher = ReadText(verzeichnis / "bt_anw.dat");
+        const std::string qtx = ReadText(verzeichnis / "bt_qtx.dat");
+        auto gewaehlt = testsupport::ClickInNextPopupSubmenu("Grafik bearbeiten", "Um 90° drehen");
+        testsupport::RightClick(*blatt, {300, 300});
+        ProcessEvents();
+        ASSERT_TRUE(*gewaehlt);
+        EXPECT_NE(ReadText(verzeichnis / "bt_anw.dat"), vorher);
+        EXPECT_EQ(ReadText(verzeichnis / "bt_qtx.dat"), qtx);
+        blatt->CloseWindow();
+        ProcessEvents();
+    }
+}
+
 } // namespace
