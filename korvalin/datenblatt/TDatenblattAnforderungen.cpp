@@ -8,11 +8,11 @@
 #include "hilfsmittel/layout/ZahlenDarstellungGroessen.h"
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
-#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 #include "stammwerk/modell/TPFenster.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "stammwerk/modell/TRFenster.h"
+#include "stammwerk/modell/WertePruefung.h"
 
 namespace {
 // Results of the proof: 0 does not apply, 1 met by every element, 2 not met.
@@ -165,12 +165,13 @@ void TDatenblattBasis::AVVerfahrenErgebnis(TDC& dc, int pass) {
         p->NormaleInnentemperatur ? "Jahresheizwärmebedarf" : "Jahrestransmissionswärmebedarf";
     // A verdict held back by a replaced value says so, not that the printed
     // values compare the other way.
-    if (const auto marken = NachweisMarkierungen(*p); !marken.empty()) {
-        std::string stellen;
-        for (const std::string& m : marken) stellen += (stellen.empty() ? "" : "; ") + m;
-        Titeltext = std::string("Der ") + bedarf +
-                    " bezogen auf V wird nicht mit dem zulässigen Maximalwert verglichen: " +
-                    UnbestaetigtText(stellen) + ". \n\n" + ende;
+    if (const auto gruende = NachweisGruende(*p); !gruende.empty()) {
+        std::string warum;
+        for (const std::string& g : gruende) warum += (warum.empty() ? "" : "; ") + g;
+        Titeltext =
+            std::string("Der ") + bedarf +
+            " bezogen auf V wird nicht mit dem zulässigen Maximalwert verglichen: " + warum +
+            ". \n\n" + ende;
     } else if (p->NormaleInnentemperatur)
         Titeltext = std::string("Der Jahresheizwärmebedarf bezogen auf V ist ") +
                     (ja ? "kleiner" : "größer") +

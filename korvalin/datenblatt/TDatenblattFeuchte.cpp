@@ -8,7 +8,9 @@
 #include "stammwerk/modell/KlimaPruefung.h"
 #include "stammwerk/modell/TEinfachBauteil.h"
 #include "stammwerk/modell/TRBauteil.h"
+#include "stammwerk/modell/WertePruefung.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
@@ -70,14 +72,30 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     if (holz)
         eigeneZeile(HolzfeuchteText(*holz, verdunstung ? Feuchteurteil::SchonGenannt
                                                        : Feuchteurteil::Nennen));
-    if (ohneTauperiode) eigeneZeile(std::string(kTauperiodeNullHinweis) + " \n");
+    // Values kept as read (a λ of 0, a period of 0 h) are not called replaced:
+    // their remark says they were kept and marked, and where to correct them.
+    const std::vector<BehaltenerWert> behalten =
+        b ? BehalteneWerte(*b) : std::vector<BehaltenerWert>{};
+    const auto behaltenBei = [&behalten](const Markierung& m) {
+        const auto it = std::find_if(behalten.begin(), behalten.end(),
+                                     [&m](const BehaltenerWert& x) { return x.Marke == m; });
+        return it == behalten.end() ? nullptr : &*it;
+    };
+    const Markierung periode{kTauperiodeFeld, Eingabeseite::BauteilKlima};
+    const bool periodeMarkiert =
+        marken && std::find(marken->begin(), marken->end(), periode) != marken->end();
+    const BehaltenerWert* periodeBehalten = periodeMarkiert ? behaltenBei(periode) : nullptr;
+    if (ohneTauperiode)
+        eigeneZeile((periodeBehalten ? BehaltenText(*periodeBehalten)
+                                     : std::string(kTauperiodeNullHinweis)) +
+                    " \n");
     if (abgebrochen) eigeneZeile(std::string(glaser::kVerdunstungAbgebrochen) + " \n");
-    // A period of 0 h was kept, not replaced: its own remark says what holds the verdict.
     if (markiert)
-        for (const Markierung& m : *marken)
-            if (FuerFeuchte(m.Ort) && !(ohneTauperiode && m.Ort == Eingabeseite::BauteilKlima &&
-                                        m.Feld == kTauperiodeFeld))
-                eigeneZeile(UnbestaetigtText(m.Feld) + " \n");
+        for (const Markierung& m : *marken) {
+            if (!FuerFeuchte(m.Ort) || (ohneTauperiode && m == periode)) continue;
+            const BehaltenerWert* w = behaltenBei(m);
+            eigeneZeile((w ? BehaltenText(*w) : UnbestaetigtText(m.Feld)) + " \n");
+        }
     const bool warnung = verdunstung || tauwasser || oberflaeche || abgebrochen || markiert ||
                          ohneTauperiode || (holz && !holz->erfuellt());
     dc.SetTextColor(warnung ? Texte().Farbe(Textstil::Warnung) : TColor::Black);

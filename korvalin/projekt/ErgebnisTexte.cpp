@@ -1,8 +1,8 @@
 #include "korvalin/projekt/ErgebnisTexte.h"
 
 #include "hilfsmittel/Formatter.h"
-#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TProjekt.h"
+#include "stammwerk/modell/WertePruefung.h"
 
 const char* const MassnahmeTexte[3] = {"Zu errichtendes Gebäude",
                                        "Bauliche Erweiterung eines Gebäudes",
@@ -189,12 +189,12 @@ ErgebnisTexte ErgebnisTexteBilden(const TProjekt& p) {
     // A verdict that replaced values hold back says which: the list shows
     // them after what it names anyway.
     if (p.NachweisErfuellt == 0) {
-        const std::vector<std::string> werte = NachweisMarkierungen(p);
-        if (!werte.empty() && !t.ListeSichtbar) {
+        const std::vector<std::string> gruende = NachweisGruende(p);
+        if (!gruende.empty() && !t.ListeSichtbar) {
             t.ListenTitel = "Nicht erfüllte Anforderungen:";
             t.ListeSichtbar = true;
         }
-        for (const std::string& w : werte) l.zeile(UnbestaetigtText(w));
+        for (const std::string& g : gruende) l.zeile(g);
     }
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include "korvalin/projekt/TSicherungskopieDialog.h"
 #include "korvalin/shell/Begleitdateien.h"
+#include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/korpusMDIClient.h"
 #include "platform/base/ByteImage.h"
 #include "platform/base/ByteStream.h"
@@ -273,6 +274,21 @@ void LeereKopienEntfernen(const fs::path& ordner, fs::file_time_type vor) {
     }
 }
 
+namespace {
+
+// Whether the copy's marks hold values replaced by defaults, which only the
+// marks tell from typed ones. Values kept as read (a λ of 0) are marked
+// again by every reading of the copy's bytes: they need no copy to live on.
+bool mitErsetztenWerten(const Sicherungskopie& kopie) {
+    if (kopie.marken.empty()) return false;
+    TGesamtProjekt g(Korpus().Programmverzeichnis);
+    if (g.Oeffnen(kopie.bytes, kopie.datei) != 0) return true;
+    MarkierungenSetzen(g, kopie.marken);
+    return !UnbestaetigteWerteGruppieren(g).Ersetzt.empty();
+}
+
+} // namespace
+
 int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, GenommeneKopie* genommen) {
     const fs::path ordner = CurrentDirectories().state;
     LeereKopienEntfernen(ordner, fs::file_time_type::clock::now() - std::chrono::minutes(10));
@@ -298,7 +314,7 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, Genommen
     const auto projekt = ReadWholeFile(datei);
     const bool gleich = projekt.ok && projekt.bytes == kopie.bytes;
     // Marks live on only where the opened project takes them.
-    const bool mitMarken = genommen && !kopie.marken.empty();
+    const bool mitMarken = genommen && mitErsetztenWerten(kopie);
     const bool markenBleiben = mitMarken && gleich;
 
     // Nothing chosen beforehand: Enter alone must not overwrite the project.
@@ -324,7 +340,7 @@ int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei, Genommen
     // they are confirmed or the project is saved. The project file opened as
     // it is takes neither the copy's bytes nor its sheets.
     const bool markenGelten = !ziel.empty() || markenBleiben;
-    const bool behalten = genommen && markenGelten && !kopie.marken.empty();
+    const bool behalten = markenGelten && mitMarken;
     if (!SicherungskopieUebernehmen(kopie, ziel, ziel.empty() ? std::string() : BegleitBasis(ziel),
                                     behalten))
         return -1;
@@ -379,17 +395,5 @@ bool GeretteteMarkierungenSetzen(TGesamtProjekt& g, const std::vector<Gespeicher
 }
 
 void GeretteteMarkierungenMelden(const TGesamtProjekt& g) {
-    const std::vector<std::string> stellen = UnbestaetigteWerte(g);
-    if (stellen.empty()) return;
-    std::string text = "Die Sicherungskopie enthält Werte, die beim Öffnen durch Vorgabewerte "
-                       "ersetzt und noch nicht bestätigt wurden:\n";
-    // As many lines as the opening message names.
-    constexpr size_t kHoechstens = 20;
-    for (size_t i = 0; i < stellen.size() && i < kHoechstens; ++i)
-        text += " - " + stellen[i] + "\n";
-    if (stellen.size() > kHoechstens)
-        text += " - und " + std::to_string(stellen.size() - kHoechstens) + " weitere\n";
-    text += "\nKein Nachweis, der sie verwendet, gilt als erfüllt, bis die Seite, die sie "
-            "zeigt, mit OK bestätigt ist.";
-    meldung(text);
+    if (const std::string text = GeretteteWerteMeldung(g); !text.empty()) meldung(text);
 }

@@ -5,6 +5,9 @@
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/bauteil/TFensterBearbeitenDialog.h"
 #include "korvalin/bauteil/TFensterWindow.h"
+#include "korvalin/projekt/TSicherungskopieDialog.h"
+#include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/Sicherungskopie.h"
 #include "korvalin/tests/BeispielMitWert.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/base/FileIO.h"
@@ -14,6 +17,7 @@
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -109,6 +113,38 @@ struct Marken : shelltest::Projektbefehle {
                     testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Einstellungen..."));
             },
             std::move(zeigen));
+    }
+    // The open project's autosave copy written, then the program ended
+    // without saving: the copy is newer than the project file. The copy.
+    fs::path KopieSchreibenUndBeenden() {
+        const fs::path kopie = NeuerKopieName();
+        std::string fehler;
+        EXPECT_TRUE(SicherungskopieSchreiben(*projekt(), kopie, fehler)) << fehler;
+        Korpus().ProjektGeaendert = false;
+        befehl(CM_PROJEKT_SCHLIESSEN);
+        EXPECT_EQ(projekt(), nullptr);
+        fs::last_write_time(datei, fs::file_time_type::clock::now() - std::chrono::seconds(100));
+        return kopie;
+    }
+    // The project file opened again, the copy taken with "öffnen und
+    // überschreiben"; `anzahl` messages answered with OK. The texts of
+    // the dialog's choices and of the line under them ("" where there is none).
+    std::vector<std::string> KopieOeffnen(int anzahl = 1) {
+        std::vector<std::string> texte;
+        services.Dialogs().Expect([&texte](TDialog& d) {
+            EXPECT_EQ(d.GetCaption(), "Sicherungskopie");
+            d.ShowWindow(SW_SHOW);
+            using D = TSicherungskopieDialog;
+            for (int id : {int(D::IDC_OEFFNEN), int(D::IDC_NEUES_PROJEKT), int(D::IDC_VERWERFEN),
+                           int(D::IDC_MARKEN)})
+                texte.push_back(d.GetDlgItem(id) ? d.GetDlgItem(id)->GetWindowText() : "");
+            auswahl(d, D::IDC_OEFFNEN);
+            knopf(d, IDOK);
+        });
+        for (int i = 0; i < anzahl; ++i) meldungen().Answer(IDOK);
+        oeffnen(datei);
+        EXPECT_NE(projekt(), nullptr);
+        return texte;
     }
     // The editor's "Abbrechen", answering the question about the changes.
     void Schliessen(TBauteilDialog& d, int antwort) {

@@ -98,6 +98,16 @@ int lambdaSchicht(TRBauteil& t) {
 void lambdaNull(TProjekt& p) {
     wand(p)->Flaechenanteile[0].Schichten[size_t(lambdaSchicht(*wand(p)))].Lambda = 0;
 }
+void ohneTauperiode(TProjekt& p) {
+    wand(p)->Klima.Tauperiode = 0;
+}
+// The λ's field as the wall's marks name it.
+std::string lambdaFeld(TRBauteil& t) {
+    const int i = lambdaSchicht(t);
+    const TEinfachBauteil& q = t.Flaechenanteile[0];
+    return "Bereich \"" + q.Name + "\", Schicht " + std::to_string(i + 1) + " \"" +
+           q.Schichten[size_t(i)].Name + "\": lambda";
+}
 void wirkungsgrad(TProjekt& p) {
     p.Heizsystem.Wirkungsgrad = 500;
 }
@@ -296,9 +306,7 @@ TEST_F(Marken, ALambdaOfZeroHoldsBackTheProofUntilARealValueIsTyped) {
     ASSERT_NE(wand(p), nullptr);
     const int i = lambdaSchicht(*wand(p));
     ASSERT_GE(i, 0);
-    const TEinfachBauteil& q = wand(p)->Flaechenanteile[0];
-    const std::string feld = "Bereich \"" + q.Name + "\", Schicht " + std::to_string(i + 1) +
-                             " \"" + q.Schichten[size_t(i)].Name + "\": lambda";
+    const std::string feld = lambdaFeld(*wand(p));
     ASSERT_FALSE(meldungen().Calls().empty());
     const std::string& text = meldungen().Calls().back().text;
     // Kept and marked, not replaced: the message says so and where to type a real one.
@@ -314,6 +322,21 @@ TEST_F(Marken, ALambdaOfZeroHoldsBackTheProofUntilARealValueIsTyped) {
     EXPECT_EQ(felder(wand(p)->Unbestaetigt), std::vector<std::string>{feld});
     urteileFolgen(p, "opened");
     EXPECT_NE(verdikt().find("ist NICHT erfüllt"), std::string::npos) << verdikt();
+    // The moisture sheet says so too, as it says it of a period of 0 h.
+    const auto blatt = blatttest::Blaetter(p, {4}, false);
+    const std::string hinweis = feld +
+                                " = 0: mit diesem Wert ist kein Nachweis möglich. Der Wert der "
+                                "Datei ist beibehalten und markiert, bis Sie in der "
+                                "Schichttabelle des Bauteils einen gültigen Wert eingeben";
+    EXPECT_TRUE(std::any_of(blatt.begin(), blatt.end(), [&](const std::string& t) {
+        return t.find(hinweis) != std::string::npos;
+    })) << ::testing::PrintToString(blatt);
+    EXPECT_FALSE(std::any_of(blatt.begin(), blatt.end(), [](const std::string& t) {
+        return t.find("Ersetzter Wert") != std::string::npos;
+    })) << ::testing::PrintToString(blatt);
+    // So does the project dialog's list of what holds the proof back.
+    EXPECT_EQ(nichtErfuellt(),
+              std::vector<std::string>{"Bauteil \"" + wand(p)->Name + "\", " + hinweis});
 
     knopf(Editor(*wand(p)), IDOK);
     ProcessEvents();
@@ -441,36 +464,16 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     });
     const auto vorher = MarkierungenSammeln(*projekt());
     ASSERT_EQ(vorher.size(), 3u);
-    const fs::path kopie = NeuerKopieName();
-    std::string fehler;
-    ASSERT_TRUE(SicherungskopieSchreiben(*projekt(), kopie, fehler)) << fehler;
+    // The program ends without saving; the copy is newer than the project.
+    const fs::path kopie = KopieSchreibenUndBeenden();
     TGesamtProjekt gelesen(ordner());
     ASSERT_EQ(gelesen.Oeffnen(kopie), 0) << gelesen.LetzterFehler();
     EXPECT_TRUE(gelesen.ErsetzteWerte().empty());
     EXPECT_TRUE(MarkierungenSammeln(gelesen).empty());
 
-    // The program ends without saving; the copy is newer than the project.
-    Korpus().ProjektGeaendert = false;
-    befehl(CM_PROJEKT_SCHLIESSEN);
-    ASSERT_EQ(projekt(), nullptr);
-    fs::last_write_time(datei, fs::file_time_type::clock::now() - std::chrono::seconds(100));
-
     // Each choice says what becomes of the copy, which stays for its marks.
-    std::vector<std::string> wahlTexte;
-    services.Dialogs().Expect([&wahlTexte](TDialog& d) {
-        EXPECT_EQ(d.GetCaption(), "Sicherungskopie");
-        d.ShowWindow(SW_SHOW);
-        for (int id :
-             {int(TSicherungskopieDialog::IDC_OEFFNEN),
-              int(TSicherungskopieDialog::IDC_NEUES_PROJEKT),
-              int(TSicherungskopieDialog::IDC_VERWERFEN), int(TSicherungskopieDialog::IDC_MARKEN)})
-            wahlTexte.push_back(d.GetDlgItem(id) ? d.GetDlgItem(id)->GetWindowText() : "");
-        auswahl(d, TSicherungskopieDialog::IDC_OEFFNEN);
-        knopf(d, IDOK);
-    });
     const size_t meldungenVorher = meldungen().Calls().size();
-    meldungen().Answer(IDOK);
-    oeffnen(datei);
+    const std::vector<std::string> wahlTexte = KopieOeffnen();
     ASSERT_NE(projekt(), nullptr);
     EXPECT_EQ(wahlTexte,
               (std::vector<std::string>{
@@ -547,6 +550,68 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     EXPECT_FALSE(Korpus().ProjektGeaendert);
     EXPECT_TRUE(SicherungskopienSuchen(ordner, datei).empty());
     EXPECT_FALSE(fs::exists(MarkenAufzeichnung(kopie)));
+}
+
+// A copy with values kept as read (a λ of 0, a period of 0 h), beside a
+// replaced one or alone: the recovery message groups and words them as the
+// opening message does, each with the page that confirms it. Kept values
+// come back with every reading of the copy's bytes: alone they keep no copy,
+// and no choice says they do.
+TEST_F(Marken, TheRecoveryMessageTellsKeptValuesFromReplacedOnes) {
+    const std::string ersetzt =
+        "Die Sicherungskopie enthält Werte, die beim Öffnen durch Vorgabewerte ersetzt und noch "
+        "nicht bestätigt wurden:\n - Bauteil \"{W}\": Rse (Bauteil, \"Typ\")\n\nKein Nachweis, "
+        "der sie verwendet, gilt als erfüllt, bis die Seite, die sie zeigt, mit OK bestätigt "
+        "ist.\n\n";
+    const std::string behalten =
+        "Die Sicherungskopie enthält Werte, mit denen kein Nachweis geführt werden kann:\n"
+        " - Bauteil \"{W}\": Dauer der Tauperiode (Bauteil, \"Klima\", \"Klimabedingungen\")\n"
+        " - Bauteil \"{W}\", {L} (Bauteil)\n"
+        "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein Nachweis, "
+        "der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite einen gültigen "
+        "Wert eingeben (lambda in der Schichttabelle des Bauteils, die Dauer der Tauperiode "
+        "unter \"Klima\", \"Klimabedingungen\"). Bis dahin sind sie bei jedem Öffnen wieder "
+        "markiert, auch nachdem Sie gespeichert haben.";
+    const std::string geloescht = "Sicherungskopie wird gelöscht";
+    const std::string bleibt = "Sicherungskopie bleibt erhalten (ersetzte Werte)";
+    struct Kopie {
+        bool mitErsetztem;
+        std::string meldung, kopie;
+    };
+    for (const Kopie& f :
+         {Kopie{true, ersetzt + behalten, bleibt}, Kopie{false, behalten, geloescht}}) {
+        SCOPED_TRACE(f.mitErsetztem);
+        Oeffnen([&f](TProjekt& p) {
+            if (f.mitErsetztem) rse(p);
+            lambdaNull(p);
+            ohneTauperiode(p);
+        });
+        TRBauteil& w = *wand(*projekt()->AktuellesProjekt);
+        std::string erwartet = f.meldung;
+        for (const auto& [platz, text] :
+             {std::pair{std::string("{W}"), w.Name}, std::pair{std::string("{L}"), lambdaFeld(w)}})
+            for (size_t i = erwartet.find(platz); i != std::string::npos; i = erwartet.find(platz))
+                erwartet.replace(i, platz.size(), text);
+        const fs::path kopie = KopieSchreibenUndBeenden();
+        const std::vector<std::string> wahl = KopieOeffnen(2);
+        ASSERT_NE(projekt(), nullptr);
+        ASSERT_EQ(wahl.size(), 4u);
+        EXPECT_EQ(wahl[0], "Sicherungskopie öffnen und Projektdatei überschreiben.\n" + f.kopie);
+        EXPECT_EQ(wahl[3] != "", f.mitErsetztem) << wahl[3];
+        EXPECT_EQ(fs::exists(kopie), f.mitErsetztem);
+        const auto& m = meldungen().Calls();
+        ASSERT_GE(m.size(), 2u);
+        // The copy's bytes hold the kept values: opening names them with what
+        // they hold; the recovery message follows.
+        EXPECT_NE(m[m.size() - 2].text.find("beibehalten und markiert"), std::string::npos)
+            << m[m.size() - 2].text;
+        EXPECT_EQ(m.back().text, erwartet);
+        meldungen().Answer(IDNO);
+        befehl(CM_PROJEKT_SCHLIESSEN);
+        ASSERT_EQ(projekt(), nullptr);
+        for (const Sicherungskopie& k : SicherungskopienSuchen(CurrentDirectories().state, datei))
+            SicherungskopieEntfernen(k.datei);
+    }
 }
 
 } // namespace

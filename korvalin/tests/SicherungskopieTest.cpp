@@ -6,12 +6,14 @@
 #include "korvalin/projekt/TSicherungskopieDialog.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/Programmverzeichnisse.h"
+#include "korvalin/tests/BeispielMitWert.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/base/Directories.h"
 #include "platform/base/FileLock.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/ControlCodes.h"
 #include "platform/window/RadioButton.h"
+#include "stammwerk/modell/ProjektMarkierungen.h"
 #include "testsupport/ControlInput.h"
 #include "testsupport/LockHolder.h"
 #include "testsupport/MenuInput.h"
@@ -490,6 +492,52 @@ TEST_F(UnbenanntWiederherstellen, AtStartTheCopyOpensAsTheUnnamedChangedProject)
     EXPECT_TRUE(fs::exists(dirs.Root() / "gerettet.pro"));
     EXPECT_FALSE(fs::exists(k));
     EXPECT_FALSE(fs::exists(tmp() / "QZ4neu.pb0"));
+}
+
+// The copy of a new project holds a λ of 0 and, in its record, the mark of
+// a replaced value: the recovery message, the only one on this route, tells
+// the kept value from the replaced one, each with the page that confirms it.
+TEST_F(UnbenanntWiederherstellen, TheRecoveryMessageTellsKeptValuesFromReplacedOnes) {
+    TGesamtProjekt g(programm());
+    ASSERT_EQ(
+        g.Oeffnen(beispieltest::mitWert("beispiel.pro",
+                                        [](TProjekt& p) {
+                                            TSchicht& s =
+                                                p.RBauteile[0].Flaechenanteile[0].Schichten[0];
+                                            s.Lambda = 0;
+                                        }),
+                  TGesamtProjekt(programm()).Pfad()),
+        0);
+    const fs::path k = tmp() / "QZ4lambda.tmp";
+    ASSERT_EQ(g.Speichern(k), 1);
+    // The λ's mark, as reading gives it, and a replaced Rse beside it.
+    std::vector<GespeicherteMarkierung> marken = MarkierungenSammeln(g);
+    ASSERT_EQ(marken.size(), 1u);
+    const std::string lambda = marken[0].Wert.Feld;
+    marken.push_back(
+        {marken[0].Variante, 'B', marken[0].Nummer, {"Rse", Eingabeseite::BauteilTyp}});
+    WriteText(MarkenAufzeichnung(k), MarkierungenText(marken));
+    const std::string bauteil = " - Bauteil \"" + g.AktuellesProjekt->RBauteile[0].Name + "\"";
+
+    sicherungskopieWaehlen(services, TSicherungskopieDialog::IDC_OEFFNEN);
+    services.Messages().Answer(IDOK);
+    starten();
+    ASSERT_NE(Korpus().AktuellesProjekt, nullptr);
+    ASSERT_EQ(services.Messages().Calls().size(), 1u);
+    EXPECT_EQ(services.Messages().Calls()[0].text,
+              "Die Sicherungskopie enthält Werte, die beim Öffnen durch Vorgabewerte ersetzt und "
+              "noch nicht bestätigt wurden:\n" +
+                  bauteil +
+                  ": Rse (Bauteil, \"Typ\")\n\nKein Nachweis, der sie verwendet, gilt als "
+                  "erfüllt, bis die Seite, die sie zeigt, mit OK bestätigt ist.\n\nDie "
+                  "Sicherungskopie enthält Werte, mit denen kein Nachweis geführt werden kann:\n" +
+                  bauteil + ", " + lambda +
+                  " (Bauteil)\n\nDiese Werte wurden nicht ersetzt, sondern beibehalten und "
+                  "markiert. Kein Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der "
+                  "genannten Seite einen gültigen Wert eingeben (lambda in der Schichttabelle des "
+                  "Bauteils, die Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\"). Bis "
+                  "dahin sind sie bei jedem Öffnen wieder markiert, auch nachdem Sie gespeichert "
+                  "haben.");
 }
 
 // Started to open a file, the program offers the lost work of a new project

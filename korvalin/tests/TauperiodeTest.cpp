@@ -81,7 +81,12 @@ TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyAReal
     EXPECT_EQ(t.FeuchteErfuellt, 0);
     // The moisture sheet says why the proof is not met.
     const auto blatt = blatttest::Blaetter(p, {4}, false);
-    EXPECT_TRUE(enthaelt(blatt, kTauperiodeNullHinweis));
+    // Kept and marked, and where a real duration is typed.
+    EXPECT_TRUE(enthaelt(blatt, std::string(kTauperiodeNullHinweis) +
+                                    " Der Wert der Datei ist beibehalten und markiert, bis Sie "
+                                    "unter Bauteil, \"Klima\", \"Klimabedingungen\" eine "
+                                    "gültige Dauer eingeben"))
+        << ::testing::PrintToString(blatt);
     EXPECT_TRUE(enthaelt(blatt, "Anforderungen nach DIN 4108 Teil 3 sind nicht"));
     // Nothing was replaced: the sheet does not call it so.
     EXPECT_FALSE(enthaelt(blatt, "Ersetzter Wert nicht bestätigt: Dauer der Tauperiode"));

@@ -408,15 +408,8 @@ std::string zahl(double x) {
 } // namespace
 
 void UnbrauchbareSchichtenMarkieren(TRBauteil& t) {
-    std::vector<ErsetzterWert> liste;
-    Pruefer p(liste);
-    const std::string s = genannt("Bauteil", t.Name);
-    p.Eintrag(t.Unbestaetigt, s);
-    p.seite = Eingabeseite::Bauteil;
-    for (TEinfachBauteil& q : t.Flaechenanteile)
-        schichten(bereichStelle(s, q), q, [&](const std::string& stelle, const TSchicht& l) {
-            lambdaPruefen(p, q, stelle, l);
-        });
+    for (const BehaltenerWert& b : BehalteneWerte(t))
+        if (b.Marke.Ort == Eingabeseite::Bauteil) t.Unbestaetigt.push_back(b.Marke);
 }
 
 WertePruefung WertePruefen(TGesamtProjekt& g) {
@@ -437,6 +430,47 @@ std::string liste(const std::vector<std::string>& zeilen, size_t hoechstens) {
     for (size_t i = 0; i < zeilen.size() && i < hoechstens; ++i) t += " - " + zeilen[i] + "\n";
     if (zeilen.size() > hoechstens)
         t += " - und " + std::to_string(zeilen.size() - hoechstens) + " weitere\n";
+    return t;
+}
+
+// Where the values of a message come from.
+enum class Quelle { Datei, Sicherungskopie };
+
+// The message of the replaced values and of those kept and marked, each
+// group under its own words; the opening and the recovery of an autosave
+// copy name them alike.
+std::string werteMeldung(Quelle q, const std::vector<std::string>& ersetzt,
+                         const std::vector<std::string>& behalten, size_t hoechstens) {
+    const bool datei = q == Quelle::Datei;
+    const std::string wer = datei ? "Die Projekt-Datei" : "Die Sicherungskopie";
+    std::string t;
+    if (!ersetzt.empty())
+        t +=
+            wer +
+            (datei ? " enthält Werte außerhalb des erlaubten Bereichs:\n"
+                   : " enthält Werte, die beim Öffnen durch Vorgabewerte ersetzt und noch nicht "
+                     "bestätigt wurden:\n") +
+            liste(ersetzt, hoechstens) +
+            (datei ? "\nDiese Werte wurden durch Vorgabewerte ersetzt. Kein Nachweis, der sie "
+                     "verwendet, gilt mit ihnen als erfüllt, bis die Seite, die sie zeigt, geprüft "
+                     "und mit OK bestätigt ist (beim Bauteil \"Typ\", \"Klima\" oder das Bauteil "
+                     "selbst, in den Projekt-Einstellungen ihre Seite); Werte der Flächen, "
+                     "Fassaden und Volumina, solange das Projekt geöffnet ist. Werte der Seite "
+                     "\"Heizsystem\" betreffen nur den Energieverbrauch. Die Datei bleibt "
+                     "unverändert, bis Sie speichern. Speichern Sie, bevor alle Werte bestätigt "
+                     "sind, werden Sie gefragt: gespeicherte Vorgabewerte gelten nach dem "
+                     "nächsten Öffnen als Ihre Eingaben."
+                   : "\nKein Nachweis, der sie verwendet, gilt als erfüllt, bis die Seite, die sie "
+                     "zeigt, mit OK bestätigt ist.");
+    if (!behalten.empty())
+        t += std::string(t.empty() ? "" : "\n\n") + wer +
+             " enthält Werte, mit denen kein Nachweis geführt werden kann:\n" +
+             liste(behalten, hoechstens) +
+             "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein "
+             "Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite "
+             "einen gültigen Wert eingeben (lambda in der Schichttabelle des Bauteils, die "
+             "Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\"). Bis dahin sind sie "
+             "bei jedem Öffnen wieder markiert, auch nachdem Sie gespeichert haben.";
     return t;
 }
 
@@ -465,52 +499,76 @@ std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t
         ersetzt.push_back(stelle + ": " + std::to_string(anzahl) +
                           (anzahl == 1 ? " berechneter Wert ist ungültig (wird neu berechnet)"
                                        : " berechnete Werte sind ungültig (werden neu berechnet)"));
-    std::string t;
-    if (!ersetzt.empty())
-        t += "Die Projekt-Datei enthält Werte außerhalb des erlaubten Bereichs:\n" +
-             liste(ersetzt, hoechstens) +
-             "\nDiese Werte wurden durch Vorgabewerte ersetzt. Kein Nachweis, der sie verwendet, "
-             "gilt mit ihnen als erfüllt, bis die Seite, die sie zeigt, geprüft und mit OK "
-             "bestätigt ist (beim Bauteil \"Typ\", \"Klima\" oder das Bauteil selbst, in den "
-             "Projekt-Einstellungen ihre Seite); Werte der Flächen, Fassaden und Volumina, "
-             "solange das Projekt geöffnet ist. Werte der Seite \"Heizsystem\" betreffen nur den "
-             "Energieverbrauch. Die Datei bleibt unverändert, bis Sie speichern. "
-             "Speichern Sie, bevor alle Werte bestätigt sind, werden Sie gefragt: gespeicherte "
-             "Vorgabewerte gelten nach dem nächsten Öffnen als Ihre Eingaben.";
-    if (!behalten.empty())
-        t += std::string(t.empty() ? "" : "\n\n") +
-             "Die Projekt-Datei enthält Werte, mit denen kein Nachweis geführt werden kann:\n" +
-             liste(behalten, hoechstens) +
-             "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein "
-             "Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite "
-             "einen gültigen Wert eingeben (lambda in der Schichttabelle des Bauteils, die "
-             "Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\"). Bis dahin sind sie "
-             "bei jedem Öffnen wieder markiert, auch nachdem Sie gespeichert haben.";
-    return t;
+    return werteMeldung(Quelle::Datei, ersetzt, behalten, hoechstens);
+}
+
+std::string GeretteteWerteMeldung(const TGesamtProjekt& g, size_t hoechstens) {
+    const UnbestaetigteGruppen w = UnbestaetigteWerteGruppieren(g);
+    return werteMeldung(Quelle::Sicherungskopie, w.Ersetzt, w.Behalten, hoechstens);
+}
+
+std::vector<BehaltenerWert> BehalteneWerte(const TRBauteil& t) {
+    std::vector<ErsetzterWert> werte;
+    Markierungen marken;
+    Pruefer p(werte);
+    const std::string s = genannt("Bauteil", t.Name);
+    p.Eintrag(marken, s);
+    // In the order reading names them: the climate before the layers.
+    p.seite = Eingabeseite::BauteilKlima;
+    tauperiodePruefen(p, s, t.Klima);
+    p.seite = Eingabeseite::Bauteil;
+    for (const TEinfachBauteil& q : t.Flaechenanteile)
+        schichten(bereichStelle(s, q), q, [&](const std::string& stelle, const TSchicht& l) {
+            lambdaPruefen(p, q, stelle, l);
+        });
+    // Each kept value is named and marked at once.
+    std::vector<BehaltenerWert> r;
+    for (size_t i = 0; i < werte.size(); ++i) r.push_back({marken[i], werte[i]});
+    return r;
+}
+
+std::string BehaltenText(const BehaltenerWert& b) {
+    const bool periode = b.Wert.Feld == kTauperiodeFeld;
+    // The period's remark stands as the sheets and diagrams print it; a
+    // layer's value is named with its place, as its mark names it.
+    const std::string was = periode ? std::string(kTauperiodeNullHinweis)
+                                    : b.Marke.Feld + " = " + zahl(b.Wert.Wert) +
+                                          ": mit diesem Wert ist kein Nachweis möglich.";
+    return was + " Der Wert der Datei ist beibehalten und markiert, bis Sie " +
+           (periode ? "unter " + SeitenName(b.Marke.Ort) + " eine gültige Dauer"
+                    : "in der Schichttabelle des Bauteils einen gültigen Wert") +
+           " eingeben";
+}
+
+std::vector<std::string> NachweisGruende(const TProjekt& v) {
+    // The kept values, named as NachweisMarkierungen names them.
+    std::vector<std::pair<std::string, std::string>> behalten;
+    for (const TRBauteil& t : v.RBauteile)
+        for (const BehaltenerWert& b : BehalteneWerte(t))
+            behalten.push_back({genannt("Bauteil", t.Name) + ", " + b.Marke.Feld,
+                                genannt("Bauteil", t.Name) + ", " + BehaltenText(b)});
+    std::vector<std::string> r;
+    for (const std::string& m : NachweisMarkierungen(v)) {
+        const auto it = std::find_if(behalten.begin(), behalten.end(),
+                                     [&m](const auto& b) { return b.first == m; });
+        r.push_back(it == behalten.end() ? UnbestaetigtText(m) : it->second);
+    }
+    return r;
 }
 
 std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g) {
     std::vector<std::string> namen;
-    std::vector<ErsetzterWert> gefunden;
-    Pruefer p(gefunden);
     const auto nennen = [&namen](const char* was, const std::string& name, const Markierungen& m) {
         for (const Markierung& x : m) namen.push_back(UnbestaetigterWert(was, name, x));
     };
     for (const TProjekt& v : g.Projekte) {
         for (const TRBauteil& t : v.RBauteile) {
             Markierungen m;
-            const std::string s = genannt("Bauteil", t.Name);
-            p.Eintrag(m, s);
-            p.seite = Eingabeseite::Bauteil;
-            for (const TEinfachBauteil& q : t.Flaechenanteile)
-                schichten(bereichStelle(s, q), q,
-                          [&](const std::string& stelle, const TSchicht& l) {
-                              lambdaPruefen(p, q, stelle, l);
-                          });
-            p.seite = Eingabeseite::BauteilKlima;
-            tauperiodePruefen(p, s, t.Klima);
+            for (const BehaltenerWert& b : BehalteneWerte(t)) m.push_back(b.Marke);
             nennen("Bauteil", t.Name, m);
         }
+        std::vector<ErsetzterWert> gefunden;
+        Pruefer p(gefunden);
         Markierungen m;
         p.Eintrag(m, genannt("Variante", v.Name));
         p.seite = Eingabeseite::ProjektKlima;
@@ -525,12 +583,16 @@ std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g) {
     return namen;
 }
 
-std::string ErsetzteWerteSpeichernFrage(const TGesamtProjekt& g) {
-    std::vector<std::string> ersetzt = UnbestaetigteWerte(g);
-    const std::vector<std::string> bleibend = WiederMarkierteWerte(g);
-    std::erase_if(ersetzt, [&bleibend](const std::string& n) {
-        return std::find(bleibend.begin(), bleibend.end(), n) != bleibend.end();
+UnbestaetigteGruppen UnbestaetigteWerteGruppieren(const TGesamtProjekt& g) {
+    UnbestaetigteGruppen r{UnbestaetigteWerte(g), WiederMarkierteWerte(g)};
+    std::erase_if(r.Ersetzt, [&r](const std::string& n) {
+        return std::find(r.Behalten.begin(), r.Behalten.end(), n) != r.Behalten.end();
     });
+    return r;
+}
+
+std::string ErsetzteWerteSpeichernFrage(const TGesamtProjekt& g) {
+    const auto [ersetzt, bleibend] = UnbestaetigteWerteGruppieren(g);
     // A kept value stays marked whatever the file holds: nothing to ask.
     if (ersetzt.empty()) return {};
     constexpr size_t kHoechstens = 20;

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TGesamtProjekt;
+class TRBauteil;
 
 struct ErsetzterWert {
     std::string Stelle; // "Bauteil "Außenwand"" or "Variante "Standardprojekt""
@@ -46,7 +47,6 @@ struct WertePruefung {
 // afterwards, with every other result of the file (ErgebnisPruefung.h).
 WertePruefung WertePruefen(TGesamtProjekt& g);
 
-class TRBauteil;
 // Marks each layer of t whose λ no real layer has, as reading marks it; for
 // the component's page once its marks are lifted: such a value stays marked
 // until the user gives a real one.
@@ -57,10 +57,38 @@ void UnbrauchbareSchichtenMarkieren(TRBauteil& t);
 // each, then how many more).
 std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t hoechstens = 20);
 
+// A value of a component type that reading keeps and marks (see
+// ErsetzterWert::OhneVon), with the mark reading gives it.
+struct BehaltenerWert {
+    Markierung Marke;
+    ErsetzterWert Wert;
+};
+// Those the type holds as it stands, marked or not.
+std::vector<BehaltenerWert> BehalteneWerte(const TRBauteil& t);
+// The reason beside a verdict that such a value holds back: the value, that
+// it was kept and marked, and where a real one is typed (no final stop).
+std::string BehaltenText(const BehaltenerWert& b);
+
+class TProjekt;
+// Why marks hold back the variant's proof, one line per value that
+// NachweisMarkierungen names: a replaced value as UnbestaetigtText words it,
+// a kept one as BehaltenText does, after its component's name.
+std::vector<std::string> NachweisGruende(const TProjekt& v);
+
 // The unconfirmed values that reading the project as it stands would mark
-// again (kept values, see ErsetzterWert::OhneVon), named as
-// UnbestaetigteWerte names them.
+// again (kept values), named as UnbestaetigteWerte names them.
 std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g);
+
+// The unconfirmed values, named as UnbestaetigteWerte names them: those
+// replaced by defaults apart from those kept and marked.
+struct UnbestaetigteGruppen {
+    std::vector<std::string> Ersetzt, Behalten;
+};
+UnbestaetigteGruppen UnbestaetigteWerteGruppieren(const TGesamtProjekt& g);
+
+// The message after the marks of an autosave copy came back: its values
+// grouped and worded as the opening message groups and words them.
+std::string GeretteteWerteMeldung(const TGesamtProjekt& g, size_t hoechstens = 20);
 
 // The question before a save writes unconfirmed defaults into the file,
 // naming each value with its page; values that stay marked in the saved
