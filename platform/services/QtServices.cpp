@@ -7,6 +7,8 @@
 #include "platform/services/Services.h"
 #include "platform/services/detail/DialogOwner.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -107,6 +109,12 @@ public:
         box.setWindowTitle(Qs(caption));
         box.setLabelText(Qs(prompt));
         box.setTextValue(Qs(initial));
+        // A caption wider than the box is cut by the window manager: the box
+        // makes room for it in a bold title font, with the frame's buttons.
+        QFont titel = box.font();
+        titel.setBold(true);
+        const QFontMetrics fm(titel);
+        box.setMinimumWidth(fm.horizontalAdvance(Qs(caption)) + 6 * fm.height());
         // The answer goes into a fixed-width field: the edit takes no more
         // than it holds, and nothing the files could not hold, as it is typed.
         if (auto* line = box.findChild<QLineEdit*>()) {
