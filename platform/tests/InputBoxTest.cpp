@@ -75,9 +75,11 @@ TEST(InputBox, TheBoxHoldsItsWholeCaption) {
     QFont titel = QApplication::font();
     titel.setBold(true);
     const QFontMetrics fm(titel);
-    // Beside the caption: the window's icon and three buttons.
+    // Beside the caption: the window's icon, three buttons and the gaps
+    // between them, each about a line high (a box of 200 pixels, with the
+    // caption of 131, showed "Hüllflä…pieren" under openbox).
     EXPECT_GE(breite,
-              fm.horizontalAdvance(QStringLiteral("Hüllfläche kopieren")) + 4 * fm.height());
+              fm.horizontalAdvance(QStringLiteral("Hüllfläche kopieren")) + 8 * fm.height());
 }
 
 } // namespace
