@@ -126,8 +126,11 @@ void TFensterBearbeitenDialog::einsetzen(TRFenster daten, const Projektfenster& 
                 if (kopie->Nummer != f->Nummer) continue;
                 TPFenster werte(*kopie);
                 werte.Traeger = f->Traeger;
-                werte.FassadenNummer = f->FassadenNummer;
                 TypNummernKopieren(werte.Einbauten, f->Einbauten);
+                // Moved meanwhile, it faces the facade it is on now.
+                if (const TFassade* fassade = p->FassadeNr(f->FassadenNummer))
+                    p->FensterPlatzieren(werte, *fassade, TProjekt::Fensterwerte::DerFassade);
+                werte.FassadenNummer = f->FassadenNummer;
                 TRFenster* typ = f->RFenster;
                 *f = werte;
                 f->RFenster = typ;

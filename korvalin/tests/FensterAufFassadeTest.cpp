@@ -1,11 +1,15 @@
 // Every way the project dialog puts a window on a facade, walked with the
 // mouse on the example house: the window faces that facade and the proof
 // counts the sun of that direction.
+#include "korvalin/bauteil/TFensterBearbeitenDialog.h"
+#include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/projekt/TProjektDialog.h"
 #include "korvalin/shell/EditorZugang.h"
+#include "korvalin/shell/korpusMDIClient.h"
 #include "korvalin/tests/Kontextmenues.h"
 #include "korvalin/tests/ProjektbefehleFixture.h"
 #include "platform/services/MessageBox.h"
+#include "platform/window/Edit.h"
 #include "stammwerk/modell/TFensterDatei.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "testsupport/ListInput.h"
@@ -221,6 +225,79 @@ TEST_P(FensterAufFassade, FaehrtDieRichtungDerFassadeUndIhreSonne) {
     const double qsWest = 275 * 0.46 * x->RFenster->g * x->Nettoflaeche;
     EXPECT_NEAR(x->Q_S_angerechnet, qsWest, 1e-9);
     EXPECT_NEAR(v->Q_S, qsVorher + qsWest - (GetParam().verschoben ? qsNord : 0), 1e-6);
+}
+
+// A south window from the CAD import, dragged onto the west facade: both
+// areas set the same for new windows (west, unshaded, upright), yet it
+// comes from elsewhere and so faces west.
+TEST_F(FensterAufFassade, EinCADFensterAusSuedenGezogenFaehrtNachWesten) {
+    west->Verschattung_Vorgabe = 0;
+    west->Neigung_Vorgabe = 90;
+    west->z_bew_Vorgabe = 1.0;
+    // One window line in the file's fixed columns: "Süd", 2 m².
+    std::string linie(78, ' ');
+    const auto setze = [&](size_t spalte, std::string_view text) {
+        linie.replace(spalte, text.size(), text);
+    };
+    setze(0, "BAUTEIL");
+    setze(13, "4711");
+    setze(24, "Fenster CAD");
+    setze(54, "F");
+    setze(58, "12.50");
+    setze(64, "S\xFC"
+              "d");
+    setze(69, "XY");
+    setze(75, "1");
+    ASSERT_EQ(v->CADTransferDateiLesen(linie + "2.0\r\n"), 0);
+    TFassade& cad = v->Fassaden[v->Fassaden.GetItemsInContainer() - 1];
+    ASSERT_EQ(cad.Elemente.GetItemsInContainer(), 1u);
+    TPFenster* x = v->PFensterNr(cad.Elemente[0].Nummer);
+    ASSERT_NE(x, nullptr);
+    ASSERT_EQ(x->Orientierung, 1);
+    for (TFassade& f : v->Fassaden) f.Merker7 = &f == west || &f == &cad;
+    dialog->FassadenBaumAufbauen();
+    testsupport::ProcessEvents();
+
+    meldungen().Answer(IDOK);
+    ziehen(zeile(*x), zeile(*west));
+    EXPECT_EQ(meldungen().Pending(), 0u) << ::testing::PrintToString(texte());
+    EXPECT_EQ(x->FassadenNummer, west->Nummer);
+    EXPECT_EQ(x->Orientierung, 2);
+    // West, WSchVO 1995 Anlage 1 (solar gains): I = 275 kWh/(m²a), not 400.
+    EXPECT_NEAR(x->Q_S_voll, 275 * 0.46 * x->RFenster->g * 2.0, 1e-9);
+}
+
+// The window editor opened on the north window; meanwhile the window is
+// moved to the west facade. "Abbrechen", "Nein" takes back what was typed in
+// the editor, but the window keeps facing the facade it is on now.
+TEST_F(FensterAufFassade, NeinImEditorLaesstDasBewegteFensterNachWesten) {
+    TRFenster& typ = *nord->RFenster;
+    const double g = typ.g;
+    auto* editor = FensterEditorOeffnen(*Korpus().Client, &typ, nord);
+    ASSERT_NE(editor, nullptr);
+    testsupport::ProcessEvents();
+    auto* feld = editor->Item<TEdit>(TFensterBearbeitenDialog::IDC_G);
+    ASSERT_NE(feld, nullptr);
+    feld->SetFocus();
+    feld->Type("0.3");
+    ASSERT_EQ(typ.g, 0.3);
+
+    ausDemMenue("Bewegen");
+    ASSERT_EQ(nord->FassadenNummer, west->Nummer);
+    ASSERT_EQ(nord->Orientierung, 2);
+
+    meldungen().Answer(IDNO);
+    testsupport::LeftClickCentre(*editor->GetDlgItem(IDCANCEL));
+    Pump();
+    ASSERT_TRUE(Korpus().Client->Ansichten.FensterEditoren.empty());
+    EXPECT_EQ(typ.g, g);
+    EXPECT_EQ(nord->FassadenNummer, west->Nummer);
+    EXPECT_EQ(nord->Orientierung, 2);
+    EXPECT_EQ(nord->Verschattung, 0.2);
+    EXPECT_EQ(nord->Neigung, 80);
+    EXPECT_EQ(nord->z_fest, 1.0);
+    EXPECT_EQ(nord->z_bew, 0.6);
+    EXPECT_NEAR(nord->Q_S_angerechnet, 275 * 0.46 * g * nord->Nettoflaeche, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, FensterAufFassade, ::testing::ValuesIn(wege),

@@ -7,6 +7,8 @@
 #include "platform/services/Services.h"
 #include "platform/services/detail/DialogOwner.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -107,9 +109,17 @@ public:
         box.setWindowTitle(Qs(caption));
         box.setLabelText(Qs(prompt));
         box.setTextValue(Qs(initial));
-        // The answer goes into a fixed-width field: the edit takes no more
-        // than it holds, and nothing the files could not hold, as it is typed.
         if (auto* line = box.findChild<QLineEdit*>()) {
+            // A caption wider than the box is cut by the window manager; the
+            // box sizes itself to its layout, so the field makes room for the
+            // caption (in a title font that may run larger and bold) and for
+            // the frame's icon and buttons.
+            QFont titel = box.font();
+            titel.setBold(true);
+            const QFontMetrics fm(titel);
+            line->setMinimumWidth(fm.horizontalAdvance(Qs(caption)) * 5 / 4 + 6 * fm.height());
+            // The answer goes into a fixed-width field: the edit takes no more
+            // than it holds, and nothing the files could not hold, as typed.
             if (maxLength > 0) line->setMaxLength(int(maxLength));
             line->setValidator(new Cp1252Validator(line));
         }

@@ -6,6 +6,8 @@
 #include "testsupport/UserInput.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -50,6 +52,34 @@ TEST(InputBox, TypedKeysStopAtTheFieldsWidthAndRefuseWhatTheFilesCannotHold) {
         EXPECT_EQ(gezeigt, f.gezeigt);
         EXPECT_EQ(text, std::optional<std::string>(f.gezeigt));
     }
+}
+
+// A short prompt under a long caption: the box is wide enough for the whole
+// caption, which the window manager would cut otherwise.
+TEST(InputBox, TheBoxHoldsItsWholeCaption) {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    auto box = MakeQtInputService();
+    int breite = 0;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        auto* zeile = d ? d->findChild<QLineEdit*>() : nullptr;
+        if (!zeile || !d->isVisible()) return;
+        warten.stop();
+        breite = d->width();
+        QTest::keyClick(zeile, Qt::Key_Escape);
+    });
+    warten.start(5);
+    EXPECT_EQ(box->InputBox("Hüllfläche kopieren", "Name", "Fassade Nord", 30), std::nullopt);
+    QFont titel = QApplication::font();
+    titel.setBold(true);
+    const QFontMetrics fm(titel);
+    // Beside the caption: the window's icon, three buttons and the gaps
+    // between them, each about a line high (a box of 200 pixels, with the
+    // caption of 131, showed "Hüllflä…pieren" under openbox).
+    EXPECT_GE(breite,
+              fm.horizontalAdvance(QStringLiteral("Hüllfläche kopieren")) + 8 * fm.height());
 }
 
 } // namespace

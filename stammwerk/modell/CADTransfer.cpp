@@ -102,12 +102,12 @@ int TPBauteil::CADBauteilDatenUebernehmen(const TCADBauteilDaten& d, int normale
     return 0;
 }
 
-int TPFenster::CADFensterDatenUebernehmen(const TCADBauteilDaten& d) {
+int TPFenster::CADFensterDatenUebernehmen(const TCADBauteilDaten& d, bool mitRichtung) {
     auto eintrag = std::make_unique<TDimVolumen>();
     if (!flaecheAusZeile(d, *eintrag)) return 1;
     Name = d.Name;
     if (RFenster) RFenster->Name = d.Name;
-    Orientierung = uint16_t(d.Himmelsrichtung);
+    if (mitRichtung) Orientierung = uint16_t(d.Himmelsrichtung);
     // The line gives the window's whole area: a second import of the same
     // file must not add it again.
     Bruttoflaeche = Nettoflaeche = eintrag->Wert;
@@ -182,12 +182,16 @@ int TProjekt::CADTransferDateiLesen(std::string_view datei, std::vector<TCADMeld
             TPFenster* neu = PFensterEinfuegen(std::move(p), &fassade, 0);
             // The line names the window's own direction: it wins over the
             // facade, which gathers every direction.
-            neu->CADFensterDatenUebernehmen(d);
+            neu->CADFensterDatenUebernehmen(d, true);
             neu->Berechnen(Baumassnahme, NormaleInnentemperatur, WestAnsatz, Zusatzpruefung,
                            Fugenkoeffizient_max);
         } else if (d.Art == TCADBauteilDaten::ArtFenster) {
             TPFenster* p = PFensterNr(n);
-            p->CADFensterDatenUebernehmen(d);
+            // Only a collecting facade leaves the direction to the line: it
+            // gathers windows of every side. Moved onto a facade of its own,
+            // the window faces that facade, as the user put it there.
+            const TFassade* f = FassadeNr(p->FassadenNummer);
+            p->CADFensterDatenUebernehmen(d, f && f->Name == kFassadenName);
             FlaecheBerechnen(p);
             p->Berechnen(Baumassnahme, NormaleInnentemperatur, WestAnsatz, Zusatzpruefung,
                          Fugenkoeffizient_max);

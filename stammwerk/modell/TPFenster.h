@@ -89,9 +89,10 @@ public:
     TSolarwerte Solarwerte(int westAnsatz) const;
     void Berechnen(int baumassnahme, int normaleInnentemperatur, int westAnsatz, int zusatzpruefung,
                    double Fugenkoeffizient_max);
-    // Takes a CAD line over: name, direction and the area, which replaces the
-    // former one. 0 done; 1 the area expression is rejected, nothing changed.
-    int CADFensterDatenUebernehmen(const TCADBauteilDaten& daten);
+    // Takes a CAD line over: name, direction (with `mitRichtung`) and the
+    // area, which replaces the former one. 0 done; 1 the area expression is rejected, nothing
+    // changed.
+    int CADFensterDatenUebernehmen(const TCADBauteilDaten& daten, bool mitRichtung);
     void SetFensterGroessen(FensterStruct& f, const TGesamtProjekt* g) const;
     int Speicherbedarf() const;
 

@@ -412,13 +412,14 @@ TPBauteil* TProjekt::PBauteilNeu(TRBauteil* t, TFassade* f, int rechnen) {
     return PBauteilEinfuegen(std::move(p), f, rechnen);
 }
 
-TPFenster* TProjekt::PFensterEinfuegen(std::unique_ptr<TPFenster> p, TFassade* f, int rechnen) {
+TPFenster* TProjekt::PFensterEinfuegen(std::unique_ptr<TPFenster> p, TFassade* f, int rechnen,
+                                       Fensterwerte werte) {
     TRFenster* t = p ? p->RFenster : nullptr;
     if (!t || !f) return nullptr;
     p->Name = platzierungsName(t->Name, t->PFensterListe.GetItemsInContainer());
     p->Nummer = uint16_t(NaechsteFensterNummer++);
     p->RFensterNummer = t->Nummer;
-    fensterPlatzieren(*p, *f);
+    FensterPlatzieren(*p, *f, werte);
     const TTypNummer ref{TTypNummer::Fenster, int16_t(p->Nummer)};
     t->PFensterListe.Add(ref);
     f->Elemente.Add(ref);
@@ -440,21 +441,12 @@ TPFenster* TProjekt::PFensterNeu(TRFenster* t, TFassade* f, int rechnen) {
     return PFensterEinfuegen(std::move(p), f, rechnen);
 }
 
-namespace {
-bool gleicheFensterVorgaben(const TFassade& a, const TFassade& b) {
-    return a.Orientierung == b.Orientierung && a.z_fest_Vorgabe == b.z_fest_Vorgabe &&
-           a.z_bew_Vorgabe == b.z_bew_Vorgabe && a.Verschattung_Vorgabe == b.Verschattung_Vorgabe &&
-           a.Neigung_Vorgabe == b.Neigung_Vorgabe;
-}
-} // namespace
-
-void TProjekt::fensterPlatzieren(TPFenster& p, const TFassade& ziel) {
+void TProjekt::FensterPlatzieren(TPFenster& p, const TFassade& ziel, Fensterwerte werte) {
     // A window that comes from elsewhere faces its new facade: what it had
-    // would count the sun of another. On its own facade, or from one that
-    // decides the same for its windows (a copied facade), it keeps what the
-    // user set for it alone.
+    // would count the sun of another. Which facades decide alike is no sign
+    // of that: most areas share the same window values.
     const TFassade* herkunft = FassadeNr(p.FassadenNummer);
-    if (!herkunft || (herkunft != &ziel && !gleicheFensterVorgaben(*herkunft, ziel))) {
+    if (werte == Fensterwerte::DerFassade && herkunft != &ziel) {
         p.Orientierung = ziel.Orientierung;
         p.z_fest = ziel.z_fest_Vorgabe;
         p.z_bew = ziel.z_bew_Vorgabe;

@@ -176,7 +176,13 @@ public:
     int FensterUmbenennen(const std::string& name, int nummer);
     TPBauteil* PBauteilEinfuegen(std::unique_ptr<TPBauteil> p, TFassade* f, int rechnen);
     TPBauteil* PBauteilNeu(TRBauteil* t, TFassade* f, int rechnen);
-    TPFenster* PFensterEinfuegen(std::unique_ptr<TPFenster> p, TFassade* f, int rechnen);
+    // What a window that goes onto a facade does with its own orientation,
+    // shading, inclination and z factors. Coming from another facade it takes
+    // those the facade sets for its windows; it keeps its own when it stays on
+    // its facade, or when its whole facade is copied.
+    enum class Fensterwerte { DerFassade, Eigene };
+    TPFenster* PFensterEinfuegen(std::unique_ptr<TPFenster> p, TFassade* f, int rechnen,
+                                 Fensterwerte werte = Fensterwerte::DerFassade);
     TPFenster* PFensterNeu(TRFenster* t, TFassade* f, int rechnen);
     TPBauteil* FirstPBauteil(const TRBauteil* t);
     TPFenster* FirstPFenster(const TRFenster* t);
@@ -227,14 +233,22 @@ public:
     void FlaecheBerechnen(TPBauteil* p);
     void FlaecheBerechnen(TPFenster* p);
     // Copies a placement onto a facade with its inserted items.
-    TPBauteil* PBauteilKopieren(const TPBauteil* p, TFassade* f, int rechnen);
-    TPFenster* PFensterKopieren(const TPFenster* p, TFassade* f, int rechnen);
+    TPBauteil* PBauteilKopieren(const TPBauteil* p, TFassade* f, int rechnen,
+                                Fensterwerte werte = Fensterwerte::DerFassade);
+    TPFenster* PFensterKopieren(const TPFenster* p, TFassade* f, int rechnen,
+                                Fensterwerte werte = Fensterwerte::DerFassade);
     // Copies an item into a carrier (a placed component or window) on the
     // carrier's facade; nothing when both carriers are null.
     TPBauteil* PBauteilKopieren(const TPBauteil* item, TPBauteil* traegerBauteil,
-                                TPFenster* traegerFenster);
+                                TPFenster* traegerFenster,
+                                Fensterwerte werte = Fensterwerte::DerFassade);
     TPFenster* PFensterKopieren(const TPFenster* item, TPBauteil* traegerBauteil,
-                                TPFenster* traegerFenster);
+                                TPFenster* traegerFenster,
+                                Fensterwerte werte = Fensterwerte::DerFassade);
+    // Every window that goes onto a facade (new, moved, copied, imported, or
+    // put back by an editor) passes here: it takes the facade's number and,
+    // unless `werte` says otherwise, what the facade sets for its windows.
+    void FensterPlatzieren(TPFenster& p, const TFassade& ziel, Fensterwerte werte);
     // Moves the facade to another number (0..count-1); the ones between move
     // by one the other way.
     void FassadeVerschieben(TFassade* f, short nummer);
@@ -286,7 +300,7 @@ private:
     int platzierungLoeschen(TTypNummer ref, TTypNummer traeger, int rechnen);
     // Copies the items inserted into `quelle` into the carrier `ziel`.
     void einbautenKopieren(const TTypNummerListe& quelle, TPBauteil* zielBauteil,
-                           TPFenster* zielFenster);
+                           TPFenster* zielFenster, Fensterwerte werte);
     // The fields of a placed item that its links use; all null when none.
     struct Platzierung {
         uint16_t* fassade = nullptr;
@@ -296,10 +310,6 @@ private:
     Platzierung platzierung(TTypNummer ref);
     void einbauEintragen(TTypNummer ref, TTypNummer traeger);
     void fassadeWechseln(TTypNummer ref, TFassade* alt, TFassade* neu);
-    // Every window that goes onto a facade (new, moved, copied, imported)
-    // passes here: it takes the facade's number and, when it comes from
-    // elsewhere, what the facade sets for its windows.
-    void fensterPlatzieren(TPFenster& p, const TFassade& ziel);
     int kopierTiefe_ = 0; // bounds copying along inserted items read from a file
     bool listenLesen(ByteReader& in, const std::array<int16_t, 8>& n, std::string& grund);
     void leeren();

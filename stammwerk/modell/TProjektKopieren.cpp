@@ -72,7 +72,7 @@ void TProjekt::flaecheAufwaerts(TTypNummer ref) {
 }
 
 void TProjekt::einbautenKopieren(const TTypNummerListe& quelle, TPBauteil* zielBauteil,
-                                 TPFenster* zielFenster) {
+                                 TPFenster* zielFenster, Fensterwerte werte) {
     // Inserted items nest no deeper than there are placements; deeper means a
     // cycle in a file.
     const int grenze = int(PBauteile.GetItemsInContainer() + PFenster.GetItemsInContainer());
@@ -82,21 +82,22 @@ void TProjekt::einbautenKopieren(const TTypNummerListe& quelle, TPBauteil* zielB
     for (const TTypNummer& e : quelle) items.push_back(e);
     for (const TTypNummer& e : items) {
         if (e.Typ == TTypNummer::Fenster)
-            PFensterKopieren(PFensterNr(e.Nummer), zielBauteil, zielFenster);
+            PFensterKopieren(PFensterNr(e.Nummer), zielBauteil, zielFenster, werte);
         else
-            PBauteilKopieren(PBauteilNr(e.Nummer), zielBauteil, zielFenster);
+            PBauteilKopieren(PBauteilNr(e.Nummer), zielBauteil, zielFenster, werte);
     }
     --kopierTiefe_;
 }
 
-TPBauteil* TProjekt::PBauteilKopieren(const TPBauteil* p, TFassade* f, int rechnen) {
+TPBauteil* TProjekt::PBauteilKopieren(const TPBauteil* p, TFassade* f, int rechnen,
+                                      Fensterwerte werte) {
     if (!p || !f) return nullptr;
     auto kopie = std::make_unique<TPBauteil>(*p);
     kopie->Traeger = TTypNummer{};
     kopie->Einbauten.Flush();
     TPBauteil* neu = PBauteilEinfuegen(std::move(kopie), f, 0);
     if (!neu) return nullptr;
-    einbautenKopieren(p->Einbauten, neu, nullptr);
+    einbautenKopieren(p->Einbauten, neu, nullptr, werte);
     if (rechnen) {
         fassadeRechnen(f);
         UmfassungsflaecheBerechnen();
@@ -105,14 +106,15 @@ TPBauteil* TProjekt::PBauteilKopieren(const TPBauteil* p, TFassade* f, int rechn
     return neu;
 }
 
-TPFenster* TProjekt::PFensterKopieren(const TPFenster* p, TFassade* f, int rechnen) {
+TPFenster* TProjekt::PFensterKopieren(const TPFenster* p, TFassade* f, int rechnen,
+                                      Fensterwerte werte) {
     if (!p || !f) return nullptr;
     auto kopie = std::make_unique<TPFenster>(*p);
     kopie->Traeger = TTypNummer{};
     kopie->Einbauten.Flush();
-    TPFenster* neu = PFensterEinfuegen(std::move(kopie), f, 0);
+    TPFenster* neu = PFensterEinfuegen(std::move(kopie), f, 0, werte);
     if (!neu) return nullptr;
-    einbautenKopieren(p->Einbauten, nullptr, neu);
+    einbautenKopieren(p->Einbauten, nullptr, neu, werte);
     if (rechnen) {
         fassadeRechnen(f);
         UmfassungsflaecheBerechnen();
@@ -140,7 +142,7 @@ Traeger traegerVon(TPBauteil* b, TPFenster* f) {
 } // namespace
 
 TPBauteil* TProjekt::PBauteilKopieren(const TPBauteil* item, TPBauteil* traegerBauteil,
-                                      TPFenster* traegerFenster) {
+                                      TPFenster* traegerFenster, Fensterwerte werte) {
     const Traeger t = traegerVon(traegerBauteil, traegerFenster);
     TFassade* f = FassadeNr(t.fassade);
     if (!item || !t.einbauten || !f) return nullptr;
@@ -150,7 +152,7 @@ TPBauteil* TProjekt::PBauteilKopieren(const TPBauteil* item, TPBauteil* traegerB
     TPBauteil* neu = PBauteilEinfuegen(std::move(kopie), f, 0);
     if (!neu) return nullptr;
     t.einbauten->Add(TTypNummer{int16_t(neu->RBauteil->Bauteilart), int16_t(neu->Nummer)});
-    einbautenKopieren(item->Einbauten, neu, nullptr);
+    einbautenKopieren(item->Einbauten, neu, nullptr, werte);
     // The copy joins the facade: the carrier's area, the facade sums and
     // the proof change with it.
     flaecheAufwaerts(t.ref);
@@ -158,17 +160,17 @@ TPBauteil* TProjekt::PBauteilKopieren(const TPBauteil* item, TPBauteil* traegerB
 }
 
 TPFenster* TProjekt::PFensterKopieren(const TPFenster* item, TPBauteil* traegerBauteil,
-                                      TPFenster* traegerFenster) {
+                                      TPFenster* traegerFenster, Fensterwerte werte) {
     const Traeger t = traegerVon(traegerBauteil, traegerFenster);
     TFassade* f = FassadeNr(t.fassade);
     if (!item || !t.einbauten || !f) return nullptr;
     auto kopie = std::make_unique<TPFenster>(*item);
     kopie->Einbauten.Flush();
     kopie->Traeger = t.ref;
-    TPFenster* neu = PFensterEinfuegen(std::move(kopie), f, 0);
+    TPFenster* neu = PFensterEinfuegen(std::move(kopie), f, 0, werte);
     if (!neu) return nullptr;
     t.einbauten->Add(TTypNummer{TTypNummer::Fenster, int16_t(neu->Nummer)});
-    einbautenKopieren(item->Einbauten, nullptr, neu);
+    einbautenKopieren(item->Einbauten, nullptr, neu, werte);
     // The copy joins the facade: the carrier's area, the facade sums and
     // the proof change with it.
     flaecheAufwaerts(t.ref);
@@ -200,10 +202,10 @@ TFassade* TProjekt::FassadeKopieren(const TFassade* f) {
     for (const TTypNummer& e : elemente) {
         if (e.Typ == TTypNummer::Fenster) {
             const TPFenster* p = PFensterNr(e.Nummer);
-            if (p && p->Traeger.Nummer == -1) PFensterKopieren(p, &neu, 0);
+            if (p && p->Traeger.Nummer == -1) PFensterKopieren(p, &neu, 0, Fensterwerte::Eigene);
         } else {
             const TPBauteil* p = PBauteilNr(e.Nummer);
-            if (p && p->Traeger.Nummer == -1) PBauteilKopieren(p, &neu, 0);
+            if (p && p->Traeger.Nummer == -1) PBauteilKopieren(p, &neu, 0, Fensterwerte::Eigene);
         }
     }
     fassadeRechnen(&neu);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -235,6 +236,38 @@ TEST(CadTransfer, ASecondLineOfAKnownWindowSetsItsAreaRatherThanAddingIt) {
     ASSERT_EQ(pj.CADTransferDateiLesen(datei({fenster, geaendert})), 0);
     EXPECT_DOUBLE_EQ(pj.PFenster[0].Bruttoflaeche, 1.5);
     EXPECT_EQ(pj.PFenster.GetItemsInContainer(), 1u);
+}
+
+// The line's direction holds on the facade that gathers the imported
+// windows; one the user moved onto a facade of its own keeps facing that
+// facade when the file is read again, while its area follows the file.
+TEST(CadTransfer, AReadAgainSetsTheDirectionOnlyOnTheCollectingFacade) {
+    Zeile sued;
+    sued.art = "F";
+    sued.formel = "2.0";
+    Zeile nord = sued;
+    nord.richtung = "Nord";
+    nord.formel = "1.5";
+    for (const bool bewegt : {false, true}) {
+        SCOPED_TRACE(bewegt ? "auf eine Fassade West bewegt" : "auf der Sammelfassade");
+        TProjekt pj;
+        ASSERT_EQ(pj.CADTransferDateiLesen(datei({sued})), 0);
+        ASSERT_EQ(pj.PFenster.GetItemsInContainer(), 1u);
+        TPFenster& p = pj.PFenster[0];
+        ASSERT_EQ(p.Orientierung, 1);
+        if (bewegt) {
+            auto west = std::make_unique<TFassade>();
+            west->Nummer = 1;
+            west->Orientierung = 2;
+            TFassade& f = pj.Fassaden.Add(std::move(west));
+            ASSERT_EQ(pj.AufFassadeVerschieben(TProjekt::Referenz(p), &f), 1);
+            ASSERT_EQ(p.Orientierung, 2);
+        }
+        ASSERT_EQ(pj.CADTransferDateiLesen(datei({nord})), 0);
+        ASSERT_EQ(pj.PFenster.GetItemsInContainer(), 1u);
+        EXPECT_EQ(p.Orientierung, bewegt ? 2 : 0);
+        EXPECT_DOUBLE_EQ(p.Bruttoflaeche, 1.5);
+    }
 }
 
 TEST(CadTransfer, PartialAreasMakeCrossSectionsWithShares) {

@@ -117,8 +117,9 @@ TEST_F(Haus, FensterAufAndererFassadeNimmtDerenOrientierung) {
 
 // Every way a window goes onto a facade from elsewhere: it takes what the
 // facade sets for its windows, and its solar gain is the one of that
-// direction. On its own facade, and on a copy of its facade, it keeps what
-// the user set for it alone.
+// direction, also when both facades set the same for their windows. On its
+// own facade, and on a copy of its facade, it keeps what the user set for it
+// alone.
 TEST(FensterPlatzieren, NimmtDieWerteDerFassadeAufDieEsKommt) {
     const auto ref = [](auto* x) { return TProjekt::Referenz(*x); };
     // The copy of a (with its carrier copied along) on F1.
@@ -163,45 +164,55 @@ TEST(FensterPlatzieren, NimmtDieWerteDerFassadeAufDieEsKommt) {
          },
          false},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.weg);
-        HausModell h;
-        h.fenster.g = 0.6;
-        h.f0->Orientierung = 0; // north, the rest as constructed
-        h.f1->Orientierung = 1; // south
-        h.f1->z_fest_Vorgabe = 0.8;
-        h.f1->z_bew_Vorgabe = 0.5;
-        h.f1->Verschattung_Vorgabe = 0.3;
-        h.f1->Neigung_Vorgabe = 45;
-        // a: 2 m², set by hand to face east and be a little shaded.
-        h.a->Orientierung = 3;
-        h.a->Verschattung = 0.2;
-        h.a->z_bew = 0.7;
-        h.a->Bruttoflaeche = 2;
-        h.p.FlaecheBerechnen(h.a);
-        TPFenster* x = fall.tun(h);
-        ASSERT_NE(x, nullptr);
-        const TFassade* fassade = h.p.FassadeNr(x->FassadenNummer);
-        ASSERT_NE(fassade, nullptr);
-        if (fall.vonF1Bestimmt) {
-            EXPECT_EQ(fassade, h.f1);
-            EXPECT_EQ(x->Orientierung, 1);
-            EXPECT_EQ(x->z_fest, 0.8);
-            EXPECT_EQ(x->z_bew, 0.5);
-            EXPECT_EQ(x->Verschattung, 0.3);
-            EXPECT_EQ(x->Neigung, 45);
-            // South, WSchVO 1995 annex 1 (solar gains): I = 400 kWh/(m²a).
-            EXPECT_DOUBLE_EQ(x->Q_S_voll, 400 * 0.46 * 0.6 * x->Nettoflaeche);
-        } else {
-            EXPECT_EQ(x->Orientierung, 3);
-            EXPECT_EQ(x->z_fest, 1.0);
-            EXPECT_EQ(x->z_bew, 0.7);
-            EXPECT_EQ(x->Verschattung, 0.2);
-            EXPECT_EQ(x->Neigung, 90);
-            EXPECT_DOUBLE_EQ(x->Q_S_voll, 275 * 0.46 * 0.6 * 2); // east: I = 275
+    struct Vorgaben {
+        const char* f1;
+        uint16_t orientierung;
+        double z_fest, z_bew, verschattung, neigung, I;
+    };
+    // F0 faces north and keeps what a new facade sets.
+    const Vorgaben vorgabenF1[] = {{"F1 nach Süden", 1, 0.8, 0.5, 0.3, 45, 400},
+                                   {"F1 wie F0", 0, 1.0, 1.0, 0.0, 90, 160}};
+    for (const Vorgaben& v : vorgabenF1) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(v.f1) + ", " + fall.weg);
+            HausModell h;
+            h.fenster.g = 0.6;
+            h.f0->Orientierung = 0;
+            h.f1->Orientierung = v.orientierung;
+            h.f1->z_fest_Vorgabe = v.z_fest;
+            h.f1->z_bew_Vorgabe = v.z_bew;
+            h.f1->Verschattung_Vorgabe = v.verschattung;
+            h.f1->Neigung_Vorgabe = v.neigung;
+            // a: 2 m², set by hand to face east and be a little shaded.
+            h.a->Orientierung = 3;
+            h.a->Verschattung = 0.2;
+            h.a->z_bew = 0.7;
+            h.a->Bruttoflaeche = 2;
+            h.p.FlaecheBerechnen(h.a);
+            TPFenster* x = fall.tun(h);
+            ASSERT_NE(x, nullptr);
+            const TFassade* fassade = h.p.FassadeNr(x->FassadenNummer);
+            ASSERT_NE(fassade, nullptr);
+            if (fall.vonF1Bestimmt) {
+                EXPECT_EQ(fassade, h.f1);
+                EXPECT_EQ(x->Orientierung, v.orientierung);
+                EXPECT_EQ(x->z_fest, v.z_fest);
+                EXPECT_EQ(x->z_bew, v.z_bew);
+                EXPECT_EQ(x->Verschattung, v.verschattung);
+                EXPECT_EQ(x->Neigung, v.neigung);
+                // WSchVO 1995 annex 1 (solar gains): I = 400 south, 160 north.
+                EXPECT_DOUBLE_EQ(x->Q_S_voll, v.I * 0.46 * 0.6 * x->Nettoflaeche);
+            } else {
+                EXPECT_EQ(x->Orientierung, 3);
+                EXPECT_EQ(x->z_fest, 1.0);
+                EXPECT_EQ(x->z_bew, 0.7);
+                EXPECT_EQ(x->Verschattung, 0.2);
+                EXPECT_EQ(x->Neigung, 90);
+                EXPECT_DOUBLE_EQ(x->Q_S_voll, 275 * 0.46 * 0.6 * 2); // east: I = 275
+            }
+            const auto fehler = h.p.VerknuepfungsFehler();
+            EXPECT_TRUE(fehler.empty()) << ::testing::PrintToString(fehler);
         }
-        const auto fehler = h.p.VerknuepfungsFehler();
-        EXPECT_TRUE(fehler.empty()) << ::testing::PrintToString(fehler);
     }
 }
 
