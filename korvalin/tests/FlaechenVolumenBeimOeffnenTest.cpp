@@ -65,9 +65,19 @@ struct MengenFall {
     const char* nichtGedruckt; // the file's claim, on no sheet
     // Only results differ: computed, the project is the untouched example.
     bool wieBeispiel = true;
-    // The formula does not compute: the file's value stays, marked.
-    bool markiert = false;
+    // The formula does not compute, with this error: the file's value
+    // stays, marked.
+    const char* formelfehler = nullptr;
 };
+
+// What the opening message says of the first entry whose formula gives no value.
+std::function<std::string(TProjekt&)> formelZeile(const char* fehler) {
+    return [fehler](TProjekt& p) {
+        return ersterEintragGenannt(p) + "(Formel nicht berechenbar: " + fehler +
+               "; der gespeicherte Wert 27,50 m² bleibt, markiert: kein Nachweis gilt mit ihm als "
+               "erfüllt, bis Sie die Formel in der Flächenberechnung des Eintrags berichtigen)";
+    };
+}
 
 std::vector<MengenFall> mengenFaelle() {
     return {
@@ -130,33 +140,20 @@ std::vector<MengenFall> mengenFaelle() {
          nullptr, false},
         {"FormelNichtBerechenbar",
          [](TProjekt& p) { ersterEintrag(p).Formelliste.begin()->Text = "10*(2.75"; },
-         [](TProjekt& p) {
-             return ersterEintragGenannt(p) +
-                    "(Formel nicht berechenbar: Formel: Fehler in Zeile 1, ) erwartet; der "
-                    "gespeicherte Wert 27,50 m² bleibt, markiert";
-         },
-         nullptr, false, true},
+         formelZeile("Formel: Fehler in Zeile 1, ) erwartet"), nullptr, false,
+         "Formel: Fehler in Zeile 1, ) erwartet"},
         // The calculator's range message reads as one line in the list.
         {"FormelUeberDemBereich",
          [](TProjekt& p) { ersterEintrag(p).Formelliste.begin()->Text = "2000000"; },
-         [](TProjekt& p) {
-             return ersterEintragGenannt(p) +
-                    "(Formel nicht berechenbar: Wert ist nicht im Bereich zwischen -1000000 "
-                    "und 1000000!; der gespeicherte Wert 27,50 m² bleibt, markiert";
-         },
-         nullptr, false, true},
+         formelZeile("Wert ist nicht im Bereich zwischen -1000000 und 1000000!"), nullptr, false,
+         "Wert ist nicht im Bereich zwischen -1000000 und 1000000!"},
         // Blank lines are no formula: nothing gives the value, which stays, marked.
         {"FormelNurLeerzeilen",
          [](TProjekt& p) {
              for (TTextString& z : ersterEintrag(p).Formelliste) z.Text = "";
              ersterEintrag(p).Formelliste.Add(TTextString{1, "  "});
          },
-         [](TProjekt& p) {
-             return ersterEintragGenannt(p) +
-                    "(Formel nicht berechenbar: Keine Formel angegeben!; der gespeicherte Wert "
-                    "27,50 m² bleibt, markiert";
-         },
-         nullptr, false, true},
+         formelZeile("Keine Formel angegeben!"), nullptr, false, "Keine Formel angegeben!"},
     };
 }
 
@@ -185,7 +182,7 @@ TEST_P(FlaechenVolumen, AreComputedFromTheEntriesAndTheMessageNamesWhatTheFileHe
     EXPECT_DOUBLE_EQ(p.V, WerteSumme(p.Volumina));
     for (const TPBauteil& b : p.PBauteile)
         EXPECT_DOUBLE_EQ(b.Bruttoflaeche, WerteSumme(b.Flaechenliste)) << b.Name;
-    if (f.markiert) {
+    if (f.formelfehler) {
         // The file's value stays; the proof is held back and says why.
         EXPECT_EQ(ersterEintrag(p).Wert, ersterEintrag(u).Wert);
         EXPECT_TRUE(p.WerteUnsicher());
@@ -204,16 +201,24 @@ TEST_P(FlaechenVolumen, AreComputedFromTheEntriesAndTheMessageNamesWhatTheFileHe
     const auto flaechen = blatttest::Blaetter(p, {kFlaechenblatt}, false);
     EXPECT_EQ(volumensumme(flaechen), QTX_format("%s%3.2lf%s", " ", WerteSumme(p.Volumina), " "))
         << ::testing::PrintToString(flaechen);
-    if (f.markiert) {
-        // The proof names the mark and claims no comparison its numbers contradict.
+    if (f.formelfehler) {
+        // The proof says why it compares nothing, and that the value was
+        // kept, not replaced; it claims no comparison its numbers contradict.
         std::string nachweis;
         for (const std::string& t : blatttest::Blaetter(p, {kWaermeschutzNachweis}, false))
             nachweis += t;
         EXPECT_EQ(nachweis.find("als der zulässige Maximalwert"), std::string::npos) << nachweis;
-        EXPECT_NE(nachweis.find("wird nicht mit dem zulässigen Maximalwert verglichen: Ersetzter "
-                                "Wert nicht bestätigt: "),
-                  std::string::npos)
+        EXPECT_NE(
+            nachweis.find("wird nicht mit dem zulässigen Maximalwert verglichen: Variante \"" +
+                          p.Name + "\", platziertes Bauteil \"" + ersteWand(p).Name +
+                          "\", Eintrag \"" + ersterEintrag(p).Name +
+                          "\": die Formel ist nicht berechenbar (" + f.formelfehler +
+                          "). Der Wert des Eintrags, 27,50 m², ist beibehalten und "
+                          "markiert, bis Sie die Formel in der Flächenberechnung des "
+                          "Eintrags berichtigen. "),
+            std::string::npos)
             << nachweis;
+        EXPECT_EQ(nachweis.find("Ersetzter Wert"), std::string::npos) << nachweis;
     }
     if (f.nichtGedruckt) {
         for (const std::string& t : blatttest::alleBlaetter(p))

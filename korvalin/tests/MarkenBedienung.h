@@ -146,6 +146,22 @@ struct Marken : shelltest::Projektbefehle {
         EXPECT_NE(projekt(), nullptr);
         return texte;
     }
+    // Projekt › Speichern where nothing is to be asked, then the project
+    // closed and its file opened again, with one message answered by OK.
+    // The text of the last message.
+    std::string OhneFrageSpeichernUndWiederOeffnen() {
+        const size_t vorher = meldungen().Calls().size();
+        EXPECT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
+        ProcessEvents();
+        EXPECT_EQ(meldungen().Calls().size(), vorher) << ::testing::PrintToString(texte());
+        EXPECT_FALSE(Korpus().ProjektGeaendert);
+        befehl(CM_PROJEKT_SCHLIESSEN);
+        EXPECT_EQ(projekt(), nullptr);
+        meldungen().Answer(IDOK);
+        oeffnen(datei);
+        EXPECT_NE(projekt(), nullptr);
+        return meldungen().Calls().empty() ? std::string() : meldungen().Calls().back().text;
+    }
     // The editor's "Abbrechen", answering the question about the changes.
     void Schliessen(TBauteilDialog& d, int antwort) {
         meldungen().Answer(antwort);

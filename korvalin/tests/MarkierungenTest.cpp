@@ -108,6 +108,19 @@ std::string lambdaFeld(TRBauteil& t) {
     return "Bereich \"" + q.Name + "\", Schicht " + std::to_string(i + 1) + " \"" +
            q.Schichten[size_t(i)].Name + "\": lambda";
 }
+// The first placed component's first area entry: its formula no longer computes.
+TDimVolumen& ersterEintrag(TProjekt& p) {
+    return *p.PBauteile.begin()->Flaechenliste.begin();
+}
+void formel(TProjekt& p) {
+    ersterEintrag(p).Formelliste.begin()->Text = "10*(2.75";
+}
+// How the lists of unconfirmed values name that entry's mark.
+std::string formelZeile(TProjekt& p) {
+    return " - Variante \"" + p.Name + "\", platziertes Bauteil \"" + p.PBauteile.begin()->Name +
+           "\", Eintrag \"" + ersterEintrag(p).Name +
+           "\": Formel (Flächen, Fassaden und Volumina)\n";
+}
 void wirkungsgrad(TProjekt& p) {
     p.Heizsystem.Wirkungsgrad = 500;
 }
@@ -552,6 +565,67 @@ TEST_F(Marken, ARecoveredAutosaveCopyKeepsItsMarks) {
     EXPECT_FALSE(fs::exists(MarkenAufzeichnung(kopie)));
 }
 
+// An entry whose formula does not compute keeps the file's value and is
+// marked again by every computation: the project dialog's list says so and
+// where to correct it; the save question names it with the values that stay
+// marked, never as a default that would count as typed; alone it asks nothing,
+// and the saved file opens with it marked again.
+TEST_F(Marken, AFormulaThatDoesNotComputeIsKeptNotReplacedWhenSaving) {
+    for (const bool mitErsetztem : {true, false}) {
+        SCOPED_TRACE(mitErsetztem);
+        TProjekt& p = Oeffnen([mitErsetztem](TProjekt& v) {
+            if (mitErsetztem) rse(v);
+            formel(v);
+        });
+        const std::string grund =
+            "Variante \"" + p.Name + "\", platziertes Bauteil \"" + p.PBauteile.begin()->Name +
+            "\", Eintrag \"" + ersterEintrag(p).Name +
+            "\": die Formel ist nicht berechenbar (Formel: Fehler in Zeile 1, ) erwartet). Der "
+            "Wert "
+            "des Eintrags, 27,50 m², ist beibehalten und markiert, bis Sie die Formel in der "
+            "Flächenberechnung des Eintrags berichtigen";
+        const auto liste = nichtErfuellt();
+        EXPECT_NE(std::find(liste.begin(), liste.end(), grund), liste.end())
+            << ::testing::PrintToString(liste);
+        const std::string zeile = formelZeile(p);
+        const size_t vorher = meldungen().Calls().size();
+        const auto daten = ReadWholeFile(datei).bytes;
+        if (mitErsetztem) meldungen().Answer(IDNO);
+        ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
+        ProcessEvents();
+        if (mitErsetztem) {
+            ASSERT_EQ(meldungen().Calls().size(), vorher + 1);
+            const std::string& frage = meldungen().Calls().back().text;
+            const size_t bleiben = frage.find(
+                "Markiert bleiben dagegen, auch in der gespeicherten Datei, diese Werte, mit denen "
+                "kein Nachweis geführt werden kann, bis Sie auf ihrer Seite einen gültigen Wert "
+                "eingeben oder die Formel des Eintrags berichtigen:\n" +
+                zeile);
+            EXPECT_NE(bleiben, std::string::npos) << frage;
+            // Named once, with the values that stay marked.
+            EXPECT_GT(frage.find(zeile), bleiben) << frage;
+            EXPECT_LT(frage.find(" - Bauteil \"" + wand(p)->Name + "\": Rse (Bauteil, \"Typ\")\n"),
+                      bleiben)
+                << frage;
+            EXPECT_EQ(ReadWholeFile(datei).bytes, daten);
+            meldungen().Answer(IDNO);
+            befehl(CM_PROJEKT_SCHLIESSEN);
+            ASSERT_EQ(projekt(), nullptr);
+            continue;
+        }
+        // Nothing would count as typed: no question, the file is written.
+        const std::string meldung = OhneFrageSpeichernUndWiederOeffnen();
+        ASSERT_NE(projekt(), nullptr);
+        EXPECT_NE(meldung.find("Formel nicht berechenbar"), std::string::npos) << meldung;
+        TProjekt& wieder = *projekt()->AktuellesProjekt;
+        EXPECT_EQ(felder(wieder.Unbestaetigt),
+                  std::vector<std::string>{"platziertes Bauteil \"" +
+                                           wieder.PBauteile.begin()->Name + "\", Eintrag \"" +
+                                           ersterEintrag(wieder).Name + "\": Formel"});
+        EXPECT_EQ(nichtErfuellt(), std::vector<std::string>{grund});
+    }
+}
+
 // A copy with values kept as read (a λ of 0, a period of 0 h), beside a
 // replaced one or alone: the recovery message groups and words them as the
 // opening message does, each with the page that confirms it. Kept values
@@ -567,11 +641,13 @@ TEST_F(Marken, TheRecoveryMessageTellsKeptValuesFromReplacedOnes) {
         "Die Sicherungskopie enthält Werte, mit denen kein Nachweis geführt werden kann:\n"
         " - Bauteil \"{W}\": Dauer der Tauperiode (Bauteil, \"Klima\", \"Klimabedingungen\")\n"
         " - Bauteil \"{W}\", {L} (Bauteil)\n"
+        "{F}"
         "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein Nachweis, "
         "der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite einen gültigen "
         "Wert eingeben (lambda in der Schichttabelle des Bauteils, die Dauer der Tauperiode "
-        "unter \"Klima\", \"Klimabedingungen\"). Bis dahin sind sie bei jedem Öffnen wieder "
-        "markiert, auch nachdem Sie gespeichert haben.";
+        "unter \"Klima\", \"Klimabedingungen\") oder die Formel eines Eintrags in seiner "
+        "Flächen- oder Volumenberechnung berichtigen. Bis dahin sind sie bei jedem Öffnen "
+        "wieder markiert, auch nachdem Sie gespeichert haben.";
     const std::string geloescht = "Sicherungskopie wird gelöscht";
     const std::string bleibt = "Sicherungskopie bleibt erhalten (ersetzte Werte)";
     struct Kopie {
@@ -585,11 +661,13 @@ TEST_F(Marken, TheRecoveryMessageTellsKeptValuesFromReplacedOnes) {
             if (f.mitErsetztem) rse(p);
             lambdaNull(p);
             ohneTauperiode(p);
+            formel(p);
         });
         TRBauteil& w = *wand(*projekt()->AktuellesProjekt);
         std::string erwartet = f.meldung;
         for (const auto& [platz, text] :
-             {std::pair{std::string("{W}"), w.Name}, std::pair{std::string("{L}"), lambdaFeld(w)}})
+             {std::pair{std::string("{W}"), w.Name}, std::pair{std::string("{L}"), lambdaFeld(w)},
+              std::pair{std::string("{F}"), formelZeile(*projekt()->AktuellesProjekt)}})
             for (size_t i = erwartet.find(platz); i != std::string::npos; i = erwartet.find(platz))
                 erwartet.replace(i, platz.size(), text);
         const fs::path kopie = KopieSchreibenUndBeenden();

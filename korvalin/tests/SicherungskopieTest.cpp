@@ -535,9 +535,10 @@ TEST_F(UnbenanntWiederherstellen, TheRecoveryMessageTellsKeptValuesFromReplacedO
                   " (Bauteil)\n\nDiese Werte wurden nicht ersetzt, sondern beibehalten und "
                   "markiert. Kein Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der "
                   "genannten Seite einen gültigen Wert eingeben (lambda in der Schichttabelle des "
-                  "Bauteils, die Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\"). Bis "
-                  "dahin sind sie bei jedem Öffnen wieder markiert, auch nachdem Sie gespeichert "
-                  "haben.");
+                  "Bauteils, die Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\") "
+                  "oder die Formel eines Eintrags in seiner Flächen- oder Volumenberechnung "
+                  "berichtigen. Bis dahin sind sie bei jedem Öffnen wieder markiert, auch nachdem "
+                  "Sie gespeichert haben.");
 }
 
 // Started to open a file, the program offers the lost work of a new project

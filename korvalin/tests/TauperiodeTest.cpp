@@ -117,18 +117,9 @@ TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyAReal
 // next opening names and marks it again.
 TEST_F(Tauperiode, AKeptValueIsSavedWithoutAQuestionAndMarkedAgainAtTheNextOpening) {
     Oeffnen(ohneTauperiode, kHolz);
-    const size_t vorher = meldungen().Calls().size();
-    ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Speichern"));
-    ProcessEvents();
-    EXPECT_EQ(meldungen().Calls().size(), vorher) << ::testing::PrintToString(texte());
-    EXPECT_FALSE(Korpus().ProjektGeaendert);
-
-    befehl(CM_PROJEKT_SCHLIESSEN);
-    ASSERT_EQ(projekt(), nullptr);
-    meldungen().Answer(IDOK);
-    oeffnen(datei);
+    const std::string meldung = OhneFrageSpeichernUndWiederOeffnen();
     ASSERT_NE(projekt(), nullptr);
-    EXPECT_NE(meldungen().Calls().back().text.find("Dauer der Tauperiode = 0"), std::string::npos);
+    EXPECT_NE(meldung.find("Dauer der Tauperiode = 0"), std::string::npos);
     TRBauteil& t = *nordwand(*projekt()->AktuellesProjekt);
     EXPECT_EQ(UnbestaetigteWerte(*projekt()),
               std::vector<std::string>{"Bauteil \"Außenwand Nord\": Dauer der Tauperiode "

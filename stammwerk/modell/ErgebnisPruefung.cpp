@@ -371,6 +371,28 @@ std::string einzeilig(const std::string& t) {
     return r;
 }
 
+// Whether the entry keeps its value, marked, since its formula gives none.
+// The calculator leaves a formula without lines at 0: no claim.
+bool formelMarkiert(const TDimVolumen& d, const FormelErgebnis& e) {
+    return e.Art != FormelErgebnis::Ok && !(e.Art == FormelErgebnis::KeineFormel && d.Wert == 0);
+}
+
+// The variant's mark of an entry whose formula does not compute.
+std::string formelFeld(const std::string& stelle, const TDimVolumen& d) {
+    return stelle + ", " + genannt("Eintrag", d.Name) + ": Formel";
+}
+
+// Where the user corrects the formula of an entry of the list that gives `summe`.
+template <class Projekt>
+const char* rechner(const Projekt& v, const double& summe) {
+    return &summe == &v.V ? "Volumenberechnung" : "Flächenberechnung";
+}
+
+// What follows a formula's error: where it is corrected (no final stop).
+std::string formelBerichtigen(const char* rechner) {
+    return std::string("bis Sie die Formel in der ") + rechner + " des Eintrags berichtigen";
+}
+
 // The entries' formulas give their values, the entries the gross areas and
 // V, before anything uses them. A list without entries is an old file's own
 // value: it stays. A formula that does not compute keeps the file's value,
@@ -397,9 +419,8 @@ void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
                         {eintrag, "Wert " + gespeichertBerechnet(vorher, d.Wert, einheit)});
                 continue;
             }
-            // The calculator leaves a formula without lines at 0: no claim.
-            if (e.Art == FormelErgebnis::KeineFormel && d.Wert == 0) continue;
-            const Markierung mark{eintrag + ": Formel", Eingabeseite::Variante};
+            if (!formelMarkiert(d, e)) continue;
+            const Markierung mark{formelFeld(stelle, d), Eingabeseite::Variante};
             // Every computation passes here, opening and each change after it.
             if (std::find(v.Unbestaetigt.begin(), v.Unbestaetigt.end(), mark) ==
                 v.Unbestaetigt.end())
@@ -410,9 +431,10 @@ void mengenBerechnen(TProjekt& v, const std::vector<double>* alt,
                     ? "der gespeicherte Wert " + zahl(d.Wert, 2) + einheit + " bleibt"
                     : "der gespeicherte Wert " + zahl(vorher, 2) + einheit +
                           " ist ungültig und wurde durch " + zahl(d.Wert, 2) + einheit + " ersetzt";
-            elemente.push_back({eintrag, "Formel nicht berechenbar: " + einzeilig(e.Meldung) +
-                                             "; " + wert +
-                                             ", markiert: kein Nachweis gilt mit ihm als erfüllt"});
+            elemente.push_back(
+                {eintrag, "Formel nicht berechenbar: " + einzeilig(e.Meldung) + "; " + wert +
+                              ", markiert: kein Nachweis gilt mit ihm als erfüllt, " +
+                              formelBerichtigen(rechner(v, summe))});
         }
         const double vorher = gespeichert(summe);
         if (liste.IsEmpty()) return;
@@ -468,6 +490,24 @@ void berechnen(TProjekt& v, std::vector<Ort>* vorLeeren) {
 }
 
 } // namespace
+
+std::vector<UnberechenbareFormel> UnberechenbareFormeln(const TProjekt& v) {
+    std::vector<UnberechenbareFormel> r;
+    flaechenlisten(v, [&](const std::string& stelle, const TDimVolumenListe& liste,
+                          const double& summe, const char*, const char* einheit) {
+        for (const TDimVolumen& d : liste) {
+            if (!d.Formelmodus) continue;
+            const FormelErgebnis e = FormelBerechnen(d);
+            if (!formelMarkiert(d, e)) continue;
+            r.push_back({formelFeld(stelle, d), "die Formel ist nicht berechenbar (" +
+                                                    einzeilig(e.Meldung) +
+                                                    "). Der Wert des Eintrags, " + zahl(d.Wert, 2) +
+                                                    einheit + ", ist beibehalten und markiert, " +
+                                                    formelBerichtigen(rechner(v, summe))});
+        }
+    });
+    return r;
+}
 
 void ErgebnisseBerechnen(TProjekt& v) {
     std::vector<GeaendertesErgebnis> ungenannt;

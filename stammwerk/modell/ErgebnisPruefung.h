@@ -15,6 +15,14 @@ class TProjekt;
 // saved afterwards holds what reading it computes again.
 void ErgebnisseBerechnen(TProjekt& v);
 
+// An area or volume entry whose formula does not compute: it keeps its
+// value, marked again by every computation (and so at every opening).
+struct UnberechenbareFormel {
+    std::string Feld;  // as the variant's mark names it: "..., Eintrag "Dach": Formel"
+    std::string Grund; // the error, the value kept and where the formula is corrected
+};
+std::vector<UnberechenbareFormel> UnberechenbareFormeln(const TProjekt& v);
+
 // The stored results of every variant, in the order they are walked.
 struct Ergebnisstand {
     struct Stelle {

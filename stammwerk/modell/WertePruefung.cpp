@@ -2,6 +2,7 @@
 
 #include "hilfsmittel/FormelAuswertung.h"
 #include "stammwerk/modell/Eingabebereiche.h"
+#include "stammwerk/modell/ErgebnisPruefung.h"
 #include "stammwerk/modell/KlimaPruefung.h"
 #include "stammwerk/modell/ProjektMarkierungen.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
@@ -469,7 +470,9 @@ std::string werteMeldung(Quelle q, const std::vector<std::string>& ersetzt,
              "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein "
              "Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite "
              "einen gültigen Wert eingeben (lambda in der Schichttabelle des Bauteils, die "
-             "Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\"). Bis dahin sind sie "
+             "Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\") oder die Formel "
+             "eines Eintrags in seiner Flächen- oder Volumenberechnung berichtigen. Bis dahin "
+             "sind sie "
              "bei jedem Öffnen wieder markiert, auch nachdem Sie gespeichert haben.";
     return t;
 }
@@ -547,6 +550,12 @@ std::vector<std::string> NachweisGruende(const TProjekt& v) {
         for (const BehaltenerWert& b : BehalteneWerte(t))
             behalten.push_back({genannt("Bauteil", t.Name) + ", " + b.Marke.Feld,
                                 genannt("Bauteil", t.Name) + ", " + BehaltenText(b)});
+    const std::string variante = genannt("Variante", v.Name) + ", ";
+    for (const UnberechenbareFormel& f : UnberechenbareFormeln(v)) {
+        // "..., Eintrag "Dach": Formel" names the entry, its reason follows.
+        const std::string eintrag = f.Feld.substr(0, f.Feld.rfind(": "));
+        behalten.push_back({variante + f.Feld, variante + eintrag + ": " + f.Grund});
+    }
     std::vector<std::string> r;
     for (const std::string& m : NachweisMarkierungen(v)) {
         const auto it = std::find_if(behalten.begin(), behalten.end(),
@@ -573,6 +582,9 @@ std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g) {
         p.Eintrag(m, genannt("Variante", v.Name));
         p.seite = Eingabeseite::ProjektKlima;
         tauperiodePruefen(p, genannt("Variante", v.Name), v.Klima);
+        // Every computation marks an entry whose formula does not compute.
+        for (const UnberechenbareFormel& f : UnberechenbareFormeln(v))
+            m.push_back({f.Feld, Eingabeseite::Variante});
         nennen("Variante", v.Name, m);
     }
     // Only those still unconfirmed: a value typed since is no longer marked.
@@ -605,7 +617,7 @@ std::string ErsetzteWerteSpeichernFrage(const TGesamtProjekt& g) {
     if (!bleibend.empty())
         t += "Markiert bleiben dagegen, auch in der gespeicherten Datei, diese Werte, mit denen "
              "kein Nachweis geführt werden kann, bis Sie auf ihrer Seite einen gültigen Wert "
-             "eingeben:\n" +
+             "eingeben oder die Formel des Eintrags berichtigen:\n" +
              liste(bleibend, kHoechstens) + "\n";
     return t + "Trotzdem speichern?\n(Nein: es wird nichts gespeichert, das Projekt bleibt "
                "geöffnet, wie es ist.)";

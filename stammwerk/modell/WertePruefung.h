@@ -72,11 +72,13 @@ std::string BehaltenText(const BehaltenerWert& b);
 class TProjekt;
 // Why marks hold back the variant's proof, one line per value that
 // NachweisMarkierungen names: a replaced value as UnbestaetigtText words it,
-// a kept one as BehaltenText does, after its component's name.
+// a kept one as BehaltenText does, after its component's name, an entry whose
+// formula does not compute as UnberechenbareFormeln does.
 std::vector<std::string> NachweisGruende(const TProjekt& v);
 
 // The unconfirmed values that reading the project as it stands would mark
-// again (kept values), named as UnbestaetigteWerte names them.
+// again (kept values, entries whose formula does not compute), named as
+// UnbestaetigteWerte names them.
 std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g);
 
 // The unconfirmed values, named as UnbestaetigteWerte names them: those
