@@ -218,7 +218,7 @@ void TDatenblattBasis::FassadenSummenZeile(TDC& dc, int& zeile, const int* ausri
     const bool normal = p->NormaleInnentemperatur != 0;
     const TFont alt = dc.SelectObject(Texte().Font(Textstil::TabellenKopf));
     zeile += 2;
-    const std::string hundert = QTX_format("%3.0lf", 100.0);
+    const std::string hundert = QTX_format("%3.0lf%s", 100.0, " ");
     Spaltentext[0] = " Gesamte Hüllfläche ";
     Spaltentext[1] = Spaltentext[2] = " -- ";
     Spaltentext[3] = zahl(A, "%3.2lf%s");

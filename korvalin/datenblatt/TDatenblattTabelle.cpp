@@ -149,10 +149,10 @@ void TDatenblattBasis::zelleZeichnen(TDC& dc, const TRect& r, const std::string&
     const int altModus = dc.SetBkMode(TRANSPARENT);
     TRect rr = r;
     // A text wider than its cell (a long layer name on a narrow page) is set
-    // smaller rather than cut off at the cell's rule; one without blanks at its
-    // ends keeps some air to the rules.
-    const bool luft = !text.empty() && text.front() != ' ' && text.back() != ' ';
-    const TFont alt = SchriftFuerBreite(dc, text, luft ? std::max(1, r.Width() - 4) : r.Width());
+    // smaller rather than cut off at the cell's rule; an end without a blank keeps
+    // some air to its rule, also where the text stands flush at the other.
+    const int luft = text.empty() ? 0 : 3 * ((text.front() != ' ') + (text.back() != ' '));
+    const TFont alt = SchriftFuerBreite(dc, text, std::max(1, r.Width() - luft));
     dc.DrawText(text, rr,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ausrichtungsFormat(ausrichtung));
     dc.SelectObject(alt);
@@ -230,15 +230,19 @@ void TDatenblattBasis::TabellenZeileZentriert(TDC& dc, int r, int k, int n, cons
         int x = z.left;
         if (dc.GetFont().Escapement() == 900) {
             // Text reading upwards: its height lies across the cell, and it
-            // starts at the bottom edge. A large font is set smaller rather
-            // than run its letters (not its padding blanks) into the row above.
+            // starts a blank above the bottom edge. A font too large for the
+            // cell's height is set smaller, and the blank below the letters
+            // gives way, so that they stay clear of the rules above and below.
             const size_t a = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
             const std::string zeichen = a == std::string::npos ? "" : text.substr(a, e - a + 1);
-            const TFont alt = SchriftFuerBreite(dc, zeichen, z.Height());
-            const TSize groesse = dc.GetTextExtent(text);
+            const int blank = dc.GetTextExtent(" ").cx;
+            const TFont alt = SchriftFuerBreite(dc, zeichen, std::max(1, z.Height() - 4));
+            const TSize groesse = dc.GetTextExtent(zeichen);
+            const int frei = z.Height() - groesse.cx;
+            const int unten = std::clamp(blank, std::min(2, frei / 2), std::max(2, frei - 2));
             if (modus[i] == 1) x = z.right - groesse.cy;
             if (modus[i] == 2) x = z.left + z.Width() / 2 - groesse.cy / 2;
-            dc.TextOut(x, z.bottom, text);
+            dc.TextOut(x, z.bottom - unten, zeichen);
             dc.SelectObject(alt);
             continue;
         }

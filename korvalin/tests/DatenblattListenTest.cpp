@@ -119,7 +119,7 @@ TEST_F(Listenblatt, FassadenblattDesBeispielprojekts) {
     b.FassadenTabelle(dc, 0, nf, 0, elemente, elemente + 12, 1);
     const auto t = texte(dc);
     EXPECT_TRUE(hat(t, " Gesamte Hüllfläche "));
-    EXPECT_TRUE(hat(t, "84,00  * (4*6*7) "));
+    EXPECT_TRUE(hat(t, "84,00  * (4*6*7)"));
     EXPECT_TRUE(hat(t, " Hüllfläche ")) << "the example's envelope group is no facade";
     EXPECT_TRUE(testsupport::MatchesGolden(
         testsupport::PageDump(dc.Calls()),

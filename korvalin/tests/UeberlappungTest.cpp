@@ -31,28 +31,58 @@ struct Wort {
     std::string text;
 };
 
+// A stretch of a drawn line, given along the line from its origin and across it from
+// its top, where the page shows it: upright, or turned to read upwards as the tables'
+// turned headings do (text turned otherwise is not printed).
+TRect AufDerSeite(const TDrawCall& c, int32_t von, int32_t bis, int32_t oben, int32_t unten) {
+    const TPoint o = c.device[0];
+    if (c.deviceFont.lfEscapement == 900)
+        return TRect(o.x + oben, o.y - bis, o.x + unten, o.y - von);
+    return TRect(o.x + von, o.y + oben, o.x + bis, o.y + unten);
+}
+
+bool Gedreht(const TDrawCall& c) {
+    return c.deviceFont.lfEscapement == 900;
+}
+
+struct Wortstrecke {
+    int32_t von, bis;
+    std::string text;
+};
+
+// The words of a text line, cut at its blanks, along the line in device units.
+std::vector<Wortstrecke> Wortstrecken(const TDrawCall& c, const TMeasuringDC& mass) {
+    std::vector<Wortstrecke> strecken;
+    size_t i = 0;
+    while (i < c.text.size()) {
+        if (c.text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const size_t ende = std::min(c.text.find(' ', i), c.text.size());
+        const int32_t x0 = mass.GetTextExtent(c.text.substr(0, i)).cx;
+        strecken.push_back({x0, x0 + mass.GetTextExtent(c.text.substr(i, ende - i)).cx,
+                            c.text.substr(i, ende - i)});
+        i = ende;
+    }
+    return strecken;
+}
+
+bool Gedruckt(const TDrawCall& c) {
+    return (c.kind == TDrawKind::TextRun || c.kind == TDrawKind::TextOut) &&
+           (c.deviceFont.lfEscapement == 0 || Gedreht(c));
+}
+
 // The words of the page's text lines in device units.
 std::vector<Wort> Woerter(const std::vector<TDrawCall>& calls, const TDeviceCaps& caps) {
     TMeasuringDC mass(caps);
     std::vector<Wort> woerter;
     for (const TDrawCall& c : calls) {
-        if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
-        // FIXME: turned text has no true box on the recording DC yet.
-        if (c.deviceFont.lfEscapement != 0) continue;
+        if (!Gedruckt(c)) continue;
         mass.SelectObject(TFont(c.deviceFont));
-        size_t i = 0;
-        while (i < c.text.size()) {
-            if (c.text[i] == ' ') {
-                ++i;
-                continue;
-            }
-            const size_t ende = std::min(c.text.find(' ', i), c.text.size());
-            const int32_t x0 = c.deviceBox.left + mass.GetTextExtent(c.text.substr(0, i)).cx;
-            const int32_t x1 = x0 + mass.GetTextExtent(c.text.substr(i, ende - i)).cx;
-            woerter.push_back(
-                {TRect(x0, c.deviceBox.top, x1, c.deviceBox.bottom), c.text.substr(i, ende - i)});
-            i = ende;
-        }
+        const int32_t hoehe = mass.GetTextExtent(c.text).cy;
+        for (const Wortstrecke& s : Wortstrecken(c, mass))
+            woerter.push_back({AufDerSeite(c, s.von, s.bis, 0, hoehe), s.text});
     }
     return woerter;
 }
@@ -108,9 +138,9 @@ bool Kreuzt(const Strecke& s, const TRect& b) {
     return false;
 }
 
-// The upright words of a page with the boxes their letters take above the
-// baseline, each with the call that drew it; words of the neighbouring pages,
-// which fall outside this one, are left out.
+// The words of a page with the boxes their letters take above the baseline, each
+// with the call that drew it; words of the neighbouring pages, which fall outside
+// this one, are left out.
 struct Buchstabenwort {
     Wort wort;
     TRect buchstaben;
@@ -122,17 +152,16 @@ std::vector<Buchstabenwort> Buchstabenwoerter(const std::vector<TDrawCall>& call
     TMeasuringDC mass(caps);
     std::vector<Buchstabenwort> woerter;
     for (const TDrawCall& c : calls) {
-        if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
-        if (c.deviceFont.lfEscapement != 0) continue;
+        if (!Gedruckt(c)) continue;
         mass.SelectObject(TFont(c.deviceFont));
         TEXTMETRIC tm;
         mass.GetTextMetrics(tm);
-        for (const Wort& w : Woerter({c}, caps)) {
+        const int32_t hoehe = mass.GetTextExtent(c.text).cy;
+        for (const Wortstrecke& s : Wortstrecken(c, mass)) {
+            const Wort w{AufDerSeite(c, s.von, s.bis, 0, hoehe), s.text};
             if (w.box.bottom < 0 || w.box.top > caps.height) continue;
-            woerter.push_back({w,
-                               TRect(w.box.left, w.box.top + tm.tmInternalLeading, w.box.right,
-                                     w.box.top + tm.tmAscent),
-                               &c});
+            woerter.push_back(
+                {w, AufDerSeite(c, s.von, s.bis, tm.tmInternalLeading, tm.tmAscent), &c});
         }
     }
     return woerter;
@@ -168,10 +197,17 @@ std::vector<std::string> Woerterpruefung(const std::vector<TDrawCall>& calls,
                 std::to_string(std::max(c.textClip->left - b.left, b.right - c.textClip->right)));
             continue;
         }
-        b.left -= luft;
-        b.right += luft;
+        // The air lies along the line, before its first and after its last letter; a
+        // turned heading is held to the rules across it, above and below its ends.
+        if (Gedreht(c)) {
+            b.top -= luft;
+            b.bottom += luft;
+        } else {
+            b.left -= luft;
+            b.right += luft;
+        }
         for (const Strecke& s : linien)
-            if (Kreuzt(s, b)) {
+            if ((!Gedreht(c) || s.a.y == s.b.y) && Kreuzt(s, b)) {
                 befund.push_back("Linie durch " + w.text + Ort(w));
                 break;
             }
@@ -360,14 +396,13 @@ std::string Liste(const std::vector<std::string>& befund) {
 
 // The example's sheets, each printed and checked page by page.
 void BlaetterPruefen(Datenfenster& f, Pruefung pruefung, void (*anpassen)(TProjekt&) = nullptr,
-                     const char* beispiel = "beispiel.pro", std::vector<int> ohne = {}) {
+                     const char* beispiel = "beispiel.pro") {
     f.Beispiel(beispiel);
     TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
     if (anpassen) anpassen(p);
     p.Massenermittlung();
     TPrinter& drucker = f.app->GetPrinter();
     for (int art = 0; art <= 14; ++art) {
-        if (std::find(ohne.begin(), ohne.end(), art) != ohne.end()) continue;
         auto w = BlattfensterFuerArt(*f.app->Client(), art, p);
         if (!w || !w->Create()) continue;
         TKorpusPrintout ausdruck(&drucker, w->GetCaption(), w.get(), true);
@@ -436,14 +471,6 @@ TEST_F(Datenfenster, KeinWortUeberEinemAnderenInDerGroesstenSchriftgroesse) {
     BlaetterPruefen(*this, Ueberlappungen);
 }
 
-// Every rule of the sheets' tables lies between the texts it separates at the largest
-// sizes the font dialog offers, where rows and heading cells grow with their fonts.
-TEST_F(Datenfenster, KeineTabellenlinieDurchEinWortInDerGroesstenSchrift) {
-    buero_layout::SchriftenAmEnde(true);
-    // FIXME: the envelope sheet's share "100" touches its column's rule.
-    BlaetterPruefen(*this, TabellenlinienDurchWoerter, nullptr, "beispiel.pro", {6});
-}
-
 // Both examples at the layouts an office sets: every block laid out for the body
 // the page really has, under the margins, logo and header.
 struct Bueroblatt : Datenfenster,
@@ -466,6 +493,25 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, Bueroblatt,
     ::testing::Combine(::testing::Values(buero_layout::Layout::Vorgaben,
                                          buero_layout::Layout::Rand25,
+                                         buero_layout::Layout::KleinsteSchrift,
+                                         buero_layout::Layout::GroessteSchrift),
+                       ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
+    BueroblattName);
+
+// Every rule of the sheets' tables lies between the texts it separates, the turned
+// headings' too, at the default sizes and at the smallest and the largest the font
+// dialog offers, where rows and heading cells follow their fonts.
+struct Schriftgroesse : Bueroblatt {};
+
+TEST_P(Schriftgroesse, KeineTabellenlinieDurchEinWort) {
+    const auto [layout, beispiel] = GetParam();
+    buero_layout::Schreiben(layout);
+    BlaetterPruefen(*this, TabellenlinienDurchWoerter, nullptr, beispiel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schriften, Schriftgroesse,
+    ::testing::Combine(::testing::Values(buero_layout::Layout::Vorgaben,
                                          buero_layout::Layout::KleinsteSchrift,
                                          buero_layout::Layout::GroessteSchrift),
                        ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),

@@ -4,6 +4,7 @@
 #include "platform/gdi/DrawCall.h"
 #include "platform/gdi/SymbolFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -235,12 +236,29 @@ bool TDC::GetTextMetrics(TEXTMETRIC& m) const {
     return true;
 }
 
+namespace {
+// The box a line of the given extent covers, turned counter-clockwise by the
+// escapement (tenths of a degree) about its origin; the device's y runs down.
+TRect TurnedBox(TPoint origin, TSize size, int32_t escapement) {
+    if (escapement % 3600 == 0) return TRect(origin, size);
+    const double a = escapement / 10.0 * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (const auto& [u, v] :
+         {std::pair{size.cx, 0}, std::pair{0, size.cy}, std::pair{size.cx, size.cy}}) {
+        const double x = u * c + v * s, y = -u * s + v * c;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    return TRect(origin.x + int32_t(std::lround(x0)), origin.y + int32_t(std::lround(y0)),
+                 origin.x + int32_t(std::lround(x1)), origin.y + int32_t(std::lround(y1)));
+}
+} // namespace
+
 void TDC::EmitTextRun(TDrawCall& run, TPoint logical, std::string text, int32_t underline) {
     run.logical = {logical};
     TPoint d = state_.mapping.ToDevice(logical);
     run.device = {d};
-    TSize size = MeasureText(run.deviceFont, text);
-    run.deviceBox = TRect(d, size);
+    run.deviceBox = TurnedBox(d, MeasureText(run.deviceFont, text), run.deviceFont.lfEscapement);
     run.text = std::move(text);
     run.underline = underline;
     Execute(run);

@@ -66,6 +66,18 @@ TEST(GdiText, SymbolTextTurnsGreekAndUmlautsStay) {
     EXPECT_EQ(calls[0].deviceBox.Width(), 10 * 7);
 }
 
+// A turned line covers the box it turns into: reading upwards from its origin, its
+// height to the right; reading downwards, its height to the left.
+TEST(GdiText, TurnedTextCoversTheBoxOfItsTurnedLine) {
+    TRecordingDC dc;
+    dc.SelectObject(TFont("Arial", -10, 0, 900, 900));
+    dc.TextOut(100, 200, "abcd"); // 20 along the line, 12 across
+    EXPECT_EQ(dc.Calls().back().deviceBox, TRect(100, 180, 112, 200));
+    dc.SelectObject(TFont("Arial", -10, 0, 2700, 2700));
+    dc.TextOut(100, 200, "abcd");
+    EXPECT_EQ(dc.Calls().back().deviceBox, TRect(88, 200, 100, 220));
+}
+
 struct CalcCase {
     const char* text;
     int32_t width;
