@@ -227,18 +227,20 @@ void AusweisBezugsflaeche(TText& t, TDC& dc) {
         const int32_t x = t.IndexMitReturn(dc, L + dc.GetTextExtent(vor).cx, y, basis, index, 0);
         zeile(x, y, nach);
     };
-    // The first line ends with "abgeleitete", as the form has it. Where its
-    // words would come within a line height of the frame (screen fonts run
-    // wider than their measure), they are set a point smaller until they fit.
+    // The first line ends with "abgeleitete", as the form has it, in Arial 14
+    // on paper. Where its words would come closer to the frame than a small
+    // clearance (screen fonts run wider than their measure), they are set a
+    // point smaller until they fit.
     constexpr std::string_view vor1 = "     Dem flächenbezogenen Wert ";
     constexpr std::string_view satz =
         "des Jahres-Heizwärmebedarfs liegt eine aus dem Gebäudevolumen abgeleitete";
     zeile(L, T + H, vor1);
     const int32_t x1 = t.IndexMitReturn(dc, L + dc.GetTextExtent(vor1).cx, T + H, "Q''", "H", 0);
+    constexpr int32_t abstand = 3; // page units before the frame
     int32_t groesse = 14;
     for (; groesse > 9; --groesse) {
         FontWahl probe(dc, Arial(groesse));
-        if (x1 + dc.GetTextExtent(satz).cx <= R - H) break;
+        if (x1 + dc.GetTextExtent(satz).cx <= R - abstand) break;
     }
     {
         FontWahl klein(dc, Arial(groesse));

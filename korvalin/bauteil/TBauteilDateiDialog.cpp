@@ -103,6 +103,9 @@ void BauteilVorgabenSetzen(TRBauteil& b, int gruppe) {
     b.Rse = vorgaben[g].rse;
     b.Merker3 = vorgaben[g].lage;
     if (g == 3) b.Klima.ThetaOberflaeche_V = 20.0; // °C: a roof in the sun
+    // Shown at once: its area range's and the list's U-value, the requirement of the kind.
+    if (b.Flaechenanteile.IsEmpty()) b.FlaechenanteilNeu();
+    b.KatalogBerechnen();
 }
 
 TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent)

@@ -59,5 +59,6 @@ private:
 // Command 4010: the open window comes to the top, else it opens.
 void BauteilDateiOeffnen(korpusMDIClient& client);
 
-// Defaults of a new catalogue entry of a component group (1..7).
+// Defaults of a new catalogue entry of a component group (1..7), with the results
+// they give.
 void BauteilVorgabenSetzen(TRBauteil& b, int gruppe);

@@ -3,6 +3,7 @@
 #include "hilfsmittel/ProfileValues.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilInfoDialog.h"
+#include "korvalin/bauteil/TBauteilTypDialog.h"
 #include "korvalin/bauteil/TBauteilWahlDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/datenblatt/TDatenWindow.h"
@@ -124,6 +125,42 @@ TEST_F(Bauteilbrowser, InsertRenumbersOpensTheEditorAndDeletingClosesIt) {
     TBauteilDatei wieder(verzeichnis);
     ASSERT_EQ(wieder.Oeffnen(2), 0);
     EXPECT_EQ(wieder.Liste().GetItemsInContainer(), 3u);
+}
+
+// A new entry shows its U-value and the requirement of its kind from the start:
+// in the list, in its editor and in the type dialog that opens with it, not
+// 0.000 and "--" (read as "no requirement") before anything was computed.
+TEST_F(Bauteilbrowser, ANewEntryShowsItsResultsAtOnce) {
+    std::filesystem::remove(verzeichnis / "bt_anw.dat");
+    ASSERT_EQ(Katalog().Oeffnen(2), 0);
+    auto& d = Bauteile();
+    klicken(d, TBauteilDateiDialog::IDC_ANWENDER);
+    gruppe(d, 1);
+    zeileWaehlen(d, -1);
+    services.Input().Answer(std::string("Wand neu"));
+    std::string anforderung, nachWahl;
+    services.Dialogs().Expect([&](TDialog& t) {
+        t.ShowWindow(SW_SHOW);
+        ProcessEvents();
+        anforderung = t.GetDlgItem(200)->GetWindowText();
+        // What the dialog computes itself once the kind is chosen again.
+        klick(t.GetDlgItem(TBauteilTypDialog::ArtIds[1]));
+        klick(t.GetDlgItem(TBauteilTypDialog::ArtIds[0]));
+        nachWahl = t.GetDlgItem(200)->GetWindowText();
+        t.CmCancel();
+    });
+    knopf(d, TBauteilDateiDialog::IDC_EINFUEGEN);
+    EXPECT_NE(anforderung, " -- ");
+    EXPECT_GT(std::atof(anforderung.c_str()), 0) << anforderung;
+    EXPECT_EQ(anforderung, nachWahl);
+    // No layer yet: 1 / (Rsi + Rse) = 1 / (0.13 + 0.04) W/(m²K).
+    ASSERT_EQ(namen(d), std::vector<std::string>{"Wand neu"});
+    EXPECT_EQ(*d.Liste()->GetCellText(0, 1), "5.882");
+    ASSERT_EQ(app->Client()->Ansichten.BauteilEditoren.size(), 1u);
+    auto* editor = dynamic_cast<TBauteilWindow*>(app->Client()->Ansichten.BauteilEditoren[0]);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Dialog()->GetDlgItem(224)->GetWindowText(), "5.882"); // mittlerer k-Wert
+    EXPECT_EQ(editor->Dialog()->GetDlgItem(24)->GetWindowText(), "5.882");  // k-Wert
 }
 
 TEST_F(Bauteilbrowser, RenameResortsAndAFailedWriteKeepsTheOldName) {

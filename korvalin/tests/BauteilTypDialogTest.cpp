@@ -71,12 +71,10 @@ TEST_F(BauteilTyp, KlimaFolgtArtUndUebergangMitDenWertenDesProjekts) {
     }
 }
 
-// A new catalogue component has no DIN limit yet (the model stores -1): the
-// dialog shows it as the sheets show a missing limit, and a number once the
-// kind and situation give one.
+// A floor whose neighbour DIN 4108-2 Table 1 does not list has no DIN limit
+// (the model stores -1): the dialog shows it as the sheets show a missing
+// limit, and a number once the kind and situation give one.
 TEST_F(BauteilTyp, EinFehlenderDINGrenzwertZeigtStrichWieDieBlaetter) {
-    TRBauteil t; // as the catalogue's "Neu" makes it
-    ASSERT_LT(t.k_wert_max_DIN(), 0);
     struct Fall {
         std::vector<int> klicks;
         const char* gezeigt; // nullptr: a limit in W/(m²K)
@@ -86,6 +84,11 @@ TEST_F(BauteilTyp, EinFehlenderDINGrenzwertZeigtStrichWieDieBlaetter) {
     };
     for (const Fall& f : faelle) {
         TRBauteil neu;
+        neu.Bauteilart = 4;
+        neu.Angrenzung = 8;
+        neu.FlaechenanteilNeu();
+        neu.KatalogBerechnen();
+        ASSERT_LT(neu.k_wert_max_DIN(), 0);
         std::string text;
         services.Dialogs().Expect([&](TDialog& d) {
             d.ShowWindow(SW_SHOW);

@@ -393,6 +393,11 @@ void TRBauteil::QuerschnitteBerechnen(int normaleInnentemperatur, int vollstaend
     if (vollstaendig) FeuchteBerechnen(0);
 }
 
+void TRBauteil::KatalogBerechnen() {
+    QuerschnitteBerechnen(1, 1);
+    WSchVO(0, 1, 0);
+}
+
 void TRBauteil::FeuchteBerechnen(int rechnen) {
     FeuchteErfuellt = 1;
     for (TEinfachBauteil& e : Flaechenanteile) {

@@ -90,6 +90,10 @@ public:
     // Every cross-section's U-value, with vollstaendig also its temperatures
     // and moisture proof; the moisture verdicts are collected into the type.
     void QuerschnitteBerechnen(int normaleInnentemperatur, int vollstaendig);
+    // Every result of a catalogue component, computed as its editor computes it
+    // before it saves it: a new building at normal interior temperatures, in the
+    // type's own climate.
+    void KatalogBerechnen();
 
     // Rsi and Rse (m²K/W) of the heat-transfer situations 0..9.
     static const double Uebergangswiderstaende[10][2];

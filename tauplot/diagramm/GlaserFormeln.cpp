@@ -6,13 +6,12 @@
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/DiagrammHilfen.h"
 #include "tauplot/diagramm/DiagrammZahl.h"
+#include "tauplot/diagramm/FormelStellen.h"
 #include "tauplot/diagramm/TBauteilGlaser.h"
 
 #include <algorithm>
 
 namespace {
-
-using DiagrammZahl::Festkomma;
 
 using DiagrammHilfen::Texthoehe;
 
@@ -22,13 +21,44 @@ const TSchicht& grenze(const TEinfachBauteil& e, int i) {
     return e.Aussenoberflaeche;
 }
 
-std::string druck(double p) {
-    return Festkomma(p, 4, 0);
+using FormelStellen::Angleichen;
+using Zahl = FormelStellen::Zahl;
+using Zeile = FormelStellen::Zeile;
+
+// The sheet's formats, widened by at most this many decimals where a line needs them.
+constexpr int kMehrStellen = 4;
+
+Zahl druck(double p) {
+    return Zahl(p, 0, kMehrStellen); // Pa
 }
 
-// A current density in kg/(m² h) as its thousandfold, followed by "*10^-3".
-std::string strom(double g) {
-    return Festkomma(g * 1000, 4, 3);
+Zahl dauer(double t) {
+    return Zahl(t, 0, kMehrStellen); // h
+}
+
+// A resistance 1/Δ in 10^6 m² h Pa/kg.
+Zahl widerstand(double z) {
+    return Zahl(z, 2, 2 + kMehrStellen);
+}
+
+// A current density in kg/(m² h) as its thousandfold, printed before "*10^-3".
+Zahl strom(double g) {
+    return Zahl(g * 1000, 3, 3 + kMehrStellen);
+}
+
+// A mass in kg/m², the proof's result: printed as it is.
+Zahl masse(double w) {
+    return Zahl(w, 3, 3);
+}
+
+// The fraction (oben - unten) / (z*10^6) of a current density, divided as a reader
+// divides it, in the unit of its print (10^-3).
+Zeile bruchZeile(Zahl& oben, Zahl& unten, Zahl& z, const Zahl& i) {
+    return {{&oben, &unten, &z},
+            [o = &oben, u = &unten, n = &z] {
+                return (o->Wert() - u->Wert()) / (n->Wert() * 1e6) * 1e3;
+            },
+            &i};
 }
 
 double quotient(double a, double b) {
@@ -100,23 +130,43 @@ int TBauteilGlaser::term(TDC& dc, int x, int y, const Term& t, bool draw) {
     return x;
 }
 
-TBauteilGlaser::Term TBauteilGlaser::zahlNenner(double z) {
-    return {{Festkomma(z, 4, 2) + "*10", "6", false, false}};
+TBauteilGlaser::Term TBauteilGlaser::zahlZaehler(const Zahl& oben, const Zahl& unten) {
+    return {{oben.Text(4) + " - " + unten.Text(4)}};
+}
+
+TBauteilGlaser::Term TBauteilGlaser::zahlNenner(const Zahl& z) {
+    return {{z.Text(4) + "*10", "6", false, false}};
 }
 
 int TBauteilGlaser::bruch(TDC& dc, int x, int yBar, const Term& zaehler, const Term& nenner,
-                          int extra) {
+                          int extra, bool draw) {
     dc.SelectObject(textFont(int(Textstil::Formel)));
     const int h = Texthoehe(dc);
     const int bz = term(dc, 0, 0, zaehler, false);
     const int bn = term(dc, 0, 0, nenner, false);
     const int breite = std::max(bz, bn) + extra;
+    if (!draw) return x + breite + 5;
     term(dc, x + (breite - bz) / 2, yBar - h - 1, zaehler, true);
     dc.SelectObject(TPen(TColor::Black));
     dc.MoveTo(x, yBar);
     dc.LineTo(x + breite, yBar);
     term(dc, x + (breite - bn) / 2, yBar + 2, nenner, true);
     return x + breite + 5;
+}
+
+void TBauteilGlaser::stromZeile(TDC& dc, const TRect& r, int x0, int bar, const char* index,
+                                const Term& zaehler, const Term& nenner, const Term& zahlen,
+                                const Term& zahlNenner, int extra) {
+    const int h = Texthoehe(dc);
+    const Term name{{"i", index}, {" = "}};
+    auto zeile = [&](int e, bool draw) {
+        int x = term(dc, x0, bar - h / 2, name, draw);
+        x = bruch(dc, x, bar, zaehler, nenner, e, draw);
+        x = term(dc, x, bar - h / 2, {{" = "}}, draw);
+        return bruch(dc, x, bar, zahlen, zahlNenner, e, draw);
+    };
+    if (extra > 0 && zeile(extra, false) > r.right - 5) extra = 0;
+    zeile(extra, true);
 }
 
 void TBauteilGlaser::FormelDiffusion(TDC& dc, TRect r, int period, int glaserCase) {
@@ -137,53 +187,70 @@ void TBauteilGlaser::formelWinter(TDC& dc, const TRect& r, int fall) {
     const int h = Texthoehe(dc);
     const int x0 = r.left + 20;
     const bool zwei = fall == 4 || fall == 5;
-    const double pi = grenze(e, 0).Dampfdruck[0];
-    const double pa = e.Aussenoberflaeche.Dampfdruck[0];
-    const double psw1 = grenze(e, t.Anfang[0]).Saettigungsdampfdruck[0];
-    const double psw2 = fall == 4   ? grenze(e, t.Anfang[1]).Saettigungsdampfdruck[0]
-                        : fall == 5 ? grenze(e, t.Ende[0]).Saettigungsdampfdruck[0]
-                                    : psw1;
-    const double zi = t.Z_innen[0];
-    const double za = fall == 4 ? t.Z_aussen[1] : t.Z_aussen[0];
-    const double ii = t.g_ein_T[0];
-    const double ia = fall == 4 ? t.g_aus_T[1] : t.g_aus_T[0];
-    const double iz = t.g_aus_T[0];
-    const double dauer = bauteil_->Klima.Tauperiode;
+    Zahl pi = druck(grenze(e, 0).Dampfdruck[0]);
+    Zahl pa = druck(e.Aussenoberflaeche.Dampfdruck[0]);
+    Zahl psw1 = druck(grenze(e, t.Anfang[0]).Saettigungsdampfdruck[0]);
+    Zahl psw2 = druck(fall == 4   ? grenze(e, t.Anfang[1]).Saettigungsdampfdruck[0]
+                      : fall == 5 ? grenze(e, t.Ende[0]).Saettigungsdampfdruck[0]
+                                  : grenze(e, t.Anfang[0]).Saettigungsdampfdruck[0]);
+    Zahl& pOben = zwei ? psw2 : psw1;
+    Zahl zi = widerstand(t.Z_innen[0]);
+    Zahl zz = widerstand(t.Z_zwischen);
+    Zahl za = widerstand(fall == 4 ? t.Z_aussen[1] : t.Z_aussen[0]);
+    Zahl ii = strom(t.g_ein_T[0]);
+    Zahl ia = strom(fall == 4 ? t.g_aus_T[1] : t.g_aus_T[0]);
+    Zahl iz = strom(t.g_aus_T[0]);
+    Zahl tT = dauer(bauteil_->Klima.Tauperiode);
+    Zahl w1 = masse(fall == 4 ? t.W_T_Stelle[0] : e.Diffusion.Tauwassermenge);
+    Zahl w2 = masse(t.W_T_Stelle[1]);
+
+    // The masses first: they fix the decimals of the current densities that
+    // the fractions must then give.
+    auto differenz = [&tT](Zahl& innen, Zahl& aussen, const Zahl& w) {
+        return Zeile{{&tT, &innen, &aussen},
+                     [t = &tT, gi = &innen, ga = &aussen] {
+                         return t->Wert() * (gi->Wert() - ga->Wert()) * 1e-3;
+                     },
+                     &w};
+    };
+    if (fall == 4)
+        Angleichen({differenz(ii, iz, w1), differenz(iz, ia, w2)});
+    else
+        Angleichen({differenz(ii, ia, w1)});
+    std::vector<Zeile> brueche{bruchZeile(pi, psw1, zi, ii), bruchZeile(pOben, pa, za, ia)};
+    if (fall == 4) brueche.push_back(bruchZeile(psw1, psw2, zz, iz));
+    Angleichen(brueche);
 
     auto symNenner = [](const char* index) {
         return Term{{"1/", "", false, true}, {"D", index, true, true}};
     };
     int bar = r.top + 2 * h;
-    auto zeile = [&](const char* index, const char* oben, const char* unten, double pOben,
-                     double pUnten, const char* nennerIndex, double z) {
-        int x = term(dc, x0, bar - h / 2, {{"i", index}, {" = "}}, true);
-        x = bruch(dc, x, bar, {{"p", oben}, {"- p", unten}}, symNenner(nennerIndex), 0);
-        x = term(dc, x, bar - h / 2, {{" = "}}, true);
-        bruch(dc, x, bar, {{druck(pOben) + " - " + druck(pUnten)}}, zahlNenner(z), 0);
+    auto zeile = [&](const char* index, const char* oben, const char* unten, const Zahl& zOben,
+                     const Zahl& zUnten, const char* nennerIndex, const Zahl& z) {
+        stromZeile(dc, r, x0, bar, index, {{"p", oben}, {"- p", unten}}, symNenner(nennerIndex),
+                   zahlZaehler(zOben, zUnten), zahlNenner(z), 0);
         bar += 3 * h;
     };
     zeile("i", "i", zwei ? "sw1" : "sw", pi, psw1, "i", zi);
-    if (fall == 4) zeile("z", "sw1", "sw2", psw1, psw2, "z", t.Z_zwischen);
-    zeile("a", zwei ? "sw2" : "sw", "a", psw2, pa, "a", za);
+    if (fall == 4) zeile("z", "sw1", "sw2", psw1, psw2, "z", zz);
+    zeile("a", zwei ? "sw2" : "sw", "a", pOben, pa, "a", za);
 
     int y = bar - h / 2; // 3 h below the last bar
-    auto masse = [&](const char* index, const char* innen, double gInnen, const char* aussen,
-                     double gAussen, double w) {
+    auto masseZeile = [&](const char* index, const char* innen, const Zahl& gInnen,
+                          const char* aussen, const Zahl& gAussen, const Zahl& w) {
         term(dc, x0, y,
              {{"W", index}, {" = "}, {"t", "T"}, {"* ( i", innen}, {"- i", aussen}, {")"}, {" ="}},
              true);
         y += 2 * h;
         y = zahlenZeile(
             dc, r, x0, y,
-            {{Festkomma(dauer, 3, 0) + " * ( " + strom(gInnen) + " - " + strom(gAussen) + " ) *10",
-              "-3", false, false},
-             {" = " + Festkomma(w, 4, 3) + " kg/m²"}});
+            masseZahlen({tT.Text(3) + " * ( " + gInnen.Text(4), "- " + gAussen.Text(4) + " )"}, w));
     };
     if (fall == 4) {
-        masse("T1", "i", ii, "z", iz, t.W_T_Stelle[0]);
-        masse("T2", "z", iz, "a", ia, t.W_T_Stelle[1]);
+        masseZeile("T1", "i", ii, "z", iz, w1);
+        masseZeile("T2", "z", iz, "a", ia, w2);
     } else {
-        masse("T", "i", ii, "a", ia, e.Diffusion.Tauwassermenge);
+        masseZeile("T", "i", ii, "a", ia, w1);
     }
 }
 
@@ -192,13 +259,13 @@ void TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
     const TTaupunkt& t = e.Taupunkt;
     const int h = Texthoehe(dc);
     const int x0 = r.left + 20;
-    const double pi = grenze(e, 0).Dampfdruck[1];
-    const double pa = e.Aussenoberflaeche.Dampfdruck[1];
-    const double psw1 = t.p_s_V[0];
-    const double psw2 = fall == 4 ? t.p_s_V[1] : psw1;
     const double zz = std::max(0.0, 1.5 * e.sd_Summe - t.Z_innen[0] - t.Z_aussen[0]);
-    double zi = t.Z_innen[0];
-    double za = fall == 4 ? t.Z_aussen[1] : t.Z_aussen[0];
+    const double wertPsw1 = t.p_s_V[0];
+    const double wertPsw2 = fall == 4 ? t.p_s_V[1] : wertPsw1;
+    const double wertPi = grenze(e, 0).Dampfdruck[1];
+    const double wertPa = e.Aussenoberflaeche.Dampfdruck[1];
+    double wertZi = t.Z_innen[0];
+    double wertZa = fall == 4 ? t.Z_aussen[1] : t.Z_aussen[0];
     Term nennerI{{"1/", "", false, true}, {"D", "i", true, true}};
     Term nennerA{{"1/", "", false, true}, {"D", "a", true, true}};
     if (fall == 5) {
@@ -209,66 +276,97 @@ void TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
                    {"D", "z", true, true},
                    {" + 1/"},
                    {"D", "a", true, true}};
-        zi += 0.5 * zz;
-        za += 0.5 * zz;
+        wertZi += 0.5 * zz;
+        wertZa += 0.5 * zz;
     }
-    const double ii = quotient(psw1 - pi, zi * 1e6);
-    const double ia = quotient(psw2 - pa, za * 1e6);
     const int code = fall == 4 ? t.ZuerstTrocken : 0;
+    Zahl pi = druck(wertPi), pa = druck(wertPa), psw1 = druck(wertPsw1), psw2 = druck(wertPsw2);
+    Zahl& pswA = fall == 4 ? psw2 : psw1;
+    Zahl zi = widerstand(wertZi), za = widerstand(wertZa);
+    Zahl ii = strom(quotient(wertPsw1 - wertPi, wertZi * 1e6));
+    Zahl ia = strom(quotient(wertPsw2 - wertPa, wertZa * 1e6));
+    // The second evaporation: the site still wet also dries towards the side
+    // whose site is dry (code 1 inwards, code 2 outwards).
+    const bool zus = code == 1 || code == 2;
+    Zahl zzus = widerstand(code == 1 ? t.Z_innen[1] : t.Z_aussen[0]);
+    Zahl izus = strom(code == 1   ? quotient(wertPsw2 - wertPi, t.Z_innen[1] * 1e6)
+                      : code == 2 ? quotient(wertPsw1 - wertPa, t.Z_aussen[0] * 1e6)
+                                  : 0);
+    Zahl& pswZus = code == 1 ? psw2 : psw1;
+    Zahl& pZus = code == 1 ? pi : pa;
+    Zahl ti = dauer(fall == 4 ? t.DauerInnen[0] : bauteil_->Klima.Verdunstungsperiode);
+    Zahl ta = dauer(t.DauerAussen[1]);
+    Zahl tzus = dauer(code == 1 ? t.DauerInnen[1] : t.DauerAussen[0]);
+    Zahl wv = masse(e.Diffusion.Verdunstungsmenge);
+
+    if (fall == 4) {
+        std::vector<Zahl*> zahlen{&ti, &ii, &ta, &ia};
+        if (zus) zahlen.insert(zahlen.end(), {&tzus, &izus});
+        Angleichen({Zeile{zahlen,
+                          [&] {
+                              double s = ti.Wert() * ii.Wert() + ta.Wert() * ia.Wert();
+                              if (zus) s += tzus.Wert() * izus.Wert();
+                              return s * 1e-3;
+                          },
+                          &wv}});
+    } else {
+        Angleichen({Zeile{
+            {&ti, &ii, &ia}, [&] { return ti.Wert() * (ii.Wert() + ia.Wert()) * 1e-3; }, &wv}});
+    }
+    std::vector<Zeile> brueche{bruchZeile(psw1, pi, zi, ii), bruchZeile(pswA, pa, za, ia)};
+    if (zus) brueche.push_back(bruchZeile(pswZus, pZus, zzus, izus));
+    Angleichen(brueche);
 
     int bar = r.top + 2 * h;
-    auto zeile = [&](const char* index, const char* ende, double pSw, double pEnde,
-                     const Term& nenner, double z) {
-        int x = term(dc, x0, bar - h / 2, {{"i", index}, {" = "}}, true);
-        x = bruch(dc, x, bar, {{"p", "sw"}, {"- p", ende}}, nenner, 20);
-        x = term(dc, x, bar - h / 2, {{" = "}}, true);
-        bruch(dc, x, bar, {{druck(pSw) + " - " + druck(pEnde)}}, zahlNenner(z), 20);
+    auto zeile = [&](const char* index, const char* ende, const Zahl& pSw, const Zahl& pEnde,
+                     const Term& nenner, const Zahl& z) {
+        stromZeile(dc, r, x0, bar, index, {{"p", "sw"}, {"- p", ende}}, nenner,
+                   zahlZaehler(pSw, pEnde), zahlNenner(z), 20);
         bar += 3 * h;
     };
     zeile("i", "i", psw1, pi, nennerI, zi);
-    zeile("a", "a", psw2, pa, nennerA, za);
-    double izus = 0, tzus = 0;
-    if (code == 1) {
-        izus = quotient(psw2 - pi, t.Z_innen[1] * 1e6);
-        tzus = t.DauerInnen[1];
-        zeile("zus", "i", psw2, pi, {{"1/", "", false, true}, {"D", "i", true, true}},
-              t.Z_innen[1]);
-    } else if (code == 2) {
-        izus = quotient(psw1 - pa, t.Z_aussen[0] * 1e6);
-        tzus = t.DauerAussen[0];
-        zeile("zus", "a", psw1, pa, {{"1/", "", false, true}, {"D", "a", true, true}},
-              t.Z_aussen[0]);
-    }
+    zeile("a", "a", pswA, pa, nennerA, za);
+    if (code == 1)
+        zeile("zus", "i", pswZus, pZus, {{"1/", "", false, true}, {"D", "i", true, true}}, zzus);
+    else if (code == 2)
+        zeile("zus", "a", pswZus, pZus, {{"1/", "", false, true}, {"D", "a", true, true}}, zzus);
 
     int y = bar - h / 2;
-    const double wv = e.Diffusion.Verdunstungsmenge;
-    const Term exp3{{" *10", "-3", false, false}, {" = " + Festkomma(wv, 4, 3) + " kg/m²"}};
     if (fall == 4) {
         Term symbol{{"W", "V"}, {" ="}, {"t", "i"}, {"* i", "i"}, {"+ t", "a"}, {"* i", "a"}};
-        std::string zahlen = "(" + Festkomma(t.DauerInnen[0], 3, 0) + " * " + strom(ii) + " + " +
-                             Festkomma(t.DauerAussen[1], 3, 0) + " * " + strom(ia);
-        if (code == 1 || code == 2) {
+        std::vector<std::string> summanden{" = (" + ti.Text(3) + " * " + ii.Text(4),
+                                           "+ " + ta.Text(3) + " * " + ia.Text(4)};
+        if (zus) {
             symbol.push_back({"+ t", "zus"});
             symbol.push_back({"* i", "zus"});
-            zahlen += " + " + Festkomma(tzus, 3, 0) + " * " + strom(izus);
+            summanden.push_back("+ " + tzus.Text(3) + " * " + izus.Text(4));
         }
+        summanden.back() += ")";
         term(dc, x0, y, symbol, true);
         y += 2 * h;
-        Term z{{" = " + zahlen + ")"}};
-        z.insert(z.end(), exp3.begin(), exp3.end());
-        zahlenZeile(dc, r, x0, y, z);
+        zahlenZeile(dc, r, x0, y, masseZahlen(summanden, wv));
     } else {
         term(dc, x0, y, {{"W", "V"}, {" ="}, {"t", "V"}, {"* ( i", "i"}, {"+ i", "a"}, {")"}},
              true);
         y += 2 * h;
-        Term z{{" = " + Festkomma(bauteil_->Klima.Verdunstungsperiode, 3, 0) + " * ( " + strom(ii) +
-                " + " + strom(ia) + " )"}};
-        z.insert(z.end(), exp3.begin(), exp3.end());
-        zahlenZeile(dc, r, x0, y, z);
+        zahlenZeile(
+            dc, r, x0, y,
+            masseZahlen({" = " + ti.Text(3) + " * ( " + ii.Text(4), "+ " + ia.Text(4) + " )"}, wv));
     }
 }
 
-int TBauteilGlaser::zahlenZeile(TDC& dc, const TRect& r, int x0, int y, Term t) {
+TBauteilGlaser::Term TBauteilGlaser::masseZahlen(std::vector<std::string> summanden,
+                                                 const Zahl& w) {
+    Term t;
+    for (std::string& s : summanden) t.push_back({std::move(s)});
+    t.back().basis += " *10";
+    t.back().index = "-3";
+    t.back().tief = false;
+    t.push_back({" = " + w.Text(4) + " kg/m²"});
+    return t;
+}
+
+int TBauteilGlaser::zahlenZeile(TDC& dc, const TRect& r, int x0, int y, const Term& t) {
     dc.SelectObject(textFont(int(Textstil::Formel)));
     const int h = Texthoehe(dc);
     const int rechts = r.right - 5;
@@ -277,14 +375,16 @@ int TBauteilGlaser::zahlenZeile(TDC& dc, const TRect& r, int x0, int y, Term t) 
         term(dc, x0 + 40, y, t, true);
         return y + 2 * h;
     }
-    if (x0 + breite <= rechts || t.size() < 2) {
-        term(dc, x0, y, t, true);
-        return y + 2 * h;
+    // From the symbols' edge; where even that is too wide, a piece that would reach
+    // past the edge starts a new line, indented, the result at the right.
+    int x = x0;
+    for (size_t k = 0; k < t.size(); ++k) {
+        const int b = term(dc, 0, 0, {t[k]}, false);
+        if (x > x0 && x + b > rechts) {
+            y += 2 * h;
+            x = k + 1 == t.size() ? std::max(x0, rechts - b) : x0 + 40;
+        }
+        x = term(dc, x, y, {t[k]}, true);
     }
-    const Term ergebnis{t.back()};
-    t.pop_back();
-    term(dc, x0, y, t, true);
-    y += 2 * h;
-    term(dc, std::max(x0, rechts - term(dc, 0, 0, ergebnis, false)), y, ergebnis, true);
     return y + 2 * h;
 }

@@ -22,6 +22,9 @@ class TDC;
 class TEinfachBauteil;
 class TRBauteil;
 class TUnterlegungsGroessen;
+namespace FormelStellen {
+class Zahl;
+}
 
 class TBauteilGlaser {
 public:
@@ -107,15 +110,25 @@ private:
     int term(TDC& dc, int x, int y, const Term& t, bool draw);
     // A fraction whose bar lies at yBar: the numerator above, the bar as
     // wide as the wider part plus extra, the denominator centred under it.
-    // Returns the x after the fraction.
-    int bruch(TDC& dc, int x, int yBar, const Term& zaehler, const Term& nenner, int extra);
-    // The value of a denominator 1/Δ: the resistance itself, in 10^6 m² h Pa/kg, so that
-    // the numbers divide to the current density they stand for.
-    static Term zahlNenner(double z);
+    // Returns the x after the fraction. Measures only without draw.
+    int bruch(TDC& dc, int x, int yBar, const Term& zaehler, const Term& nenner, int extra,
+              bool draw = true);
+    // The row of a current density i with the index in the half r: its fraction, " = " and
+    // the fraction with the numbers. The bars' extra length is given up where the row
+    // would reach past the half's edge.
+    void stromZeile(TDC& dc, const TRect& r, int x0, int bar, const char* index,
+                    const Term& zaehler, const Term& nenner, const Term& zahlen,
+                    const Term& zahlNenner, int extra);
+    // The numbers of a current density's fraction: the pressures, and under them the
+    // resistance 1/Δ itself, in 10^6 m² h Pa/kg, so that they divide to the current density.
+    static Term zahlZaehler(const FormelStellen::Zahl& oben, const FormelStellen::Zahl& unten);
+    static Term zahlNenner(const FormelStellen::Zahl& z);
+    // The numbers of a mass line: the summands, "*10^-3" after the last, and " = " the mass.
+    static Term masseZahlen(std::vector<std::string> summanden, const FormelStellen::Zahl& w);
     // The line of numbers under its symbols in the half r of the formula box: indented
-    // where it fits, from the symbols' edge where only that fits, else with its
-    // result on a line of its own at the right. Returns the y of the next line.
-    int zahlenZeile(TDC& dc, const TRect& r, int x0, int y, Term t);
+    // where it fits, from the symbols' edge where only that fits, else broken between its
+    // pieces, the result at the right. Returns the y of the next line.
+    int zahlenZeile(TDC& dc, const TRect& r, int x0, int y, const Term& t);
 
     TBtGrafikGroessen* grafik_;
     TBtTextGroessen* text_;

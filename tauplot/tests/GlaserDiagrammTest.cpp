@@ -129,9 +129,9 @@ TEST(GlaserDiagramm, TheHandWorkedWallShowsTheModelsNumbers) {
     Gezeichnet g(s);
     Zeichnen(g, s, *t);
     for (const char* text :
-         {" = 0.738 kg/m²", " = 0.962 kg/m²", "1169 -  280", " 280 -  208", "1.63*10", "2.25*10",
-          " Projekt: Musterhaus", " Bauteil: Außenwand,      Bereich: 1",
-          "1440 * ( 0.545 - 0.032 ) *10", "  Tauwasserausfall in einem Taupunkt"})
+         {" = 0.738 kg/m²", " = 0.962 kg/m²", "1169.1 -  280", " 280 -  208", "1.632*10", "2.25*10",
+          " Projekt: Musterhaus", " Bauteil: Außenwand,      Bereich: 1", "1440 * ( 0.5448",
+          "- 0.032 ) *10", "  Tauwasserausfall in einem Taupunkt"})
         EXPECT_TRUE(TextMit(g.dc, text)) << text;
     // Total s_d 2.588 m: 12 divisions of 0.2 m, every third labelled.
     EXPECT_EQ(g.glaser.SdSkala().Anzahl, 12);

@@ -244,14 +244,11 @@ std::vector<TRBauteil> bauteileSchreiben(const fs::path& src, const fs::path& au
         t->Schluessel.Untergruppe = 0;
         t->Schluessel.Position = u16(z, "position");
         schichtenSetzen(*t, z.at("schichten"), din);
-        // Computed as the component editor computes a catalogue component
-        // before it saves it: a new building at normal temperatures, in the
-        // DIN climate of its situation, so that its data sheets show results.
+        // In the DIN climate of its situation, so that its data sheets show results.
         TKlima din4108;
         din4108.StandardDefinition();
         t->KlimaUebernehmen(din4108, 20);
-        t->QuerschnitteBerechnen(1, 1);
-        t->WSchVO(0, 1, 0);
+        t->KatalogBerechnen();
         bauteile.push_back(*t);
         eintraege.push_back(std::move(t));
     }
