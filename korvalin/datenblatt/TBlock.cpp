@@ -23,6 +23,7 @@ TBlock& TBlock::operator=(const TBlock& other) {
     InnenBreite = other.InnenBreite;
     InnenHoehe = other.InnenHoehe;
     Reserviert = other.Reserviert;
+    Rahmenhoehe = other.Rahmenhoehe;
     Bauteil = other.Bauteil;
     Fenster = other.Fenster;
     Variante = other.Variante;

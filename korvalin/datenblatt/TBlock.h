@@ -35,6 +35,7 @@ public:
     int InnenLinks = 0, InnenOben = 0, InnenRechts = 0, InnenUnten = 0;
     int InnenBreite = 0, InnenHoehe = 0;
     int Reserviert = 0;
+    int Rahmenhoehe = 0; // the body height a scaled diagram was laid out for
     TRBauteil* Bauteil = nullptr;
     TRFenster* Fenster = nullptr;
     TEinfachBauteil* Variante = nullptr;

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,6 +93,11 @@ public:
     // Every block is laid out for this body, not for the margins alone.
     int UntenAufSeite() const;
     int HoeheAufNeuerSeite(const TBlock& block) const;
+    // A diagram drawn for a body height: the full body under logo and header, or,
+    // where that would not fit under what stands above it (its sheet's title), the
+    // room left there down to half that body, so the title keeps its block. The
+    // paint pass draws it at the height the layout pass chose.
+    void SkaliertZeichnen(const std::function<void(int)>& zeichnen);
     void NeueSeite();
     void EingabefeldBlock(TDC& dc, int pass, int satznummer, int variantennummer);
     // The selection handles of a user block, on screen in page-edit mode.
@@ -328,6 +334,9 @@ public:
     static void AchsenTeilung(double laenge, int& striche, double& schritt);
     void GlaserVergleich(TDC& dc, TRBauteil* a, TEinfachBauteil* ebA, TRBauteil* b,
                          TEinfachBauteil* ebB);
+    // The comparison drawn for a body of height H.
+    void GlaserVergleichZeichnen(TDC& dc, TRBauteil* a, TEinfachBauteil* ebA, TRBauteil* b,
+                                 TEinfachBauteil* ebB, int H);
     // Both return the bottom of the boundary-condition boxes.
     int GlaserVergleichSeiten(TDC& dc, TRect& r, TRBauteil* a, TEinfachBauteil* ebA, TRBauteil* b,
                               TEinfachBauteil* ebB);

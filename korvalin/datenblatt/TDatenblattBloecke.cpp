@@ -139,6 +139,30 @@ int TDatenblattBasis::HoeheAufNeuerSeite(const TBlock& block) const {
     return UntenAufSeite() - ObenAufNeuerSeite(block);
 }
 
+void TDatenblattBasis::SkaliertZeichnen(const std::function<void(int)>& zeichnen) {
+    const auto mit = [&](int hoehe) {
+        Block.Unten = Block.InnenUnten = Block.Oben;
+        zeichnen(hoehe);
+        return Block.Hoehe;
+    };
+    if (Durchgang != 0 && Block.Rahmenhoehe > 0) {
+        mit(Block.Rahmenhoehe);
+        return;
+    }
+    const int voll = HoeheAufNeuerSeite(Block), halb = voll / 2, raum = RaumAufSeite();
+    int hoehe = voll;
+    const int gross = mit(voll);
+    if (gross > raum && voll > halb) {
+        // The block grows with the height it is given, its texts staying as they are.
+        const int klein = mit(halb);
+        const double je = double(gross - klein) / (voll - halb);
+        const int passend = je > 0 ? halb + int((raum - klein) / je) - 1 : 0;
+        hoehe = passend >= halb && mit(passend) <= raum ? passend : voll;
+        mit(hoehe);
+    }
+    Block.Rahmenhoehe = hoehe;
+}
+
 // 20 is the least gap under the previous block.
 int TDatenblattBasis::RaumAufSeite() const {
     return UntenAufSeite() - (Vorgaenger.Unten + 20);

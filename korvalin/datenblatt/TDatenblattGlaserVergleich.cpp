@@ -136,7 +136,8 @@ void TDatenblattBasis::GlaserDiagrammZeichnen(TDC& dc, int schichten, TRBauteil*
         dc.DrawText(std::to_string(j * gross), box, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     }
     {
-        TRect box(d.left - cx5 - 25, d.top, int(d.left - X), d.top + cy);
+        // Over the top number's half line, clear of the frame.
+        TRect box(d.left - cx5 - 25, d.top - cy - cy / 2 - 2, int(d.left - X), d.top - cy / 2 - 2);
         dc.DrawText("[Pa]", box, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
     dc.MoveTo(d.left, d.top);
@@ -221,8 +222,9 @@ int TDatenblattBasis::GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfach
     int cy = dc.GetTextExtent(" String ").cy;
     // Under the diagram: its axis and the layer list, one line each.
     const int liste = 10 + ((eb ? eb->AnzahlSchichten() : 0) + 2) * cy;
-    const TRect D(int(r.left + 0.2 * w), int(r.top + 0.2 * h), int(r.right - 0.2 * w),
-                  r.bottom - std::max(int(0.2 * h), liste));
+    // "innen" and "außen" stand three lines over the diagram, under the heading band.
+    const TRect D(int(r.left + 0.2 * w), std::max(int(r.top + 0.2 * h), y1 + 4 * cy),
+                  int(r.right - 0.2 * w), r.bottom - std::max(int(0.2 * h), liste));
     dc.Rectangle(D);
     dc.SetTextColor(TColor::Black);
     dc.TextOut(D.left - 40, D.top - 3 * cy, " innen ");
@@ -355,14 +357,16 @@ int TDatenblattBasis::GlaserVergleichSeiten(TDC& dc, TRect& r, TRBauteil* a, TEi
 
 void TDatenblattBasis::GlaserVergleich(TDC& dc, TRBauteil* a, TEinfachBauteil* ebA, TRBauteil* b,
                                        TEinfachBauteil* ebB) {
+    SkaliertZeichnen([&](int H) { GlaserVergleichZeichnen(dc, a, ebA, b, ebB, H); });
+}
+
+void TDatenblattBasis::GlaserVergleichZeichnen(TDC& dc, TRBauteil* a, TEinfachBauteil* ebA,
+                                               TRBauteil* b, TEinfachBauteil* ebB, int H) {
     const TFont altFont = dc.SelectObject(Texte().Font(Textstil::TabellenKopf));
     const int altModus = dc.SetBkMode(TRANSPARENT);
     const int maxSchichten =
         std::max(ebA ? ebA->AnzahlSchichten() : 0, ebB ? ebB->AnzahlSchichten() : 0);
     const int W = Block.Rechts - Block.Links;
-    // Sized for the body the blocks may fill, under the logo band and the header, so the
-    // comparison stays on the page of its title where the margins leave room for it.
-    const int H = HoeheAufNeuerSeite(Block);
     const int cy = dc.GetTextExtent("Tg").cy;
     const int oben = int(Block.Oben + 0.02 * H);
     TRect r(Block.Links, oben, int(Block.Links + 0.5 * W), int(oben + 0.5 * H + maxSchichten * cy));

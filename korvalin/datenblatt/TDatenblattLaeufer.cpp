@@ -64,7 +64,7 @@ bool istUeberschrift(TDatenblattAufbau::Inhalt inhalt) {
     for (const TDatenblattAufbau::Inhalt u :
          {&B::ProjektKopfTabelle, &B::VergleichTitel, &B::GlaserVergleichTitel, &B::EnergieTitel,
           &B::HeindlTitel, &B::MassenTitel, &B::BauteilverfahrenTitelKleineWohngebaeude,
-          &B::BauteilverfahrenTitelBestand})
+          &B::BauteilverfahrenTitelBestand, &B::ZusatzanforderungenUeberschrift})
         if (inhalt == u) return true;
     return false;
 }

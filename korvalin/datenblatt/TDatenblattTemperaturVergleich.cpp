@@ -88,12 +88,13 @@ void TDatenblattBasis::TemperaturVerlaufZeichnen(TDC& dc, int fall, int m, TRBau
     const int u = W / 100, v = H / 100;
 
     std::vector<double> dicke(size_t(m), 0.0), temp(size_t(m) + 1, 0.0);
-    double D = 0;
+    double D = 0, innenWinter = 0;
     for (int i = 0; i < m; ++i) {
         const TSchicht& s = eb->Schichten[size_t(i)];
         const size_t k = s.Nummer >= 0 && s.Nummer < m ? size_t(s.Nummer) : size_t(i);
         dicke[k] = s.Schichtdicke;
         temp[k] = s.ThetaVerlauf[size_t(fall)];
+        if (k == 0) innenWinter = s.ThetaVerlauf[0];
         D += s.Schichtdicke;
         const int y = plot.bottom + v + (i + 2) * cy;
         char dickeText[64];
@@ -154,7 +155,11 @@ void TDatenblattBasis::TemperaturVerlaufZeichnen(TDC& dc, int fall, int m, TRBau
     dc.SetTextColor(TColor::Black);
     dc.SelectObject(rahmenPen);
 
-    // Temperature axis.
+    // Temperature axis. The winter surface temperature stands left of the plot;
+    // a number of the axis in its place gives way to it.
+    const std::string winter = plain(" %2.1lf ", innenWinter);
+    const TRect winterBox(plot.left - dc.GetTextExtent(winter).cx, y(innenWinter), plot.left,
+                          y(innenWinter) + cy);
     const int strich = 2 * u;
     const int n = (oben - unten) / 10;
     for (int k = 0; k <= n; ++k) {
@@ -168,7 +173,11 @@ void TDatenblattBasis::TemperaturVerlaufZeichnen(TDC& dc, int fall, int m, TRBau
         const int rechts = plot.left - 5 * strich;
         TRect box(rechts - dc.GetTextExtent(text).cx - (wert < 0 ? 8 : 4) * strich, yk - cy / 2 - v,
                   rechts, yk + cy / 2 + v);
-        dc.DrawText(text, box, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+        const int breite = dc.GetTextExtent(text).cx;
+        const TRect zahl(box.right - breite, yk - cy / 2, box.right, yk + cy / 2);
+        const bool frei = zahl.right <= winterBox.left || winterBox.right <= zahl.left ||
+                          zahl.bottom <= winterBox.top || winterBox.bottom <= zahl.top;
+        if (frei) dc.DrawText(text, box, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
         if (wert == 0.0) {
             dc.SelectObject(TPen(TColor::Black, 1, PS_DOT));
             dc.MoveTo(plot.left - 20, yk);
@@ -218,6 +227,10 @@ void TDatenblattBasis::TemperaturVergleichHaelften(TDC& dc, TRect& rahmen, TRBau
     const int band = int(0.05 * int(0.8 * Bildschirmhoehe));
     const int mA = ebA ? ebA->AnzahlSchichten() : 0;
     const int mB = ebB ? ebB->AnzahlSchichten() : 0;
+    // The layer list under the plot and the labels over it step by the table font's lines.
+    const TFont vorher = dc.SelectObject(Texte().Font(Textstil::Tabelle));
+    const int cyTabelle = dc.GetTextExtent("Tg").cy;
+    dc.SelectObject(vorher);
     int cy = 0;
     const auto haelfte = [&](TRect& r, TRBauteil* bt, TEinfachBauteil* eb, bool name) {
         const int kopf = r.top + band;
@@ -229,7 +242,9 @@ void TDatenblattBasis::TemperaturVergleichHaelften(TDC& dc, TRect& rahmen, TRBau
         dc.LineTo(r.right, kopf);
         dc.MoveTo(mitte, r.top);
         dc.LineTo(mitte, kopf);
-        const TRect plot(int(r.left + 0.2 * r.Width()), int(r.top + 0.2 * rahmen.Height()),
+        // "innen" and "außen" stand three lines over the plot, under the heading band.
+        const TRect plot(int(r.left + 0.2 * r.Width()),
+                         std::max(int(r.top + 0.2 * rahmen.Height()), kopf + 4 * cyTabelle),
                          int(r.right - 0.2 * r.Width()),
                          int(rahmen.bottom - 0.2 * rahmen.Height()));
         dc.SetTextColor(TColor::Black);
@@ -244,10 +259,7 @@ void TDatenblattBasis::TemperaturVergleichHaelften(TDC& dc, TRect& rahmen, TRBau
         const bool mehrere = bt && bt->Flaechenanteile.GetItemsInContainer() > 1;
         dc.DrawText(mehrere && eb ? " " + eb->Bereichstitel() : std::string(" "), bereichBox,
                     DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
-        cy = dc.GetTextExtent("Tg").cy;
-        // The layer list under the plot steps by the table font's lines.
-        dc.SelectObject(Texte().Font(Textstil::Tabelle));
-        cy = std::max(cy, int(dc.GetTextExtent("Tg").cy));
+        cy = std::max(int(dc.GetTextExtent("Tg").cy), cyTabelle);
         dc.SelectObject(altFont);
         return plot;
     };

@@ -63,14 +63,17 @@ inline void SchriftenAmEnde(bool groesste) {
 }
 
 // Margins in page units (1 cm is 42.4 of them) and the height in pixels of the
-// office's logo, printed on every page with header and footer.
+// office's logo, printed on every page with header and footer; the text styles at
+// the largest sizes where asked.
 struct Raender {
     int oben, unten, links, rechts, logo;
+    bool groessteSchrift = false;
 };
 
 // The margins with header, footer, the logo and the address, into global.ini.
 inline void RaenderMitLogo(const Raender& r) {
     std::filesystem::create_directories(GlobalIni().parent_path());
+    if (r.groessteSchrift) SchriftenAmEnde(true);
     const auto logo = CurrentDirectories().config / "logo.png";
     TImageDC bild(240, r.logo);
     bild.FillRect(TRect(0, 0, 240, r.logo), TBrush(TColor(0, 90, 160)));

@@ -352,12 +352,54 @@ std::vector<std::string> AusserhalbDesKoerpers(const std::vector<TDrawCall>& cal
     return befund;
 }
 
+bool EnthaeltText(const TDrawCall& c, const char* text) {
+    return (c.kind == TDrawKind::TextRun || c.kind == TDrawKind::TextOut) &&
+           c.text.find(text) != std::string::npos;
+}
+
+// A comparison sheet's title goes with the comparison it heads.
+std::vector<std::string> TitelAllein(const std::vector<TDrawCall>& calls, const TDeviceCaps&) {
+    bool titel = false, inhalt = false;
+    for (const TDrawCall& c : calls) {
+        titel =
+            titel || EnthaeltText(c, "Vergleich Glaser") || EnthaeltText(c, "Vergleich Temperatur");
+        inhalt = inhalt || EnthaeltText(c, "Randbedingungen") || EnthaeltText(c, "Winter");
+    }
+    return titel && !inhalt ? std::vector<std::string>{"der Titel allein"}
+                            : std::vector<std::string>{};
+}
+
+// The heading of the proof's further requirements stands over the first of them: some
+// text of its own follows it on its page, not only what every page repeats.
+std::vector<std::string> UeberschriftAmSeitenende(const std::vector<TDrawCall>& calls,
+                                                  const TDeviceCaps&) {
+    const std::string ueberschrift =
+        "Das Projekt muß folgende Zusatzanforderungen gemäß der Wärmeschutzverordnung erfüllen:";
+    const auto teil = [&](const std::string& text) {
+        const size_t a = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+        return a != std::string::npos &&
+               ueberschrift.find(text.substr(a, e - a + 1)) != std::string::npos;
+    };
+    const auto kopf = std::find_if(calls.begin(), calls.end(), [](const TDrawCall& c) {
+        return EnthaeltText(c, "Zusatzanforderungen");
+    });
+    if (kopf == calls.end()) return {};
+    for (auto c = kopf + 1; c != calls.end(); ++c)
+        if ((c->kind == TDrawKind::TextRun || c->kind == TDrawKind::TextOut) &&
+            c->text.size() > 20 && !teil(c->text) &&
+            std::none_of(calls.begin(), kopf,
+                         [&](const TDrawCall& d) { return d.text == c->text; }))
+            return {};
+    return {"die Überschrift der Zusatzanforderungen allein am Seitenende"};
+}
+
 // The pages at the margins and logos the settings take: no word over another, nothing
-// outside the body or over the logo.
+// outside the body or over the logo, no title or heading without what it heads.
 std::vector<std::string> Grenzpruefung(const std::vector<TDrawCall>& calls,
                                        const TDeviceCaps& caps) {
     std::vector<std::string> befund = Seitenpruefung(calls, caps);
-    for (std::string& b : AusserhalbDesKoerpers(calls, caps)) befund.push_back(std::move(b));
+    for (auto* pruefung : {&AusserhalbDesKoerpers, &TitelAllein, &UeberschriftAmSeitenende})
+        for (std::string& b : pruefung(calls, caps)) befund.push_back(std::move(b));
     return befund;
 }
 
@@ -519,6 +561,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Margins and logos around the limits the page dialog and the settings' reader keep:
 // every block inside the body, none over another, the footer or the logo.
+std::string RandgrenzeName(
+    const ::testing::TestParamInfo<std::tuple<buero_layout::Raender, const char*>>& info) {
+    const buero_layout::Raender& r = std::get<0>(info.param);
+    const bool haus = std::string(std::get<1>(info.param)) == "beispiel.pro";
+    return "O" + std::to_string(r.oben) + "_L" + std::to_string(r.links) + "_Logo" +
+           std::to_string(r.logo) + (r.groessteSchrift ? "_GroessteSchrift" : "") +
+           (haus ? "_Beispiel" : "_Holzhaus");
+}
+
 struct Randgrenze : Datenfenster,
                     ::testing::WithParamInterface<std::tuple<buero_layout::Raender, const char*>> {
 };
@@ -529,41 +580,52 @@ TEST_P(Randgrenze, JederBlockImSatzspiegel) {
     BlaetterPruefen(*this, Grenzpruefung, nullptr, beispiel);
 }
 
+INSTANTIATE_TEST_SUITE_P(Raender, Randgrenze,
+                         ::testing::Combine(::testing::Values(
+                                                // top and bottom together at the limit of 6,0 cm
+                                                buero_layout::Raender{127, 127, 30, 30, 80},
+                                                // left and right together at the limit of 5,0 cm
+                                                buero_layout::Raender{30, 30, 106, 106, 80},
+                                                // 3 cm at top and bottom and a logo 7 cm high
+                                                buero_layout::Raender{127, 127, 106, 106, 297},
+                                                // a logo taller than the page
+                                                buero_layout::Raender{106, 106, 106, 106, 1400}),
+                                            ::testing::Values("beispiel.pro",
+                                                              "beispiel_holzhaus.pro")),
+                         RandgrenzeName);
+
+// Just inside the limits and at them, with a 7 cm logo and the largest fonts: no word
+// over another, no comparison's title alone on its page, no heading alone at its foot.
+// FIXME: here the layer names beside the cross-section still reach over the frame and
+// the proof's title page loses its page range; the body checks wait for those.
+struct RandgrenzeGroessteSchrift : Randgrenze {};
+
+TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
+    const auto [raender, beispiel] = GetParam();
+    buero_layout::RaenderMitLogo(raender);
+    BlaetterPruefen(
+        *this,
+        [](const std::vector<TDrawCall>& calls, const TDeviceCaps& caps) {
+            std::vector<std::string> befund = Ueberlappungen(calls, caps);
+            for (auto* pruefung : {&TitelAllein, &UeberschriftAmSeitenende})
+                for (std::string& b : pruefung(calls, caps)) befund.push_back(std::move(b));
+            return befund;
+        },
+        nullptr, beispiel);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Raender, Randgrenze,
-    ::testing::Combine(::testing::Values(
-                           // top and bottom together at the limit of 6,0 cm
-                           buero_layout::Raender{127, 127, 30, 30, 80},
-                           // left and right together at the limit of 5,0 cm
-                           buero_layout::Raender{30, 30, 106, 106, 80},
-                           // 3 cm at top and bottom and a logo 7 cm high
-                           buero_layout::Raender{127, 127, 106, 106, 297},
-                           // a logo taller than the page
-                           buero_layout::Raender{106, 106, 106, 106, 1400}),
+    Raender, RandgrenzeGroessteSchrift,
+    ::testing::Combine(::testing::Values(buero_layout::Raender{126, 126, 105, 105, 297, true},
+                                         buero_layout::Raender{127, 127, 106, 106, 297, true}),
                        ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
-    [](const auto& info) {
-        const buero_layout::Raender& r = std::get<0>(info.param);
-        const bool haus = std::string(std::get<1>(info.param)) == "beispiel.pro";
-        return "O" + std::to_string(r.oben) + "_L" + std::to_string(r.links) + "_Logo" +
-               std::to_string(r.logo) + (haus ? "_Beispiel" : "_Holzhaus");
-    });
+    RandgrenzeName);
 
 // A title goes with the block it heads: at the office layout the Glaser comparison
 // stands on the page of its title.
 TEST_F(Datenfenster, DerVergleichStehtAufDerSeiteSeinesTitels) {
     buero_layout::Schreiben(buero_layout::Layout::Rand25);
-    BlaetterPruefen(*this, [](const std::vector<TDrawCall>& calls, const TDeviceCaps&) {
-        bool titel = false, inhalt = false;
-        for (const TDrawCall& c : calls) {
-            if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
-            titel = titel || c.text.find("Vergleich Glaser") != std::string::npos ||
-                    c.text.find("Vergleich Temperatur") != std::string::npos;
-            inhalt = inhalt || c.text.find("Randbedingungen") != std::string::npos ||
-                     c.text.find("Winter") != std::string::npos;
-        }
-        return titel && !inhalt ? std::vector<std::string>{"der Titel allein"}
-                                : std::vector<std::string>{};
-    });
+    BlaetterPruefen(*this, TitelAllein);
 }
 
 // "Lutz & Partner" prints as typed, not as a menu's "&K" would.
