@@ -388,7 +388,7 @@ void CMainFrame::newCommand() {
     data.title = "Open Help Project";
     if (!ExecuteOpenDialog(data)) return;
     const std::string project = data.fileName;
-    if (!std::filesystem::exists(project) && !std::ofstream(project, std::ios::binary)) {
+    if (!std::filesystem::exists(project) && !WriteFileAtomically(project, std::string_view{})) {
         MessageBox("Can't create " + project, kName, MB_OK | MB_ICONSTOP);
         return;
     }
