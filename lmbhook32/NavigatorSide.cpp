@@ -85,11 +85,11 @@ int32_t lmbInitLinkApp(int32_t linkWindow, const char* helpFile, int32_t option,
         if (!lock.Taken()) return 0;
         s.ReclaimDead(&ProcessAlive);
         r = s.FindLinkByNavigator(LinkProcess::Pid());
-        // A reader's navigator lives only while its viewer runs: once the
-        // viewer it was linked to has ended (or is ending), nothing may start
-        // one again, whichever request of the navigator comes after the end.
-        if (r >= 0 && s.Field(r, kOption) == 0 && s.Field(r, kViewerPid) == 0) return 0;
         if (r < 0) r = s.FindLinkByNavigator(kPlaceholder);
+        // A reader's navigator lives only while the viewer that started it
+        // runs: it never starts one, neither after that viewer ended nor when
+        // it came too late for a viewer that stopped waiting or died.
+        if (option == 0 && (r < 0 || int32_t(s.Field(r, kViewerPid)) <= kPlaceholder)) return 0;
         if (r < 0) r = s.NewLinkRecord();
         if (r < 0) return 0;
         s.SetField(r, kNavigatorPid, uint32_t(LinkProcess::Pid()));

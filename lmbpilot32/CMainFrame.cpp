@@ -16,6 +16,7 @@
 #include "lmbpilot32/NavToolBar.h"
 #include "lmbpilot32/NavTopicInfo.h"
 #include "lmbpilot32/TopicTypeAddIn.h"
+#include "platform/base/FileIO.h"
 #include "platform/base/TextCompare.h"
 #include "platform/gdi/LogRecords.h"
 #include "platform/gdi/ReferenceScreen.h"
@@ -35,7 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
 namespace {
 constexpr const char* kName = "Lumbra Navigator";
@@ -150,10 +151,10 @@ void CMainFrame::settingsNotSaved() {
                MB_OK | MB_ICONEXCLAMATION);
 }
 
-bool CMainFrame::SaveSettings() {
+bool CMainFrame::SaveSettings(UpdateWait wait) {
     if (setup_.author) {
         options_.AutoSync = view_->AutoSync();
-        return settings_.SaveOptions(options_);
+        return settings_.SaveOptions(options_, wait);
     }
     ReaderSettings r;
     r.AlwaysOnTop = options_.AlwaysOnTop;
@@ -161,12 +162,13 @@ bool CMainFrame::SaveSettings() {
     r.SaveSettingsOnExit = options_.SaveSettingsOnExit;
     r.Font = view_->TreeFont();
     r.Window = ToLogicalRect(GetFramePlacement(*this), GetScreenSize());
-    return settings_.SaveReader(doc_, r);
+    return settings_.SaveReader(doc_, r, wait);
 }
 
 void CMainFrame::Quit() {
     quitting_ = true;
-    if (options_.SaveSettingsOnExit) SaveSettings();
+    // Closing waits only briefly for a held settings file, then goes on.
+    if (options_.SaveSettingsOnExit) SaveSettings(UpdateWait::Brief);
 }
 
 void CMainFrame::CloseWindow(int retValue) {
@@ -177,7 +179,7 @@ void CMainFrame::CloseWindow(int retValue) {
         return;
     }
     if (setup_.author && !saveModified()) return;
-    if (options_.SaveSettingsOnExit) SaveSettings();
+    if (options_.SaveSettingsOnExit) SaveSettings(UpdateWait::Brief);
     quitting_ = true;
     TDecoratedFrame::CloseWindow(retValue);
 }
@@ -386,7 +388,7 @@ void CMainFrame::newCommand() {
     data.title = "Open Help Project";
     if (!ExecuteOpenDialog(data)) return;
     const std::string project = data.fileName;
-    if (!std::filesystem::exists(project) && !std::ofstream(project, std::ios::binary)) {
+    if (!std::filesystem::exists(project) && !WriteFileAtomically(project, std::string_view{})) {
         MessageBox("Can't create " + project, kName, MB_OK | MB_ICONSTOP);
         return;
     }

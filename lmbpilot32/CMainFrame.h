@@ -37,7 +37,7 @@ public:
     // The author's frame where the file kept it, if it kept a place.
     void PlaceFromDocument();
     // False when the store refused a value; the caller tells the user.
-    bool SaveSettings();
+    bool SaveSettings(UpdateWait wait = UpdateWait::Full);
     // Puts the frame into the top-most band or out of it, as the option says.
     void ApplyAlwaysOnTop();
     // The viewer ended: settings are saved when asked, the program ends.

@@ -1,6 +1,7 @@
 #include "lmbpilot32/CNavDoc.h"
 
 #include "lmbpilot32/NavArchive.h"
+#include "lmbpilot32/NavFileMessages.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/TextCompare.h"
 
@@ -74,8 +75,10 @@ bool CNavDoc::Deserialize(std::span<const uint8_t> bytes, std::string* error) {
         if (error) *error = message;
         return false;
     };
-    constexpr const char* kEnde = "Unerwartetes Dateiende: die Navigatordatei ist unvollständig.";
-    constexpr const char* kSchemaFehler = "Die Navigatordatei hat ein unbekanntes Format (Schema).";
+    // The navigator's messages are English: the causes as the framework's
+    // archive exceptions name them.
+    constexpr const char* kEnde = "endOfFile";
+    constexpr const char* kSchemaFehler = "badSchema";
     const uint16_t schema = r.ReadU16();
     if (!r.Ok()) return fail(kEnde);
     if (schema != 3 && schema != 4) return fail(kSchemaFehler);
@@ -243,9 +246,13 @@ bool CNavDoc::PrintRange(int i, int mode, int& from, int& to) const {
 bool CNavDoc::Open(const std::string& path, std::string* error) {
     const FileContents bytes = ReadWholeFile(path, 64 * 1024 * 1024);
     CNavDoc read;
-    std::string why = bytes.error;
-    if (!bytes.ok || !read.Deserialize(bytes.bytes, &why)) {
-        if (error) *error = path + ": " + why;
+    std::string why;
+    if (!bytes.ok) {
+        if (error) *error = CantReadMessage(path, bytes);
+        return false;
+    }
+    if (!read.Deserialize(bytes.bytes, &why)) {
+        if (error) *error = CantReadMessage(path, why);
         return false;
     }
     *this = std::move(read);
@@ -257,7 +264,7 @@ bool CNavDoc::Open(const std::string& path, std::string* error) {
 bool CNavDoc::Save(const std::string& path, std::string* error) {
     const FileResult written = WriteFileAtomically(path, Serialize());
     if (!written) {
-        if (error) *error = written.error;
+        if (error) *error = CantWriteMessage(path, written);
         return false;
     }
     SetPath(path);

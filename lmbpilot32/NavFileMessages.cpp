@@ -41,7 +41,11 @@ std::string FileCauseName(int errorNumber) {
 }
 
 std::string CantReadMessage(const std::string& path, const FileResult& failed) {
-    return "Can't read " + path + ":\r\n" + FileCauseName(failed.errorNumber);
+    return CantReadMessage(path, FileCauseName(failed.errorNumber));
+}
+
+std::string CantReadMessage(const std::string& path, const std::string& cause) {
+    return "Can't read " + path + ":\r\n" + cause;
 }
 
 std::string CantWriteMessage(const std::string& path, const FileResult& failed) {

@@ -11,6 +11,8 @@ std::string FileCauseName(int errorNumber);
 
 // "Can't read <path>:" and the cause.
 std::string CantReadMessage(const std::string& path, const FileResult& failed);
+// The same with a cause's name in hand (a navigator file that ends early).
+std::string CantReadMessage(const std::string& path, const std::string& cause);
 // "Can't write<path>:" and the cause (no blank after "write": the message's own).
 std::string CantWriteMessage(const std::string& path, const FileResult& failed);
 // "Can't rename'<from>' -> '<to>':" and the cause.

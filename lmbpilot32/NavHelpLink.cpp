@@ -2,6 +2,7 @@
 
 #include "lmbpilot32/CNavDoc.h"
 #include "lmbpilot32/NavBlockLines.h"
+#include "lmbpilot32/NavFileMessages.h"
 #include "lmbpilot32/TopicTypeAddIn.h"
 #include "platform/base/FileIO.h"
 #include "platform/services/HelpFile.h"
@@ -116,20 +117,21 @@ bool LinkNavigatorToHelp(const std::string& helpPath, const CNavDocValues& value
                          const std::optional<std::string>& window, std::string* error) {
     const FileContents read = ReadWholeFile(helpPath, HelpFile::kMaxBytes);
     if (!read) {
-        if (error) *error = "Can't read " + helpPath + ":\r\n" + read.error;
+        if (error) *error = CantReadMessage(helpPath, read);
         return false;
     }
     const std::string text = WithNavigatorBlock(
         {reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()}, values, window);
     HelpFileError bad;
     if (!HelpFile::Parse(text, &bad).IsValid()) {
+        // The help layer's reason is German: the navigator names the line.
         if (error)
-            *error = "Can't write" + helpPath + ":\r\nline " + std::to_string(bad.line) + ": " +
-                     bad.message;
+            *error = "Can't write" + helpPath + ":\r\ninvalid help file, line " +
+                     std::to_string(bad.line);
         return false;
     }
     const FileResult written = WriteFileAtomically(helpPath, text);
-    if (!written && error) *error = "Can't write" + helpPath + ":\r\n" + written.error;
+    if (!written && error) *error = CantWriteMessage(helpPath, written);
     return bool(written);
 }
 

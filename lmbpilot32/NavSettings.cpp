@@ -9,6 +9,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include <locale.h>
 
@@ -65,10 +67,9 @@ bool NavSettings::noted(bool ok) {
     return ok;
 }
 
-bool NavSettings::SaveOptions(const NavOptions& o) {
-    const std::string key = KeyOf(kOptions);
+bool NavSettings::SaveOptions(const NavOptions& o, UpdateWait wait) {
     error_.clear();
-    bool ok = true;
+    std::vector<RegistryStore::ValueChange> changes;
     for (const auto& [name, value] : {std::pair{"AlwaysOnTop", o.AlwaysOnTop},
                                       {"AutoSync", o.AutoSync},
                                       {"PreviewMode", o.PreviewMode},
@@ -76,8 +77,8 @@ bool NavSettings::SaveOptions(const NavOptions& o) {
                                       {"ExplicitFilename", o.ExplicitFilename},
                                       {"HotspotType", o.HotspotType},
                                       {"UseTopicTypeWindow", o.UseTopicTypeWindow}})
-        ok = noted(store_.SetValue(key, name, std::to_string(value))) && ok;
-    return ok;
+        changes.emplace_back(name, std::to_string(value));
+    return noted(store_.ChangeValues(KeyOf(kOptions), changes, wait));
 }
 
 std::string NavSettings::AutoLoadPath() {
@@ -128,14 +129,12 @@ ReaderSettings NavSettings::LoadReader(const CNavDoc& doc) const {
     return r;
 }
 
-bool NavSettings::SaveReader(const CNavDoc& doc, const ReaderSettings& s) {
+bool NavSettings::SaveReader(const CNavDoc& doc, const ReaderSettings& s, UpdateWait wait) {
     const ReaderSettings file = ReaderDefaults(doc);
-    const std::string key = KeyOf(doc.HelpPath());
     error_.clear();
-    bool ok = true;
+    std::vector<RegistryStore::ValueChange> changes;
     const auto keep = [&](const char* name, bool differs, const std::string& value) {
-        ok = noted(differs ? store_.SetValue(key, name, value) : store_.DeleteValue(key, name)) &&
-             ok;
+        changes.emplace_back(name, differs ? std::optional(value) : std::nullopt);
     };
     keep("AlwaysOnTop", s.AlwaysOnTop != file.AlwaysOnTop, std::to_string(s.AlwaysOnTop));
     keep("AutoSync", s.AutoSync != file.AutoSync, std::to_string(s.AutoSync));
@@ -149,7 +148,7 @@ bool NavSettings::SaveReader(const CNavDoc& doc, const ReaderSettings& s) {
     keep("Top", moved, std::to_string(s.Window.Top));
     keep("Right", moved, std::to_string(s.Window.Right));
     keep("Bottom", moved, std::to_string(s.Window.Bottom));
-    return ok;
+    return noted(store_.ChangeValues(KeyOf(doc.HelpPath()), changes, wait));
 }
 
 bool NavSettings::WriteSaveOnExit(const std::string& section, bool on) {

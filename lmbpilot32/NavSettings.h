@@ -3,6 +3,8 @@
 // for the program in the section "Options"; a reader's are kept per help file
 // in a section named by its full path, and only where they differ from what
 // the navigator file gives.
+#include "platform/base/FileIO.h"
+
 #include <cstdint>
 #include <string>
 
@@ -45,7 +47,9 @@ public:
 
     NavOptions LoadOptions() const;
     // All but "SaveSettingsOnExit", which its own command writes at once.
-    bool SaveOptions(const NavOptions& options);
+    // A save writes all its values in one update; `wait` is how long it
+    // waits for another program's update of the file.
+    bool SaveOptions(const NavOptions& options, UpdateWait wait = UpdateWait::Full);
     // "AutoLoad"; when missing, AUTOLOAD.LTP in the configuration folder,
     // written back.
     std::string AutoLoadPath();
@@ -53,7 +57,8 @@ public:
     // The navigator file's values, overridden by those kept for its help file.
     ReaderSettings LoadReader(const CNavDoc& doc) const;
     // Writes what differs from the navigator file, deletes what equals it.
-    bool SaveReader(const CNavDoc& doc, const ReaderSettings& settings);
+    bool SaveReader(const CNavDoc& doc, const ReaderSettings& settings,
+                    UpdateWait wait = UpdateWait::Full);
     static ReaderSettings ReaderDefaults(const CNavDoc& doc);
 
     bool WriteSaveOnExit(const std::string& section, bool on);

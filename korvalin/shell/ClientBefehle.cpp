@@ -146,8 +146,10 @@ void kontextHilfe(korpusMDIClient& client) {
         kontext = 1163;
     else if (inListe(a.VergleichDaten))
         kontext = 1166;
-    client.HilfeGeoeffnet = kontext ? Help().WinHelp(k.HilfeDatei, HELP_CONTEXT, uint32_t(kontext))
-                                    : Help().WinHelp(k.HilfeDatei, HELP_FINDER, 0);
+    if (kontext)
+        Help().WinHelp(k.HilfeDatei, HELP_CONTEXT, uint32_t(kontext));
+    else
+        Help().WinHelp(k.HilfeDatei, HELP_FINDER, 0);
 }
 
 // The desktop's calculator, the first that starts.

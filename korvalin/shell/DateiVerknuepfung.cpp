@@ -48,8 +48,7 @@ const char* const kMimePaket =
 // not be written or was already so.
 bool schreibenWennAnders(const std::filesystem::path& datei, const std::string& text) {
     std::error_code fehler;
-    std::filesystem::create_directories(datei.parent_path(), fehler);
-    if (fehler) return false;
+    if (!CreateFolders(datei.parent_path(), fehler)) return false;
     const FileContents alt = ReadWholeFile(datei);
     if (alt.ok && std::string(alt.bytes.begin(), alt.bytes.end()) == text) return false;
     return WriteFileAtomically(datei, text).ok;

@@ -1,6 +1,7 @@
 #include "korvalin/shell/Programmverzeichnisse.h"
 
 #include "platform/base/Directories.h"
+#include "platform/base/FileIO.h"
 #include "platform/services/MessageBox.h"
 
 #include <system_error>
@@ -11,7 +12,7 @@ bool ProgrammverzeichnisseAnlegen() {
     Directories dirs = CurrentDirectories();
     std::error_code ec;
     for (const auto& ordner : {dirs.programData, dirs.config, dirs.temp}) {
-        if (fs::create_directories(ordner, ec), !ec) continue;
+        if (CreateFolders(ordner, ec)) continue;
         MessageBox("Die Programmverzeichnisse können nicht angelegt werden.\n\"" + ordner.string() +
                        "\": " + ec.message(),
                    "Fehler", MB_OK | MB_ICONHAND);
@@ -24,7 +25,7 @@ bool ProgrammverzeichnisseAnlegen() {
     }
     // The copies are better kept where a restart of the machine leaves them,
     // but the program runs without that folder.
-    if (fs::create_directories(dirs.state, ec), !ec) return true;
+    if (CreateFolders(dirs.state, ec)) return true;
     const std::string text = "Der Ordner für die Sicherungskopien \"" + dirs.state.string() +
                              "\" kann nicht angelegt werden:\n" + ec.message() +
                              "\n\nDie Sicherungskopien werden im temporären Ordner \"" +

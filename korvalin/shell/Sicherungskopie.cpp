@@ -127,7 +127,7 @@ bool SicherungskopieSchreiben(TGesamtProjekt& g, const fs::path& kopie, std::str
 fs::path NeuerKopieName() {
     const fs::path ordner = CurrentDirectories().state;
     std::error_code ec;
-    fs::create_directories(ordner, ec);
+    if (!CreateFolders(ordner, ec)) return {};
     std::string muster = (ordner / (std::string(kPraefix) + "XXXXXX" + kEndung)).string();
     const int fd = ::mkstemps(muster.data(), int(std::string_view(kEndung).size()));
     if (fd < 0) return {};
@@ -138,7 +138,7 @@ fs::path NeuerKopieName() {
 std::string SicherungskopienUmziehen(const fs::path& alt, const fs::path& neu) {
     std::error_code ec;
     if (alt.empty() || normal(alt) == normal(neu) || !fs::is_directory(alt, ec)) return {};
-    fs::create_directories(neu, ec);
+    CreateFolders(neu, ec);
     std::string fehler;
     for (fs::directory_iterator it(alt, ec), ende; !ec && it != ende; it.increment(ec)) {
         const fs::path von = it->path();

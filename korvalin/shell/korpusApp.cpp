@@ -57,21 +57,14 @@ korpusApp::korpusApp(int cmdShow, std::string_view cmdLine)
     DbAssertVorDemAbbruch(AutoSicherungVorDemAbbruch);
 
     auto& r = Responses();
-    r.Command(CM_HELPCONTENTS,
-              [this] { hilfe(HilfeInhaltOffen, Korpus().HilfeDatei, HELP_FINDER); });
-    r.Command(CM_HELPUSING,
-              [this] { hilfe(HilfeInhaltOffen, Korpus().HilfeDatei, HELP_HELPONHELP); });
-    r.Command(CM_ENEV_INFO,
-              [this] { hilfe(EnevHilfeOffen, Korpus().EnevHilfeDatei, HELP_FINDER); });
+    r.Command(CM_HELPCONTENTS, [] { Help().WinHelp(Korpus().HilfeDatei, HELP_FINDER, 0); });
+    r.Command(CM_HELPUSING, [] { Help().WinHelp(Korpus().HilfeDatei, HELP_HELPONHELP, 0); });
+    r.Command(CM_ENEV_INFO, [] { Help().WinHelp(Korpus().EnevHilfeDatei, HELP_FINDER, 0); });
     r.Command(CM_HELPABOUT, [this] { korpusAboutDlg(GetMainWindow()).Execute(); });
 }
 
 korpusApp::~korpusApp() {
     DbAssertVorDemAbbruch(nullptr);
-}
-
-void korpusApp::hilfe(bool& offen, const std::string& datei, uint32_t befehl) {
-    offen = Help().WinHelp(datei, befehl, 0);
 }
 
 void korpusApp::InitMainWindow() {
@@ -102,8 +95,11 @@ void korpusApp::InitInstance() {
 bool korpusApp::CanClose() {
     if (!TApplication::CanClose()) return false;
     SftTree_UnregisterApp2();
-    if (HilfeInhaltOffen) Help().WinHelp(Korpus().HilfeDatei, HELP_QUIT, 0);
-    if (EnevHilfeOffen) Help().WinHelp(Korpus().EnevHilfeDatei, HELP_QUIT, 0);
+    // Help opens by many routes (menu, F1, context help, a dialog's button):
+    // the program's help files are quit whichever opened them. The service
+    // ends only viewers this program opened.
+    Help().WinHelp(Korpus().HilfeDatei, HELP_QUIT, 0);
+    Help().WinHelp(Korpus().EnevHilfeDatei, HELP_QUIT, 0);
     return true;
 }
 

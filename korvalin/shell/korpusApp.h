@@ -29,8 +29,6 @@ public:
     TPrinter& GetPrinter();
     TPrinter* Printer() const { return printer_.get(); }
 
-    bool HilfeInhaltOffen = false;
-    bool EnevHilfeOffen = false;
     bool KontextHilfeModus = false;
     // Set by a view's print command while its job runs.
     int Drucken = 0;
@@ -39,7 +37,6 @@ public:
     TDecoratedMDIFrame* Frame() const { return frame_; }
 
 private:
-    void hilfe(bool& offen, const std::string& datei, uint32_t befehl);
     std::unique_ptr<TPrinter> printer_;
     std::unique_ptr<TCursor> hilfeCursor_;
     korpusMDIClient* client_ = nullptr;

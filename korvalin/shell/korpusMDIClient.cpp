@@ -136,7 +136,6 @@ bool korpusMDIClient::CanClose() {
         Condemn(f);
     }
     if (!TMDIClient::CanClose()) return false;
-    if (HilfeGeoeffnet) Help().WinHelp(Korpus().HilfeDatei, HELP_QUIT, 0);
     return true;
 }
 

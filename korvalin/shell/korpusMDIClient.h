@@ -31,7 +31,6 @@ public:
     // A file dropped on the frame or the client: shown as text.
     void DateiAbgelegt(std::string_view datei);
 
-    bool HilfeGeoeffnet = false;
     TStartUpDialog* StartUpDialog = nullptr;
     TOpenSaveDialog::TData Dateidaten;
     // The catalogue editor windows while they are open; set by their commands.

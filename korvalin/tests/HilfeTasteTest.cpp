@@ -16,6 +16,8 @@
 #include "testsupport/MenuInput.h"
 #include "testsupport/UserInput.h"
 
+#include <functional>
+
 namespace {
 
 using shelltest::Projektbefehle;
@@ -126,6 +128,30 @@ TEST_F(HilfeTaste, F1ImBauteileditorZeigtDessenThema) {
     EXPECT_EQ(services.Help().Calls().size(), vorher);
     editor.Fenster->CloseWindow();
     ProcessEvents();
+}
+
+// Help opened by F1 or by the context help button, not by the menu, still
+// ends with the program.
+TEST_F(HilfeTaste, HilfeAusF1OderKontexthilfeEndetMitDemProgramm) {
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"F1", [this] { testsupport::PressKey(*app->Frame(), VK_F1); }},
+        {"Kontexthilfe",
+         [this] { ASSERT_TRUE(testsupport::ClickToolBarButton(*app->Frame(), CM_KONTEXTHILFE)); }},
+    };
+    for (const auto& [weg, oeffnen] : wege) {
+        SCOPED_TRACE(weg);
+        const size_t vorher = services.Help().Calls().size();
+        oeffnen();
+        ProcessEvents();
+        ASSERT_EQ(services.Help().Calls().size(), vorher + 1);
+        ASSERT_TRUE(app->CanClose());
+        bool beendet = false;
+        const auto& calls = services.Help().Calls();
+        for (size_t i = vorher + 1; i < calls.size(); ++i)
+            beendet =
+                beendet || (calls[i].file == Korpus().HilfeDatei && calls[i].command == HELP_QUIT);
+        EXPECT_TRUE(beendet);
+    }
 }
 
 } // namespace

@@ -295,8 +295,6 @@ TEST_F(Programm, HelpCommandsReachTheHelpViewer) {
         EXPECT_EQ(c.command, f.kommando);
         EXPECT_EQ(c.data, 0u);
     }
-    EXPECT_TRUE(app->HilfeInhaltOffen);
-    EXPECT_TRUE(app->EnevHilfeOffen);
     const size_t vorher = services.Help().Calls().size();
     ASSERT_TRUE(app->CanClose());
     const auto& calls = services.Help().Calls();

@@ -195,6 +195,14 @@ TEST_F(Link, OnlyTheAuthorsLinkStartsItsEndedViewerAgain) {
             for (const auto& [what, request] : requests) {
                 SCOPED_TRACE(std::string(what) + ", option " + std::to_string(option) +
                              ", ending " + std::to_string(int(ending)));
+                if (option == 0) {
+                    // A reader's navigator is started by its viewer, which
+                    // waits for it on its record.
+                    ASSERT_TRUE(viewer.Open(f));
+                    const int v = s.FindLinkByViewer(LinkProcess::Pid());
+                    ASSERT_GE(v, 0);
+                    s.SetField(v, kNavigatorPid, kPlaceholder);
+                }
                 ASSERT_EQ(lmbInitLinkApp(navigator->Id(), f.c_str(), option, 1, nullptr), 1);
                 const int r = s.FindLinkByNavigator(LinkProcess::Pid());
                 ASSERT_GE(r, 0);
@@ -225,6 +233,48 @@ TEST_F(Link, OnlyTheAuthorsLinkStartsItsEndedViewerAgain) {
                 received.clear();
             }
     EXPECT_EQ(s.FindLinkByNavigator(LinkProcess::Pid()), -1);
+}
+
+// A reader's navigator that comes too late finds no viewer waiting for it:
+// none ever ran, the viewer stopped waiting, or it died while it waited.
+// Whichever way it would start one, it starts none and leaves no record.
+TEST_F(Link, AReadersNavigatorNeverStartsAViewer) {
+    const std::string f = (dir / "leser.hlp").string();
+    std::ofstream(f) << "KORVALIN-HILFE 1\nInhalt: a\nMakro: RR(\"lmbhook32.dll\","
+                        "\"lmbInitWinHelp32\",\"\")\n\n== a\nTitel: A\n\nA.\n";
+    viewer.Close();
+    auto& s = LinkProcess::Get().Section();
+    enum class Viewer { None, StoppedWaiting, DiedWaiting };
+    for (const int method : {0, 1})
+        for (const Viewer before : {Viewer::None, Viewer::StoppedWaiting, Viewer::DiedWaiting}) {
+            SCOPED_TRACE("method " + std::to_string(method) + ", viewer " +
+                         std::to_string(int(before)));
+            if (before == Viewer::StoppedWaiting) {
+                ASSERT_TRUE(viewer.Open(f));
+            }
+            if (before == Viewer::DiedWaiting) {
+                const pid_t dead = ::fork();
+                if (dead == 0) ::_exit(0);
+                ::waitpid(dead, nullptr, 0);
+                const int v = s.NewLinkRecord();
+                ASSERT_GE(v, 0);
+                s.SetField(v, kViewerPid, uint32_t(dead));
+                s.SetField(v, kNavigatorPid, kPlaceholder);
+            }
+            const uint32_t head = s.Get(kHeadIndex);
+            help->starts = 0;
+            EXPECT_EQ(lmbInitLinkApp(navigator->Id(), f.c_str(), 0, method, nullptr), 0);
+            EXPECT_EQ(help->starts, 0);
+            EXPECT_EQ(viewer.IsEnded(), before != Viewer::StoppedWaiting);
+            EXPECT_TRUE(services.Processes().Calls().empty());
+            EXPECT_EQ(s.FindLinkByNavigator(LinkProcess::Pid()), -1);
+            EXPECT_EQ(s.FindLinkByNavigator(kPlaceholder), -1);
+            if (before != Viewer::DiedWaiting) {
+                EXPECT_EQ(s.Get(kHeadIndex), head);
+            }
+            viewer.Close();
+            lmbPeekMessageLoop();
+        }
 }
 
 TEST_F(Link, AnOptionAboveOneTouchesNothingAndRequestsNeedARecord) {

@@ -51,7 +51,8 @@ TEST(ViewerProgram, TheNavigatorStartsTheViewerAndDrivesItAcrossProcesses) {
         return false;
     };
     ::setenv("KORVALIN_LINK_TIMEOUT_MS", "20000", 1);
-    const int32_t linked = lmbInitLinkApp(navigator.Id(), file.c_str(), 0, 0, nullptr);
+    // The author's link: only it starts a viewer program.
+    const int32_t linked = lmbInitLinkApp(navigator.Id(), file.c_str(), 1, 0, nullptr);
     ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
     ASSERT_EQ(linked, 1);
     auto& s = LinkProcess::Get().Section();

@@ -2,6 +2,10 @@
 #include "lmbpilot32/NavCommandLine.h"
 #include "lmbpilot32/NavMacros.h"
 #include "platform/base/ByteStream.h"
+#include "platform/base/FileIO.h"
+#include "testsupport/TempDir.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -123,18 +127,49 @@ TEST(NavDoc, TruncatedAndForeignFilesAreRefused) {
         CNavDoc back;
         std::string error;
         ASSERT_FALSE(back.Deserialize(std::span(bytes.data(), n), &error)) << n;
-        EXPECT_NE(error.find("Dateiende"), std::string::npos) << n << error;
+        EXPECT_EQ(error, "endOfFile") << n;
         EXPECT_TRUE(back.Items.empty());
     }
     auto other = bytes;
     other[0] = 5;
     std::string error;
     EXPECT_FALSE(CNavDoc().Deserialize(other, &error));
-    EXPECT_NE(error.find("Schema"), std::string::npos);
+    EXPECT_EQ(error, "badSchema");
     other = bytes;
     other[6] = 2; // the item class's schema
     EXPECT_FALSE(CNavDoc().Deserialize(other, &error));
-    EXPECT_NE(error.find("Schema"), std::string::npos);
+    EXPECT_EQ(error, "badSchema");
+}
+
+// The navigator speaks English whatever the file layer says: a file it
+// cannot open or save is named once, with the cause's English name.
+TEST(NavDoc, FilesItCannotOpenOrSaveAreToldInEnglish) {
+    testsupport::TempDir dir;
+    CNavDoc doc;
+    doc.Items = {item("A", "A", 1)};
+    const auto bytes = doc.Serialize();
+    const std::string cut = (dir / "korvalin.ltp").string();
+    testsupport::WriteText(cut, std::string(bytes.begin(), bytes.begin() + 9));
+    std::filesystem::create_directory(dir / "dir.ltp");
+    const std::string folder = (dir / "dir.ltp").string();
+    const std::string missing = (dir / "fehlt.ltp").string();
+    const struct {
+        std::string path, text;
+    } opens[] = {
+        {cut, "Can't read " + cut + ":\r\nendOfFile"},
+        {folder, "Can't read " + folder + ":\r\naccessDenied"},
+        {missing, "Can't read " + missing + ":\r\nfileNotFound"},
+    };
+    for (const auto& o : opens) {
+        std::string error;
+        CNavDoc opened;
+        EXPECT_FALSE(opened.Open(o.path, &error));
+        EXPECT_EQ(error, o.text);
+    }
+    std::string error;
+    EXPECT_FALSE(doc.Save(folder, &error));
+    EXPECT_EQ(error.rfind("Can't write" + folder + ":\r\n", 0), 0u) << error;
+    EXPECT_EQ(error.find_first_of("äöüÄÖÜß"), std::string::npos) << error;
 }
 
 struct Outline : ::testing::Test {

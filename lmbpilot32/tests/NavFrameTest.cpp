@@ -567,6 +567,43 @@ TEST_F(Frame, TheReadersChangesAreKeptForItsHelpFileOnClose) {
     EXPECT_EQ(store.GetValue(key, "SaveSettingsOnExit"), "0");
 }
 
+// Another program holds the settings file as the navigator closes: the
+// settings are written in one update that waits once, briefly, and the close
+// goes on without a word. Once the file is free they are kept again.
+TEST_F(Frame, ClosingWaitsOnceForAHeldSettingsFile) {
+    doc.Values.HelpFileName = "GUIDE.HLP";
+    doc.SetPath((dirs.Root() / "GUIDE.ltp").string());
+    const auto file = dirs.Dirs().config / "registry.ini";
+    for (const bool author : {false, true}) {
+        SCOPED_TRACE(author ? "author" : "reader");
+        make(author, false, false);
+        view->EvCommand(CM_NAV_AUTOSYNC, 0, 0);
+        LOGFONT chosen;
+        SetFaceName(chosen, "Courier New");
+        chosen.lfHeight = -16;
+        services.Choose().AnswerFont(chosen);
+        frame->EvCommand(CM_NAV_FONT, 0, 0);
+        const std::string key = NavSettings::KeyOf(author ? NavSettings::kOptions : doc.HelpPath());
+        {
+            testsupport::LockHolder other(file, testsupport::LockHolder::Lock::Update);
+            ASSERT_TRUE(other.Took());
+            filefaults::SetLockWait(300);
+            const unsigned before = filefaults::LockWaitsRunOut();
+            frame->Quit();
+            EXPECT_EQ(filefaults::LockWaitsRunOut() - before, 1u);
+        }
+        filefaults::Clear();
+        EXPECT_FALSE(store.GetValue(key, "AutoSync"));
+        EXPECT_TRUE(services.Messages().Calls().empty());
+        frame->Quit();
+        EXPECT_EQ(store.GetValue(key, "AutoSync"), "0");
+        if (!author) {
+            EXPECT_EQ(store.GetValue(key, "FontName"), "Courier New");
+        }
+        frame.reset();
+    }
+}
+
 // Another program is in the middle of changing the settings file: the
 // reader's "Save Settings" and "Save Settings On Exit" say that nothing was
 // kept, and the switch stays as the file has it.

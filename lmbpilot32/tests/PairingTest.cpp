@@ -1,6 +1,7 @@
 // The navigator program started by a help viewer (this process) pairs with it
 // and follows it across the two processes; the view on its own in this process.
 #include "lmbhook32/LinkProcess.h"
+#include "lmbhook32/LinkStart.h"
 #include "lmbhook32/NavigatorTabPage.h"
 #include "lmbhook32/lmbhook32.h"
 #include "lmbpilot32/CNavDoc.h"
@@ -15,6 +16,7 @@
 #include "platform/services/HelpViewer.h"
 #include "platform/services/HelpViewerLink.h"
 #include "platform/services/MessageBox.h"
+#include "platform/services/Processes.h"
 #include "platform/services/Services.h"
 #include "platform/tree/TreeControl.h"
 #include "platform/window/CommandEnabler.h"
@@ -124,6 +126,27 @@ int32_t linkViewerProgram(CNavView& view) {
     ::setenv("KORVALIN_LINK_TIMEOUT_MS", "300", 1);
     const int r = LinkProcess::Get().Section().FindLinkByNavigator(LinkProcess::Pid());
     return linked && r >= 0 ? int32_t(LinkProcess::Get().Section().Field(r, kViewerPid)) : 0;
+}
+
+// A reader's view linked as the viewer's "Navigator" button links it: the
+// viewer program runs first and waits for its navigator on its record. The
+// viewer's process id, 0 when the link failed.
+int32_t linkReaderToViewerProgram(CNavView& view, const std::filesystem::path& help) {
+    if (!view.Create()) return 0;
+    auto& p = LinkProcess::Get();
+    LinkSection& s = p.Section();
+    if (!StartProcess(ProgramFolder() + "/hilfeansicht", {help.string()})) return 0;
+    int r = -1;
+    const auto waiting = [&] {
+        MutexLock lock(p.Mutex());
+        s.ReclaimDead(&ProcessAlive);
+        r = s.FindLinkByNavigator(0);
+        if (r < 0 || int32_t(s.Field(r, kViewerPid)) <= kPlaceholder) return false;
+        s.SetField(r, kNavigatorPid, kPlaceholder);
+        return true;
+    };
+    if (!WaitForPortCondition(waiting, 20000)) return 0;
+    return view.StartLink() ? int32_t(s.Field(r, kViewerPid)) : 0;
 }
 
 // The processes whose command line names something in the folder (the
@@ -550,7 +573,7 @@ TEST(Navigator, PreviewModeBringsTheViewerBackWithTheTopicClicked) {
     CNavDoc doc = outline();
     doc.SetPath((dir / "paar.ltp").string());
     auto view = std::make_unique<CNavView>(nullptr, doc, false);
-    const int32_t viewerPid = linkViewerProgram(*view);
+    const int32_t viewerPid = linkReaderToViewerProgram(*view, dir / "paar.hlp");
     ASSERT_GT(viewerPid, 1);
     auto& s = LinkProcess::Get().Section();
     const int r = s.FindLinkByNavigator(LinkProcess::Pid());

@@ -1,5 +1,7 @@
 #include "platform/base/Directories.h"
 
+#include "platform/base/FileIO.h"
+
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -52,16 +54,14 @@ bool PrepareDirectories(const Directories& dirs) {
     std::error_code ec;
     // Not the state folder: the program runs without it (ProgrammverzeichnisseAnlegen).
     for (const auto& p : {dirs.programData, dirs.config, dirs.temp}) {
-        fs::create_directories(p, ec);
-        if (ec) return false;
+        if (!CreateFolders(p, ec)) return false;
     }
     if (dirs.shippedData.empty() || !fs::is_directory(dirs.shippedData, ec)) return true;
     for (const auto& entry : fs::directory_iterator(dirs.shippedData, ec)) {
         if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
         const auto target = dirs.programData / entry.path().filename();
         if (fs::exists(target, ec)) continue;
-        fs::copy_file(entry.path(), target, ec);
-        if (ec) return false;
+        if (!CopyToNewFile(entry.path(), target, ec)) return false;
         // The copies are the user's to change, even when the install tree is read-only.
         fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ec);
         if (ec) return false;

@@ -82,6 +82,26 @@ bool Allowed(const std::filesystem::path& path) {
 }
 } // namespace filewrites
 
+bool CreateFolders(const std::filesystem::path& folder, std::error_code& ec) {
+    ec.clear();
+    if (!filewrites::Allowed(folder)) {
+        ec = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+    std::filesystem::create_directories(folder, ec);
+    return !ec;
+}
+
+bool CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                   std::error_code& ec) {
+    ec.clear();
+    if (!filewrites::Allowed(to)) {
+        ec = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+    return std::filesystem::copy_file(from, to, ec) && !ec;
+}
+
 namespace {
 
 FileResult failure(const std::filesystem::path& path, const char* what, int err) {

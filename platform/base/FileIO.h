@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 struct FileResult {
@@ -106,6 +107,13 @@ void SetLockWait(int milliseconds);
 // How many lock waits have run out without the lock, in this process.
 unsigned LockWaitsRunOut();
 } // namespace filefaults
+
+// Creates the folder and those above it; false with the reason in ec (EACCES
+// when filewrites refuses it). An existing folder is true.
+bool CreateFolders(const std::filesystem::path& folder, std::error_code& ec);
+// Copies a file to a place that has none yet, asking filewrites first.
+bool CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                   std::error_code& ec);
 
 // Test seam: every write of this layer (a saved file, an update lock, a
 // settings folder) asks here first, so that a test run can fail and refuse

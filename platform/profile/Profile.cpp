@@ -11,9 +11,9 @@ namespace {
 constexpr size_t kMaxIniBytes = size_t(16) * 1024 * 1024;
 
 void makeFolderOf(const fs::path& path) {
-    if (!path.has_parent_path() || !filewrites::Allowed(path.parent_path())) return;
+    if (!path.has_parent_path()) return;
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
+    CreateFolders(path.parent_path(), ec);
 }
 
 IniDocument parse(const FileContents& file) {

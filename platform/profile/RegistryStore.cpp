@@ -41,12 +41,12 @@ bool RegistryStore::HasKey(std::string_view keyPath) const {
     return LoadIniFile(file_).HasSection(keyPath) || !SubKeyNames(keyPath).empty();
 }
 
-bool RegistryStore::update(const std::function<bool(IniDocument&)>& edit) {
+bool RegistryStore::update(const std::function<bool(IniDocument&)>& edit, UpdateWait wait) {
     lastError_.clear();
     lastErrorNumber_ = 0;
     // The program and the help navigator keep their values in one file: one
     // of them must not write back what it read before the other's change.
-    return UpdateIniFile(file_, edit, &lastError_, &lastErrorNumber_);
+    return UpdateIniFile(file_, edit, &lastError_, &lastErrorNumber_, wait);
 }
 
 bool RegistryStore::SetValue(std::string_view keyPath, std::string_view name,
@@ -63,4 +63,22 @@ bool RegistryStore::DeleteValue(std::string_view keyPath, std::string_view name)
 
 bool RegistryStore::DeleteKey(std::string_view keyPath) {
     return update([&](IniDocument& doc) { return doc.DeleteSection(keyPath); });
+}
+
+bool RegistryStore::ChangeValues(std::string_view keyPath, const std::vector<ValueChange>& changes,
+                                 UpdateWait wait) {
+    return update(
+        [&](IniDocument& doc) {
+            bool changed = false;
+            for (const auto& [name, value] : changes) {
+                if (value) {
+                    doc.Set(keyPath, name, *value);
+                    changed = true;
+                } else {
+                    changed = doc.DeleteKey(keyPath, name) || changed;
+                }
+            }
+            return changed;
+        },
+        wait);
 }

@@ -2,11 +2,14 @@
 // The few registry values the program keeps (recent files, file association,
 // the help navigator's settings), stored in one INI file in the configuration
 // folder: a key path such as "Software\QTX\Korvalin\MRU" is a section.
+#include "platform/base/FileIO.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class IniDocument;
@@ -26,6 +29,11 @@ public:
     bool SetValue(std::string_view keyPath, std::string_view name, std::string_view value);
     bool DeleteValue(std::string_view keyPath, std::string_view name);
     bool DeleteKey(std::string_view keyPath);
+    // Sets (a value) or deletes (none) several values of a key in one update
+    // of the file, so that a held file is waited for once.
+    using ValueChange = std::pair<std::string, std::optional<std::string>>;
+    bool ChangeValues(std::string_view keyPath, const std::vector<ValueChange>& changes,
+                      UpdateWait wait = UpdateWait::Full);
 
     const std::string& LastError() const { return lastError_; }
     // The system's error number of the last refusal (UpdateIniFile).
@@ -34,7 +42,7 @@ public:
 
 private:
     // Loads, edits (false: nothing to change) and writes back.
-    bool update(const std::function<bool(IniDocument&)>& edit);
+    bool update(const std::function<bool(IniDocument&)>& edit, UpdateWait wait = UpdateWait::Full);
     std::filesystem::path file_;
     std::string lastError_;
     int lastErrorNumber_ = 0;

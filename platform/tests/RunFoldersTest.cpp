@@ -1,6 +1,6 @@
 // Every test binary runs on folders of its own: the user's HOME, settings
 // and registry are never touched, and a write of the file layer outside the
-// run's folder fails the test and writes nothing.
+// run's folder (a file, a folder, a copy) fails the test and writes nothing.
 #include "platform/base/Directories.h"
 #include "platform/base/FileIO.h"
 #include "platform/profile/Profile.h"
@@ -39,11 +39,31 @@ TEST(RunFolders, TheUsersFoldersAreTheRunsOwn) {
 TEST(RunFolders, AWriteOutsideFailsTheTestAndWritesNothing) {
     // The system's temporary folder, not the run's.
     const fs::path outside = fs::path("/tmp") / ("korvalin-outside-" + std::to_string(::getpid()));
+    const fs::path quelle = fs::temp_directory_path() / "quelle.txt";
+    ASSERT_TRUE(WriteFileAtomically(quelle, "x"));
     const std::pair<const char*, std::function<bool()>> writes[] = {
         {"registry",
          [&] { return RegistryStore(outside / "registry.ini").SetValue("K", "n", "v"); }},
         {"profile", [&] { return TProfile("S", outside / "korpus.ini").WriteInt("k", 1); }},
         {"file", [&] { return bool(WriteFileAtomically(outside / "datei.pro", "x")); }},
+        {"folder",
+         [&] {
+             std::error_code ec;
+             return CreateFolders(outside / "ordner", ec);
+         }},
+        {"copy",
+         [&] {
+             std::error_code ec;
+             return CopyToNewFile(quelle, outside, ec);
+         }},
+        {"program folders",
+         [&] {
+             Directories d = DefaultDirectories();
+             d.programData = outside / "daten";
+             d.config = outside / "einstellungen";
+             d.temp = outside / "temp";
+             return PrepareDirectories(d);
+         }},
     };
     for (const auto& [what, write] : writes) {
         SCOPED_TRACE(what);
