@@ -82,8 +82,8 @@ constexpr Randpaar kRandpaare[] = {
 };
 
 RaenderInCm inCm(const TBtSeitenGroessen& s) {
-    return {s.Oben * kCmJeEinheit, s.Unten * kCmJeEinheit, s.Links * kCmJeEinheit,
-            s.Rechts * kCmJeEinheit};
+    return {RandInCm(s.Oben, kCmJeEinheit), RandInCm(s.Unten, kCmJeEinheit),
+            RandInCm(s.Links, kCmJeEinheit), RandInCm(s.Rechts, kCmJeEinheit)};
 }
 
 // The check takes the stored units, summed wide enough for any value a file holds;
@@ -103,6 +103,14 @@ std::string paarFehler(const TBtSeitenGroessen& s, const Randpaar& p,
 }
 
 } // namespace
+
+double RandInCm(int32_t einheiten, double cmJeEinheit) {
+    const double genau = einheiten * cmJeEinheit;
+    const std::string feld = zahl(genau, 1);
+    double gezeigt = genau;
+    std::from_chars(feld.data(), feld.data() + feld.size(), gezeigt);
+    return int64_t(gezeigt / cmJeEinheit) == einheiten ? gezeigt : genau;
+}
 
 std::string RandFehler(const TBtSeitenGroessen& seite) {
     return RandFehler(seite, inCm(seite));
@@ -131,8 +139,8 @@ void TBtSeitenGroessen::Laden(bool bGlobal, bool bProjekt) {
         this->*p.b = int32_t(a + b > h ? b * h / (a + b) : b);
         const std::string satz = std::string("  Abschnitt [") + Abschnitt + "], Einträge \"" +
                                  gelesen + "\": " + fehler + " Gedruckt wird mit " +
-                                 cm(this->*p.a * kCmJeEinheit) + " und " +
-                                 cm(this->*p.b * kCmJeEinheit) +
+                                 cm(RandInCm(this->*p.a, kCmJeEinheit)) + " und " +
+                                 cm(RandInCm(this->*p.b, kCmJeEinheit)) +
                                  ".\n  Abhilfe: In den Layout-Einstellungen auf der Seite "
                                  "\"Seite einrichten\" die Ränder setzen und mit OK speichern.";
         if (!ProfileValueReports::NoteSetting(satz)) dbassert("layout", __LINE__);

@@ -15,6 +15,10 @@ inline constexpr int32_t MaxRandObenUnten = 254;   // page units (29.7 cm / 1260
 inline constexpr int32_t MaxRandLinksRechts = 212; // page units
 
 class TBtSeitenGroessen;
+// A stored margin in centimetres as its field shows it, with one decimal, where
+// typing that number gives these units back (typed margins are truncated to
+// units); otherwise the exact length.
+double RandInCm(int32_t einheiten, double cmJeEinheit);
 // What is wrong with the margins, as a German sentence naming the limit; empty
 // when they keep it.
 std::string RandFehler(const TBtSeitenGroessen& seite);

@@ -315,7 +315,7 @@ TEST_F(LayoutStyles, MarginsLeavingTooSmallABodyReadAsTheWidestAllowed) {
                         "Die Ränder \"Oben\" mit 9.4 cm und \"Unten\" mit 9.4 cm ergeben "
                         "zusammen 18.8 cm; zusammen sind höchstens 6.0 cm möglich, sonst passen "
                         "Titelseite und Glaser-Diagramm nicht auf die Seite. Gedruckt wird mit "
-                        "2.99 cm und 2.99 cm.\n"),
+                        "3.0 cm und 3.0 cm.\n"),
               std::string::npos)
         << text;
 }
@@ -331,7 +331,7 @@ TEST_F(LayoutStyles, TheStoreRefusesMarginsLeavingTooSmallABody) {
         {127, 127, 106, 106, nullptr}, // both limits themselves
         {254, 0, 0, 212, nullptr},
         {128, 127, 30, 30,
-         "Die Ränder \"Oben\" mit 3.02 cm und \"Unten\" mit 2.99 cm ergeben zusammen 6.01 cm; "
+         "Die Ränder \"Oben\" mit 3.02 cm und \"Unten\" mit 3.0 cm ergeben zusammen 6.02 cm; "
          "zusammen sind höchstens 6.0 cm möglich, sonst passen Titelseite und Glaser-Diagramm "
          "nicht auf die Seite."},
         {30, 30, 107, 106,
@@ -340,8 +340,8 @@ TEST_F(LayoutStyles, TheStoreRefusesMarginsLeavingTooSmallABody) {
          "auf die Seite."},
         // The sum is beyond the 32-bit range.
         {1200000000, 1200000000, 30, 30,
-         "Die Ränder \"Oben\" mit 28285714.29 cm und \"Unten\" mit 28285714.29 cm ergeben "
-         "zusammen 56571428.58 cm; zusammen sind höchstens 6.0 cm möglich, sonst passen "
+         "Die Ränder \"Oben\" mit 28285714.3 cm und \"Unten\" mit 28285714.3 cm ergeben "
+         "zusammen 56571428.6 cm; zusammen sind höchstens 6.0 cm möglich, sonst passen "
          "Titelseite und Glaser-Diagramm nicht auf die Seite."},
         {30, -1, 30, 30, "Die Ränder \"Oben\" und \"Unten\" dürfen nicht negativ sein."},
     };

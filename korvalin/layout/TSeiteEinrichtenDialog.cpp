@@ -159,7 +159,7 @@ RaenderInCm TSeiteEinrichtenDialog::raenderUebernehmen(TBtSeitenGroessen& seite)
         // An unchanged field keeps the stored units, so OK alone loses nothing.
         if (feld.Value == gezeigt_[i]) {
             seite.*rand.feld = geladen_[i];
-            zentimeter[i] = gezeigt_[i];
+            zentimeter[i] = RandInCm(geladen_[i], faktor(rand.senkrecht));
             continue;
         }
         // A changed one is taken as it shows, with one decimal, and truncated

@@ -409,6 +409,14 @@ TEST_F(LayoutBlattTest, TheMarginCheckAgreesWithWhatTheFieldsShow) {
          "zusammen sind höchstens 6.0 cm möglich",
          "Oben=129\r\nUnten=30\r\n"},
         {"129", nullptr, "2,9", {" 3.0", " 2.9"}, nullptr, "Oben=129\r\nUnten=123\r\n"},
+        // 127 units are what a typed 3.0 gives: named as the 3.0 the field shows.
+        {"127",
+         nullptr,
+         "3,1",
+         {" 3.0", " 3.1"},
+         "Die Ränder \"Oben\" mit 3.0 cm und \"Unten\" mit 3.1 cm ergeben zusammen 6.1 cm; "
+         "zusammen sind höchstens 6.0 cm möglich",
+         "Oben=127\r\nUnten=30\r\n"},
     };
     services.State().Get<SeitenFaktoren>().Hochformat();
     for (const Fall& f : faelle) {
