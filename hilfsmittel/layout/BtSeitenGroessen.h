@@ -3,6 +3,7 @@
 // (891 x 1260 for a portrait A4 page) and which sheet parts are printed.
 #include "hilfsmittel/layout/IniEinstellungenGroessen.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,15 +15,24 @@ inline constexpr int32_t MaxRandObenUnten = 254;   // page units (29.7 cm / 1260
 inline constexpr int32_t MaxRandLinksRechts = 212; // page units
 
 class TBtSeitenGroessen;
+// A stored margin in centimetres as its field shows it, with one decimal, where
+// typing that number gives these units back (typed margins are truncated to
+// units); otherwise the exact length.
+double RandInCm(int32_t einheiten, double cmJeEinheit);
 // What is wrong with the margins, as a German sentence naming the limit; empty
 // when they keep it.
 std::string RandFehler(const TBtSeitenGroessen& seite);
+// The same, the sentence naming the margins as the user gave them in centimetres
+// (Oben, Unten, Links, Rechts); the check itself takes the page units.
+using RaenderInCm = std::array<double, 4>;
+std::string RandFehler(const TBtSeitenGroessen& seite, const RaenderInCm& zentimeter);
 
 class TBtSeitenGroessen : public TIniEinstellungenGroessen {
 public:
     static constexpr const char* Abschnitt = "Seitenlayout";
 
     void Laden(bool bGlobal, bool bProjekt) override;
+    // Refuses margins that RandFehler names, saying so, and writes nothing.
     bool Speichern(bool bGlobal, bool bProjekt) override;
 
     int32_t Oben = 30;

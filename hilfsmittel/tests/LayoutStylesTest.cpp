@@ -7,6 +7,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/services/MessageBox.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -285,6 +286,10 @@ TEST_F(LayoutStyles, MarginsLeavingTooSmallABodyReadAsTheWidestAllowed) {
         {30, 30, 106, 106, 30, 30, 106, 106}, // 5,0 cm across: the limit itself
         {30, 30, 600, 200, 30, 30, 159, 53},  // left and right keep their shares
         {-20, 30, 30, 30, 0, 30, 30, 30},     // no margin is negative
+        // Sums beyond the 32-bit range: each side still keeps its share.
+        {1200000000, 1200000000, 30, 30, 127, 127, 30, 30},
+        {30, 30, INT32_MAX, INT32_MAX, 30, 30, 106, 106},
+        {INT32_MIN, INT32_MAX, 30, 30, 0, 254, 30, 30},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.oben) + " " + std::to_string(f.unten) + " " +
@@ -307,12 +312,69 @@ TEST_F(LayoutStyles, MarginsLeavingTooSmallABodyReadAsTheWidestAllowed) {
     }
     const std::string text = services.Messages().Calls()[0].text;
     EXPECT_NE(text.find("  Abschnitt [Seitenlayout], Einträge \"Oben=399\", \"Unten=399\": "
-                        "Die Ränder \"Oben\" und \"Unten\" ergeben zusammen 18,8 cm; "
-                        "zusammen sind höchstens 6,0 cm möglich, sonst passen "
+                        "Die Ränder \"Oben\" mit 9.4 cm und \"Unten\" mit 9.4 cm ergeben "
+                        "zusammen 18.8 cm; zusammen sind höchstens 6.0 cm möglich, sonst passen "
                         "Titelseite und Glaser-Diagramm nicht auf die Seite. Gedruckt wird mit "
-                        "3,0 cm und 3,0 cm.\n"),
+                        "3.0 cm und 3.0 cm.\n"),
               std::string::npos)
         << text;
+}
+
+// Whatever route set them, the store writes no margins that leave too small a body:
+// it names them and the limit and leaves the file as it was.
+TEST_F(LayoutStyles, TheStoreRefusesMarginsLeavingTooSmallABody) {
+    struct Fall {
+        int32_t oben, unten, links, rechts;
+        const char* meldung; // none when written
+    };
+    const Fall faelle[] = {
+        {127, 127, 106, 106, nullptr}, // both limits themselves
+        {254, 0, 0, 212, nullptr},
+        {128, 127, 30, 30,
+         "Die Ränder \"Oben\" mit 3.02 cm und \"Unten\" mit 3.0 cm ergeben zusammen 6.02 cm; "
+         "zusammen sind höchstens 6.0 cm möglich, sonst passen Titelseite und Glaser-Diagramm "
+         "nicht auf die Seite."},
+        {30, 30, 107, 106,
+         "Die Ränder \"Links\" mit 2.52 cm und \"Rechts\" mit 2.5 cm ergeben zusammen 5.02 cm; "
+         "zusammen sind höchstens 5.0 cm möglich, sonst passen Diagramme und Bauteilgrafik nicht "
+         "auf die Seite."},
+        // The sum is beyond the 32-bit range.
+        {1200000000, 1200000000, 30, 30,
+         "Die Ränder \"Oben\" mit 28285714.3 cm und \"Unten\" mit 28285714.3 cm ergeben "
+         "zusammen 56571428.6 cm; zusammen sind höchstens 6.0 cm möglich, sonst passen "
+         "Titelseite und Glaser-Diagramm nicht auf die Seite."},
+        {30, -1, 30, 30, "Die Ränder \"Oben\" und \"Unten\" dürfen nicht negativ sein."},
+    };
+    const std::string vorher = "[Seitenlayout]\r\nOben=30\r\n";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.oben) + " " + std::to_string(f.unten) + " " +
+                     std::to_string(f.links) + " " + std::to_string(f.rechts));
+        Global(vorher);
+        TBtSeitenGroessen s;
+        s.Oben = f.oben;
+        s.Unten = f.unten;
+        s.Links = f.links;
+        s.Rechts = f.rechts;
+        const size_t gemeldet = services.Messages().Calls().size();
+        if (f.meldung) services.Messages().Answer(IDOK);
+        EXPECT_EQ(s.Speichern(true, false), f.meldung == nullptr);
+        const std::string text = ReadText(Config("global.ini"));
+        const auto& meldungen = services.Messages().Calls();
+        ASSERT_EQ(meldungen.size() - gemeldet, f.meldung ? 1u : 0u);
+        if (!f.meldung) {
+            EXPECT_NE(text.find("Oben=" + std::to_string(f.oben) + "\r\nUnten=" +
+                                std::to_string(f.unten) + "\r\nLinks=" + std::to_string(f.links) +
+                                "\r\nRechts=" + std::to_string(f.rechts) + "\r\n"),
+                      std::string::npos)
+                << text;
+            continue;
+        }
+        EXPECT_EQ(text, vorher);
+        EXPECT_EQ(meldungen.back().caption, "Fehler");
+        EXPECT_EQ(meldungen.back().text, std::string(f.meldung) +
+                                             "\nDie Einstellungen \"Seitenlayout\" wurden nicht "
+                                             "gespeichert.");
+    }
 }
 
 } // namespace

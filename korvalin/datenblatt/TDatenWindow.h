@@ -209,4 +209,6 @@ private:
     std::unique_ptr<TMenu> kontextmenue_;
     TRubberBand band_{*this};
     TRect altKoerper_;
+    // Where the margin handle was taken: the body follows the mouse from there.
+    TPoint randAnfang_;
 };

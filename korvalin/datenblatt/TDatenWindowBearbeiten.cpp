@@ -194,13 +194,15 @@ void TDatenWindow::randSchritt(TPoint client) {
             if (griffe[size_t(i)].Contains(blatt)) {
                 Randgriff = i;
                 RandZiehen = Ziehen;
+                randAnfang_ = blatt;
                 zeiger(*this, randZeiger(i));
                 break;
             }
     if (!RandZiehen || Randgriff < 0) return;
     zeiger(*this, randZeiger(Randgriff));
-    const int dx = blatt.x - LetzterPunkt.x, dy = blatt.y - LetzterPunkt.y;
+    const int dx = blatt.x - randAnfang_.x, dy = blatt.y - randAnfang_.y;
     TRect& k = Koerper;
+    k = altKoerper_;
     // Which edges each handle moves: left, top, right, bottom.
     static const bool bewegt[8][4] = {
         {true, true, false, false},  {false, true, true, false},  {true, false, false, true},
@@ -212,6 +214,12 @@ void TDatenWindow::randSchritt(TPoint client) {
     if (e[1]) k.top += dy;
     if (e[2]) k.right += dx;
     if (e[3]) k.bottom += dy;
+    // The edge stops where opposite margins together reach the most the page
+    // settings take, and follows the mouse again once it comes back.
+    if (e[0]) k.left = std::min(k.left, MaxRandLinksRechts - (SeitenBreite - k.right));
+    if (e[2]) k.right = std::max(k.right, SeitenBreite - MaxRandLinksRechts + k.left);
+    if (e[1]) k.top = std::min(k.top, MaxRandObenUnten - (SeitenHoehe - k.bottom));
+    if (e[3]) k.bottom = std::max(k.bottom, SeitenHoehe - MaxRandObenUnten + k.top);
     k.left = std::min(k.left, SeitenBreite);
     k.right = std::min(k.right, SeitenBreite);
     band_.Show(ClientRechteck(k));

@@ -14,3 +14,12 @@ std::string TDoubleSpinEdit::Format(double value) const {
     if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
     return text;
 }
+
+double TDoubleSpinEdit::ShownValue() const {
+    const std::string text = Format(Value);
+    const size_t anfang = text.find_first_not_of(' ');
+    double shown = Value;
+    if (anfang != std::string::npos)
+        std::from_chars(text.data() + anfang, text.data() + text.size(), shown);
+    return shown;
+}

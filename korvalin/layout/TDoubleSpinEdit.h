@@ -7,6 +7,9 @@ class TDoubleSpinEdit : public TSpinEditBase<double> {
 public:
     TDoubleSpinEdit(TWindow* parent, int resourceId, unsigned textLimit);
 
+    // The value as the field shows it once left: with one decimal.
+    double ShownValue() const;
+
 protected:
     std::string Format(double value) const override;
 };

@@ -151,22 +151,29 @@ void TSeiteEinrichtenDialog::feuchteGeklickt() {
     setzen({4109, 4107}, an, an);
 }
 
-void TSeiteEinrichtenDialog::raenderUebernehmen(TBtSeitenGroessen& seite) const {
-    for (int i = 0; i < 4; ++i) {
+RaenderInCm TSeiteEinrichtenDialog::raenderUebernehmen(TBtSeitenGroessen& seite) const {
+    RaenderInCm zentimeter{};
+    for (size_t i = 0; i < 4; ++i) {
         const Rand& rand = kRaender[i];
-        const double cm = raender_[size_t(i)]->Value;
-        // Truncated toward zero: a margin is never rounded up. An unchanged
-        // field keeps the stored units, so OK alone loses nothing.
-        seite.*rand.feld =
-            cm == gezeigt_[size_t(i)] ? geladen_[size_t(i)] : int32_t(cm / faktor(rand.senkrecht));
+        const TDoubleSpinEdit& feld = *raender_[i];
+        // An unchanged field keeps the stored units, so OK alone loses nothing.
+        if (feld.Value == gezeigt_[i]) {
+            seite.*rand.feld = geladen_[i];
+            zentimeter[i] = RandInCm(geladen_[i], faktor(rand.senkrecht));
+            continue;
+        }
+        // A changed one is taken as it shows, with one decimal, and truncated
+        // toward zero: a margin is never rounded up.
+        zentimeter[i] = feld.ShownValue();
+        seite.*rand.feld = int32_t(zentimeter[i] / faktor(rand.senkrecht));
     }
+    return zentimeter;
 }
 
 bool TSeiteEinrichtenDialog::CanClosePage() {
     if (!IsCreated()) return true;
     TBtSeitenGroessen probe;
-    raenderUebernehmen(probe);
-    const std::string fehler = RandFehler(probe);
+    const std::string fehler = RandFehler(probe, raenderUebernehmen(probe));
     if (fehler.empty()) return true;
     SelectTab(-1);
     MessageBox(fehler, "Fehler", MB_OK | MB_ICONEXCLAMATION);

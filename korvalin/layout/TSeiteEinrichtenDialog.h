@@ -31,8 +31,9 @@ private:
     // Copies a check mark into its page copy.
     void kopieren(int id, int32_t& kopie);
     void setzen(std::initializer_list<int> ids, bool an, bool frei);
-    // The four margins as the fields show them, in page units.
-    void raenderUebernehmen(TBtSeitenGroessen& seite) const;
+    // The four margins as the fields show them, in page units; returns them in
+    // centimetres as taken, for a message.
+    RaenderInCm raenderUebernehmen(TBtSeitenGroessen& seite) const;
 
     std::array<TDoubleSpinEdit*, 4> raender_{};
     // The margins as loaded and as shown, so that an untouched field keeps

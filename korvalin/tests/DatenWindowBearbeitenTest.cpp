@@ -301,6 +301,31 @@ TEST_F(Seitenbearbeitung, RandeckeVerschiebtLinkenUndOberenRand_abseitsDesPapier
     EXPECT_EQ(w->Koerper, k2);
 }
 
+// A margin line dragged past the most the page settings take stops there: the
+// stored margins keep the limit, and reading them back finds nothing to mend.
+TEST_F(Seitenbearbeitung, RandlinieUeberDieGrenzeGezogenBleibtAnDerGrenze) {
+    TDatenWindow* w = Oeffnen();
+    SeiteBearbeiten(*w);
+    const TRect k = w->Koerper;
+    const int mitteY = (k.top + k.bottom) / 2, mitteX = (k.left + k.right) / 2;
+    // The left line far to the right, then the top line far down.
+    testsupport::Drag(*w, Client(*w, k.left, mitteY), Client(*w, k.left + 300, mitteY));
+    Pump();
+    testsupport::Drag(*w, Client(*w, mitteX, k.top), Client(*w, mitteX, k.top + 400));
+    Pump();
+    TBtSeitenGroessen s;
+    TIniEinstellungenGroessen::LadenMitMeldung({&s}, false, true);
+    EXPECT_TRUE(services.Messages().Calls().empty())
+        << services.Messages().Calls().front().caption << ": "
+        << services.Messages().Calls().front().text;
+    EXPECT_EQ(s.Links + s.Rechts, MaxRandLinksRechts);
+    EXPECT_EQ(s.Rechts, w->SeitenBreite - k.right);
+    EXPECT_EQ(s.Oben + s.Unten, MaxRandObenUnten);
+    EXPECT_EQ(s.Unten, w->SeitenHoehe - k.bottom);
+    EXPECT_EQ(w->Koerper.left, s.Links);
+    EXPECT_EQ(w->Koerper.top, s.Oben);
+}
+
 TEST_F(Seitenbearbeitung, SpaltengrenzeGezogenAendertDieGespeicherteBreite) {
     TDatenWindow* w = Oeffnen();
     SeiteBearbeiten(*w);

@@ -365,16 +365,86 @@ TEST_F(LayoutBlattTest, MarginsLeavingTooSmallABodyAreRefused) {
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0].caption, "Fehler");
     EXPECT_EQ(meldungen[0].text,
-              "Die Ränder \"Oben\" und \"Unten\" ergeben zusammen 7,0 cm; zusammen sind "
-              "höchstens 6,0 cm möglich, sonst passen Titelseite und Glaser-Diagramm nicht auf "
+              "Die Ränder \"Oben\" mit 4.0 cm und \"Unten\" mit 3.0 cm ergeben zusammen 7.0 "
+              "cm; zusammen sind höchstens 6.0 cm möglich, sonst passen Titelseite und "
+              "Glaser-Diagramm nicht auf "
               "die Seite.");
     EXPECT_EQ(meldungen[1].text,
-              "Die Ränder \"Links\" und \"Rechts\" ergeben zusammen 5,5 cm; zusammen sind "
-              "höchstens 5,0 cm möglich, sonst passen Diagramme und Bauteilgrafik nicht auf "
+              "Die Ränder \"Links\" mit 3.0 cm und \"Rechts\" mit 2.5 cm ergeben zusammen 5.5 "
+              "cm; zusammen sind höchstens 5.0 cm möglich, sonst passen Diagramme und "
+              "Bauteilgrafik nicht auf "
               "die Seite.");
     const std::string text = testsupport::ReadText(pfad("Haus.ini"));
     EXPECT_NE(text.find("Oben=169\r\nUnten=84\r\nLinks=127\r\nRechts=84"), std::string::npos)
         << text;
+}
+
+// The margins are judged as their fields show them: a typed 3,03 is the 3.0 it
+// shows, and a refusal names each margin and their sum with the decimal point
+// of the fields, with a second decimal where a stored margin has one.
+TEST_F(LayoutBlattTest, TheMarginCheckAgreesWithWhatTheFieldsShow) {
+    struct Fall {
+        const char* oben; // stored
+        const char* obenGetippt;
+        const char* untenGetippt;
+        const char* gezeigt[2];
+        const char* meldung; // the start of the refusal; none when taken
+        const char* gespeichert;
+    };
+    const Fall faelle[] = {
+        {"30", "3,03", "3,02", {" 3.0", " 3.0"}, nullptr, "Oben=127\r\nUnten=127\r\n"},
+        {"30",
+         "3,04",
+         "3,06",
+         {" 3.0", " 3.1"},
+         "Die Ränder \"Oben\" mit 3.0 cm und \"Unten\" mit 3.1 cm ergeben zusammen 6.1 cm; "
+         "zusammen sind höchstens 6.0 cm möglich",
+         "Oben=30\r\nUnten=30\r\n"},
+        // 129 units are 3.04 cm: the field shows 3.0, the message the second decimal.
+        {"129",
+         nullptr,
+         "3,0",
+         {" 3.0", " 3.0"},
+         "Die Ränder \"Oben\" mit 3.04 cm und \"Unten\" mit 3.0 cm ergeben zusammen 6.04 cm; "
+         "zusammen sind höchstens 6.0 cm möglich",
+         "Oben=129\r\nUnten=30\r\n"},
+        {"129", nullptr, "2,9", {" 3.0", " 2.9"}, nullptr, "Oben=129\r\nUnten=123\r\n"},
+        // 127 units are what a typed 3.0 gives: named as the 3.0 the field shows.
+        {"127",
+         nullptr,
+         "3,1",
+         {" 3.0", " 3.1"},
+         "Die Ränder \"Oben\" mit 3.0 cm und \"Unten\" mit 3.1 cm ergeben zusammen 6.1 cm; "
+         "zusammen sind höchstens 6.0 cm möglich",
+         "Oben=127\r\nUnten=30\r\n"},
+    };
+    services.State().Get<SeitenFaktoren>().Hochformat();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.oben) + " " + (f.obenGetippt ? f.obenGetippt : "-") + " " +
+                     f.untenGetippt);
+        schreiben("Haus.ini", std::string("[Seitenlayout]\r\nOben=") + f.oben +
+                                  "\r\nUnten=30\r\nLinks=30\r\nRechts=30\r\n");
+        const size_t vorher = services.Messages().Calls().size();
+        if (f.meldung) services.Messages().Answer(IDOK);
+        oeffnen(LayoutZiel::Projekt, [&f](Blatt& b) {
+            ASSERT_TRUE(testsupport::Activate(b));
+            if (f.obenGetippt) tippen(b, Seite, 4101, f.obenGetippt);
+            tippen(b, Seite, 4102, f.untenGetippt);
+            // The real OK button: the field left shows the value it holds.
+            testsupport::LeftClickCentre(*b.GetDlgItem(IDOK));
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(item<TDoubleSpinEdit>(b, Seite, 4101 + i)->GetText(), f.gezeigt[i]);
+            EXPECT_EQ(b.Ended(), f.meldung == nullptr);
+            if (!b.Ended()) b.CmCancel();
+        });
+        const auto& meldungen = services.Messages().Calls();
+        ASSERT_EQ(meldungen.size() - vorher, f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            EXPECT_EQ(meldungen.back().text.rfind(f.meldung, 0), 0u) << meldungen.back().text;
+        }
+        const std::string text = testsupport::ReadText(pfad("Haus.ini"));
+        EXPECT_NE(text.find(f.gespeichert), std::string::npos) << text;
+    }
 }
 
 // The settings sheet is where a damaged shading value is mended: it opens
