@@ -37,8 +37,11 @@ void TDatenblattBasis::BauteilGrafikZeichnen(TDC& dc, TBauteilGrafik* grafik, in
     if (pass != 1) return;
     Grafik().SetBeschriftungFont(Texte().Schrift(Textstil::Beschriftung));
     Grafik().SetBeschriftungFarbe(Texte().Farbe(Textstil::Beschriftung));
+    // The names keep to the body; the screen's drawing of the same component has none.
+    grafik->BeschriftungRechts = BlockRechts();
     grafik->PrepareDraw(dc, bereich, Block.Anzeige[0] != 0, Block.Anzeige[1] != 0, Drucken,
                         &Grafik(), &SeitenLayout(), materialFlag != 0);
+    grafik->BeschriftungRechts = 0;
 }
 
 void TDatenblattBasis::BauteilLayoutBerechnen(int n) {

@@ -6,6 +6,7 @@
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "korvalin/datenblatt/TFixDaten.h"
 #include "platform/gdi/DC.h"
+#include "stammwerk/grafik/GrafikText.h"
 
 #include <algorithm>
 
@@ -160,17 +161,7 @@ void TDatenblattBasis::zelleZeichnen(TDC& dc, const TRect& r, const std::string&
 }
 
 TFont TDatenblattBasis::SchriftFuerBreite(TDC& dc, const std::string& text, int breite) {
-    const TFont alt = dc.GetFont();
-    LOGFONT log = alt.GetLogFont();
-    const int32_t noetig = dc.GetTextExtent(text).cx;
-    if (noetig > breite && breite > 0 && log.lfHeight != 0) {
-        log.lfHeight = int32_t(int64_t(log.lfHeight) * breite / noetig);
-        log.lfWidth = int32_t(int64_t(log.lfWidth) * breite / noetig);
-        // A height of 0 would ask for the default size.
-        if (log.lfHeight == 0) log.lfHeight = alt.GetLogFont().lfHeight < 0 ? -1 : 1;
-        dc.SelectObject(TFont(log));
-    }
-    return alt;
+    return GrafikText::SchriftFuerBreite(dc, text, breite);
 }
 
 void TDatenblattBasis::SchichtZeile(TDC& dc, int links, int mitte, int rechts, int y,

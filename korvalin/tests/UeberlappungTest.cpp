@@ -595,9 +595,9 @@ INSTANTIATE_TEST_SUITE_P(Raender, Randgrenze,
                          RandgrenzeName);
 
 // Just inside the limits and at them, with a 7 cm logo and the largest fonts: no word
-// over another, no comparison's title alone on its page, no heading alone at its foot.
-// FIXME: here the layer names beside the cross-section still reach over the frame and
-// the proof's title page loses its page range; the body checks wait for those.
+// over another or over the frame, nothing outside the body, no comparison's title
+// alone on its page, no heading alone at its foot.
+// FIXME: here the proof's title page still loses its page range; that check waits.
 struct RandgrenzeGroessteSchrift : Randgrenze {};
 
 TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
@@ -607,7 +607,8 @@ TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
         *this,
         [](const std::vector<TDrawCall>& calls, const TDeviceCaps& caps) {
             std::vector<std::string> befund = Ueberlappungen(calls, caps);
-            for (auto* pruefung : {&TitelAllein, &UeberschriftAmSeitenende})
+            for (auto* pruefung :
+                 {&UeberDemRahmen, &AusserhalbDesKoerpers, &TitelAllein, &UeberschriftAmSeitenende})
                 for (std::string& b : pruefung(calls, caps)) befund.push_back(std::move(b));
             return befund;
         },

@@ -12,6 +12,20 @@ int Hoehe(const TDC& dc) {
     return tm.tmHeight;
 }
 
+TFont SchriftFuerBreite(TDC& dc, const std::string& text, int breite) {
+    const TFont alt = dc.GetFont();
+    LOGFONT log = alt.GetLogFont();
+    const int32_t noetig = dc.GetTextExtent(text).cx;
+    if (noetig > breite && breite > 0 && log.lfHeight != 0) {
+        log.lfHeight = int32_t(int64_t(log.lfHeight) * breite / noetig);
+        log.lfWidth = int32_t(int64_t(log.lfWidth) * breite / noetig);
+        // A height of 0 would ask for the default size.
+        if (log.lfHeight == 0) log.lfHeight = alt.GetLogFont().lfHeight < 0 ? -1 : 1;
+        dc.SelectObject(TFont(log));
+    }
+    return alt;
+}
+
 std::string Zahl(int wert) {
     char puffer[16];
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;

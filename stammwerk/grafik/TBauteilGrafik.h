@@ -107,6 +107,7 @@ public:
     int Schichtlaenge = 270;  // band extent across the section, horizontal layout
     int Hochkantlaenge = 220; // band extent in the upright layout; reference of the scale
     bool bUmgekehrt = false;
+    int BeschriftungRechts = 0; // right end the layer names keep; 0: no limit
 
     // Valid only during one PrepareDraw.
     static TBtGrafikGroessen* spBtGG;

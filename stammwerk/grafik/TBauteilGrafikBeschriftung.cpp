@@ -242,9 +242,15 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint at, int bottom, int offset, bo
             dc.LineTo(at.x - 30, MitteY(s) + offset);
             dc.LineTo(at.x - 20, pos);
         }
+        // A long name at a large size is set smaller rather than run over the frame.
+        const TFont alt =
+            BeschriftungRechts > 0
+                ? GrafikText::SchriftFuerBreite(dc, s->Name, BeschriftungRechts - at.x - 20)
+                : dc.GetFont();
         const TSize g = dc.GetTextExtent(s->Name);
         TRect feld(at.x + 20, pos - g.cy / 2, at.x + 20 + g.cx, pos + g.cy / 2);
         dc.DrawText(s->Name, feld, DT_NOCLIP | DT_SINGLELINE | DT_NOPREFIX);
+        dc.SelectObject(alt);
         DrawTextWithCircle(dc, at.x, pos, GrafikText::Zahl(int(i) + 1));
     }
     if (!upright) {
