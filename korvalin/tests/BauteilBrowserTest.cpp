@@ -408,13 +408,8 @@ TEST_P(BauteilVomDatenblatt, DieDateiHaeltWasDerAnwenderBehielt) {
     ASSERT_NE(alt, 42.5);
     if (GetParam().projektnummer) Katalog().Eintrag(finde(Katalog(), bearbeitet))->Nummer = 0;
 
-    ASSERT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Datenblatt"));
-    auto& blaetter = app->Client()->Ansichten.BauteilDaten;
-    ASSERT_EQ(blaetter.size(), 1u);
-    auto* blatt = dynamic_cast<TDatenWindow*>(blaetter[0]);
+    TDatenWindow* blatt = BauteilDatenblatt(d);
     ASSERT_NE(blatt, nullptr);
-    blatt->ShowWindow(SW_SHOWMAXIMIZED);
-    ProcessEvents();
     ASSERT_TRUE(shelltest::FensterMenue(*blatt, "Bauteil bearbeiten"));
     auto& editoren = app->Client()->Ansichten.BauteilEditoren;
     ASSERT_EQ(editoren.size(), 1u);

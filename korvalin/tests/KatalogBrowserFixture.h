@@ -4,9 +4,11 @@
 #include "korvalin/bauteil/TBaustoffDialog.h"
 #include "korvalin/bauteil/TBauteilDateiDialog.h"
 #include "korvalin/bauteil/TDateiWindow.h"
+#include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusBefehle.h"
 #include "korvalin/shell/korpusMDIClient.h"
+#include "korvalin/tests/Kontextmenues.h"
 #include "korvalin/tests/ShellFixture.h"
 #include "platform/window/CheckBox.h"
 #include "platform/window/ControlCodes.h"
@@ -70,6 +72,19 @@ struct Browser : shelltest::Programm {
         d.Item<TListBox>(110)->NotifyParent(LBN_SELCHANGE);
     }
     auto& Meldungen() { return services.Messages().Calls(); }
+    // The first entry's "Datenblatt" from the component browser's context
+    // menu, shown as the user sees it; nullptr (with a failure) if none opens.
+    TDatenWindow* BauteilDatenblatt(TBauteilDateiDialog& d) {
+        EXPECT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Datenblatt"));
+        auto& blaetter = app->Client()->Ansichten.BauteilDaten;
+        EXPECT_EQ(blaetter.size(), 1u);
+        auto* blatt = blaetter.size() == 1 ? dynamic_cast<TDatenWindow*>(blaetter[0]) : nullptr;
+        EXPECT_NE(blatt, nullptr);
+        if (!blatt) return nullptr;
+        blatt->ShowWindow(SW_SHOWMAXIMIZED);
+        testsupport::ProcessEvents();
+        return blatt;
+    }
 };
 
 } // namespace katalogtest

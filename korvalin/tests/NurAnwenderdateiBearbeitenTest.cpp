@@ -208,13 +208,8 @@ TEST_F(AnwenderGrafik, GedrehtBleibtInDerAnwenderdatei) {
     ProcessEvents();
     for (uint16_t nummer : {TRBauteil::KeineNummer, uint16_t(7)}) {
         SCOPED_TRACE(nummer);
-        ASSERT_TRUE(shelltest::ZeilenMenue(*d.Liste(), 0, "Datenblatt"));
-        auto& blaetter = app->Client()->Ansichten.BauteilDaten;
-        ASSERT_EQ(blaetter.size(), 1u);
-        auto* blatt = dynamic_cast<TDatenWindow*>(blaetter[0]);
+        TDatenWindow* blatt = BauteilDatenblatt(d);
         ASSERT_NE(blatt, nullptr);
-        blatt->ShowWindow(SW_SHOWMAXIMIZED);
-        ProcessEvents();
         blatt->Bauteil->Nummer = nummer;
         const std::string vorher = ReadText(verzeichnis / "bt_anw.dat");
         const std::string qtx = ReadText(verzeichnis / "bt_qtx.dat");
