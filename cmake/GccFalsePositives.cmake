@@ -1,46 +1,34 @@
 # GCC 12 at -O3 inlines std::string's concatenation ("x" + s, s + "x",
 # s.insert) and then warns about a copy it cannot prove in bounds (GCC bugs
 # 105329, 105651): a false positive inside libstdc++ (char_traits.h), not in
-# the code that calls it. It comes under three names, -Wrestrict,
-# -Wstringop-overflow and -Warray-bounds; silencing one lets the next one
-# report the same copy, so the three are silenced together, for the files
-# where it occurs and only there. A newer GCC warns as usual. Each entry: the
-# folder whose CMakeLists.txt makes the target, then the file.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  set(gcc12_false_positives
-      hilfsmittel tests/CalculatorTest.cpp
-      hilfsmittel tests/ProfileValuesTest.cpp
-      korvalin datenblatt/TDatenblattBauteil.cpp
-      korvalin datenblatt/TDatenblattGlaserVergleich.cpp
-      korvalin datenblatt/TDatenblattMassen.cpp
-      korvalin datenblatt/TDatenblattRahmen.cpp
-      korvalin datenblatt/TDatenblattReferenzBauteil.cpp
-      korvalin datenblatt/TDatenblattTemperaturVergleich.cpp
-      korvalin datenblatt/TDatenblattUebersicht.cpp
-      korvalin shell/Export.cpp
-      korvalin shell/MruList.cpp
-      korvalin shell/Sicherungskopie.cpp
-      korvalin shell/korpusApp.cpp
-      korvalin tests/DatenblattListenTest.cpp
-      korvalin tests/DatenblattTreiberTest.cpp
-      korvalin tests/ExportImportTest.cpp
-      korvalin tests/ProjektBefehleTest.cpp
-      korvalin tests/StartTest.cpp
-      lmbpilot32 NavHelpProject.cpp
-      platform tests/FileIOTest.cpp
-      platform tests/GdiTextTest.cpp
-      stammwerk grafik/TBauteilGrafikBeschriftung.cpp
-      stammwerk tests/ErgebnisseBerechnenTest.cpp
-      tauplot diagramm/GlaserFormeln.cpp)
-  list(LENGTH gcc12_false_positives n)
-  math(EXPR last "${n} - 1")
-  foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET gcc12_false_positives ${i} folder)
-    list(GET gcc12_false_positives ${j} file)
-    set_source_files_properties(${CMAKE_SOURCE_DIR}/${folder}/${file}
-                                DIRECTORY ${CMAKE_SOURCE_DIR}/${folder}
-                                PROPERTIES COMPILE_OPTIONS
-                                "-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds")
-  endforeach()
+# the code that calls it. It comes under several names (-Wrestrict,
+# -Wstringop-overflow, -Warray-bounds, -Wstringop-overread); silencing one
+# lets the next report the same copy. Any file that joins strings can hit it,
+# so a list of files never stays complete: the four are silenced for every
+# file, but only in configurations that compile at -O3 with GCC 12. At -O2
+# and below (the checking builds, RelWithDebInfo, Debug) and with any other
+# compiler they stay on for all code.
+if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13))
+  return()
+endif()
+
+set(gcc12_o3_configs)
+foreach(config Debug Release RelWithDebInfo MinSizeRel ${CMAKE_BUILD_TYPE} ${CMAKE_CONFIGURATION_TYPES})
+  string(TOUPPER "${config}" upper)
+  # The last -O on the command line wins.
+  string(REGEX MATCHALL "(^| )-O[0-9sgz]*" levels "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}")
+  list(LENGTH levels n)
+  if(n GREATER 0)
+    list(GET levels -1 level)
+    string(STRIP "${level}" level)
+    if(level STREQUAL "-O3" OR level STREQUAL "-Ofast")
+      list(APPEND gcc12_o3_configs ${config})
+    endif()
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES gcc12_o3_configs)
+if(gcc12_o3_configs)
+  string(REPLACE ";" "," config_list "${gcc12_o3_configs}")
+  add_compile_options(
+    "$<$<CONFIG:${config_list}>:-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds;-Wno-stringop-overread>")
 endif()
