@@ -171,6 +171,13 @@ void CMainFrame::Quit() {
     if (options_.SaveSettingsOnExit) SaveSettings(UpdateWait::Brief);
 }
 
+void CMainFrame::CloseUnlinked() {
+    if (setup_.author) return CloseWindow();
+    // The reader changed nothing yet: no settings are kept.
+    quitting_ = true;
+    TDecoratedFrame::CloseWindow();
+}
+
 void CMainFrame::CloseWindow(int retValue) {
     if (!setup_.author && !quitting_) {
         // The reader's navigator stays for its help viewer.

@@ -42,6 +42,9 @@ public:
     void ApplyAlwaysOnTop();
     // The viewer ended: settings are saved when asked, the program ends.
     void Quit();
+    // The start could not link to the viewer: the frame closes, the author
+    // asked about changes first, as File Exit does.
+    void CloseUnlinked();
     bool HiddenByProgram() const { return hidden_; }
     // The library's show request (0x8000): after the start, the frame comes
     // back and to the front; true when the program had hidden it.

@@ -186,8 +186,15 @@ bool CNavView::StartLink() {
     if (doc_.HelpPath().empty() || v.HelpFileName.empty()) return true;
     const std::string macro = author_ ? JumpMacro(doc_, 0) : std::string();
     // The reader's navigator never starts its viewer again (option 0).
-    if (!lmbInitLinkApp(LinkWindow(), doc_.HelpPath().c_str(), author_ ? 1 : 0,
-                        macro.empty() ? 0 : 1, macro.c_str())) {
+    const bool linked = lmbInitLinkApp(LinkWindow(), doc_.HelpPath().c_str(), author_ ? 1 : 0,
+                                       macro.empty() ? 0 : 1, macro.c_str()) != 0;
+    // A reader's viewer that died while the navigator started is no link either.
+    if (!linked || (!author_ && LinkedViewerGone())) {
+        if (!author_) {
+            // The program ends after the message, not from under it.
+            KillTimer(kViewerWatch);
+            ended_ = true;
+        }
         MessageBox("Can't initiate connection with WinHelp", "Lumbra Navigator",
                    MB_OK | MB_ICONSTOP);
         lmbQuitLinkApp();
@@ -358,9 +365,14 @@ int32_t CNavView::linkMessage(uint32_t msg, uint32_t wParam, int32_t lParam) {
         tree_->SetFocus();
         return 0;
     case LMB_PARENTTOPIC: {
-        const int item = doc_.FindByTopicNumber(viewerTopic());
-        const int parent = doc_.Parent(item);
-        if (parent >= 0) DisplayTopic(parent);
+        // In step with the viewer and in sight, the outline's own Parent
+        // command; else the parent of the viewer's topic, the outline left as it is.
+        if (autoSync_ && GetParent() && GetParent()->IsWindowVisible()) {
+            GetParent()->EvCommand(CM_NAV_PARENT, 0, 0);
+            return 0;
+        }
+        const int parent = doc_.Parent(doc_.FindByTopicNumber(viewerTopic()));
+        if (parent >= 0) runMacro(JumpMacro(doc_, parent));
         return 0;
     }
     case LMB_PARENTBUTTON: {

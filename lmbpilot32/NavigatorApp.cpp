@@ -92,7 +92,9 @@ void NavigatorApp::InitInstance() {
     const bool generated = line_.Generate && doc_.Modified;
     linked_ = view_->StartLink();
     if (!linked_) {
-        PostQuitMessage(1);
+        // The author may still keep changes and stay; the reader's navigator ends.
+        if (!line_.Author) PostQuitMessage(1);
+        frame_->CloseUnlinked();
         return;
     }
     // Placing the frame at the start is no change of the file.

@@ -15,7 +15,9 @@
 #include "platform/base/FileIO.h"
 #include "platform/gdi/LogRecords.h"
 #include "platform/ipc/MessagePort.h"
+#include "platform/ipc/NamedMutex.h"
 #include "platform/profile/RegistryStore.h"
+#include "platform/services/HelpViewer.h"
 #include "platform/services/HelpViewerLink.h"
 #include "platform/services/MessageBox.h"
 #include "platform/tree/TreeControl.h"
@@ -1010,3 +1012,71 @@ TEST_F(Frame, TheNavigatorFollowsItsViewerOutOfSightAndBack) {
     }
     s.DropLinkRecord(record);
 }
+
+namespace {
+
+// The viewer's parent-topic button: in step with the viewer and in sight, the
+// outline's own Parent command goes up from the outline's selection; else
+// the viewer goes to the parent of its own topic and the outline stays.
+TEST_F(Frame, TheViewersParentButtonFollowsAutoSyncAndWhetherTheNavigatorShows) {
+    const auto help = dirs.Root() / "eltern.hlp";
+    testsupport::WriteText(help, "KORVALIN-HILFE 1\nTitel: Eltern\nInhalt: start\n"
+                                 "Makro: RR(\"lmbhook32.dll\",\"lmbParentTopic\",\"\")\n\n"
+                                 "== start\nTitel: Start\n\nS.\n== a\nTitel: A\n\nA.\n"
+                                 "== a1\nTitel: A1\n\nA1.\n== b\nTitel: B\n\nB.\n"
+                                 "== b1\nTitel: B1\n\nB1.\n");
+    doc = CNavDoc();
+    doc.Values.HelpFileName = "eltern.hlp";
+    doc.SetPath((dirs.Root() / "eltern.ltp").string());
+    const std::pair<const char*, uint16_t> topics[] = {
+        {"start", 1}, {"a", 1}, {"a1", 2}, {"b", 1}, {"b1", 2}};
+    for (const auto& [name, level] : topics) {
+        CNavItem it;
+        it.Title = it.ContextString = name;
+        it.HeadingLevel = it.OutlineDepth = level;
+        it.TopicNumber = int32_t(doc.Items.size()) + 1; // the viewer counts from 1
+        doc.Items.push_back(it);
+    }
+    enum { kStart, kA, kA1, kB, kB1 };
+
+    // The viewer has asked for its navigator, as its start macro does.
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Open(help));
+    viewer.ShowContents();
+    auto& link = LinkProcess::Get();
+    LinkSection& s = link.Section();
+    {
+        MutexLock lock(link.Mutex());
+        const int r = s.FindLinkByViewer(LinkProcess::Pid());
+        ASSERT_GE(r, 0);
+        s.SetField(r, link_layout::kNavigatorPid, link_layout::kPlaceholder);
+    }
+    make(false);
+
+    const struct {
+        bool autoSync, shown;
+        int viewerGoesTo, selected;
+    } cases[] = {
+        {true, true, kB, kB},   // from the outline's selection
+        {true, false, kA, kA},  // from the viewer's topic, then in step again
+        {false, true, kA, kB1}, // the outline stays where the reader left it
+        {false, false, kA, kB1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.autoSync << c.shown);
+        view->SetAutoSync(c.autoSync);
+        frame->ShowWindow(c.shown ? SW_SHOWNORMAL : SW_HIDE);
+        viewer.ShowTopic(kA1);
+        testsupport::ProcessEvents(50);
+        // The reader has moved the outline's selection on without opening it.
+        view->SelectTopic(kB1);
+        ASSERT_TRUE(viewer.RunMacro("lmbParentTopic()"));
+        testsupport::ProcessEvents(50);
+        EXPECT_EQ(viewer.CurrentTopic(), c.viewerGoesTo);
+        EXPECT_EQ(view->SelectedTopic(), c.selected);
+    }
+    frame.reset();
+    viewer.Close();
+}
+
+} // namespace

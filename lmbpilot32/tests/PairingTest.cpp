@@ -31,10 +31,13 @@
 #include "testsupport/UserInput.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -534,6 +537,102 @@ TEST(Navigator, WithoutAFileItSaysWhereItRunsAndEnds) {
     EXPECT_EQ(services.Messages().Calls()[0].type, uint32_t(MB_OK | MB_ICONSTOP));
     services.Messages().Answer(IDOK);
     EXPECT_EQ(RunNavigator("/h /gibt/es/nicht.ltp"), 1);
+}
+
+// The reader's navigator lives only with its viewer. Started by hand with no
+// viewer, or after the viewer that started it died, it says so and ends; one
+// whose viewer dies just after the link ends as well.
+TEST(Navigator, AReadersNavigatorWithoutItsViewerSaysSoAndEnds) {
+    testsupport::ScriptedServices services;
+    testsupport::TestDirectories dirs;
+    testsupport::TempDir dir;
+    writePair(dir.Path());
+    auto& p = LinkProcess::Get();
+    ASSERT_TRUE(p.Ready());
+    LinkSection& s = p.Section();
+    const std::string told = "Lumbra Navigator: Can't initiate connection with WinHelp\n";
+    enum class Viewer { None, DiedBeforeTheLink, DiesAfterTheLink };
+    for (const Viewer viewer :
+         {Viewer::None, Viewer::DiedBeforeTheLink, Viewer::DiesAfterTheLink}) {
+        SCOPED_TRACE(int(viewer));
+        ASSERT_EQ(s.FindLinkByNavigator(kPlaceholder), -1);
+        // The viewer program that asked for the navigator, waiting for it.
+        pid_t viewerProgram = 0;
+        if (viewer != Viewer::None) {
+            viewerProgram = ::fork();
+            if (viewerProgram == 0) {
+                ::pause();
+                ::_exit(0);
+            }
+            ASSERT_GT(viewerProgram, 0);
+            MutexLock lock(p.Mutex());
+            const int r = s.NewLinkRecord();
+            ASSERT_GE(r, 0);
+            s.SetField(r, kViewerPid, uint32_t(viewerProgram));
+            s.SetField(r, kNavigatorPid, kPlaceholder);
+        }
+        const auto endViewer = [&] {
+            if (viewerProgram <= 0) return;
+            ::kill(viewerProgram, SIGKILL);
+            ::waitpid(viewerProgram, nullptr, 0);
+            viewerProgram = 0;
+        };
+        if (viewer == Viewer::DiedBeforeTheLink) endViewer();
+
+        QProcess navigator;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KORVALIN_MESSAGES", "stderr");
+        navigator.setProcessEnvironment(env);
+        navigator.start(QString::fromStdString(ProgramFolder() + "/lmbpilot32"),
+                        {QString::fromStdString((dir / "paar.ltp").string())});
+        ASSERT_TRUE(navigator.waitForStarted(10000));
+        const auto pid = int32_t(navigator.processId());
+        if (viewer == Viewer::DiesAfterTheLink) {
+            EXPECT_TRUE(WaitForPortCondition(
+                [&] { return s.FindLinkByNavigator(pid) >= 0 || !ProcessAlive(pid); }, 20000));
+            endViewer();
+        }
+        const bool ended = navigator.waitForFinished(20000);
+        endViewer();
+        if (!ended) navigator.kill();
+        EXPECT_TRUE(ended);
+        // The program's own messages, without what Qt says on the way.
+        std::string said;
+        for (const QByteArray& line : navigator.readAllStandardError().split('\n'))
+            if (line.startsWith("Lumbra Navigator:")) said += line.toStdString() + "\n";
+        if (viewer == Viewer::DiesAfterTheLink) {
+            EXPECT_EQ(navigator.exitCode(), 0) << said;
+        } else {
+            EXPECT_EQ(navigator.exitCode(), 1);
+            EXPECT_EQ(said, told);
+        }
+        // Nothing of the link is left behind.
+        EXPECT_EQ(s.FindLinkByNavigator(pid), -1);
+        EXPECT_EQ(s.FindLinkByNavigator(kPlaceholder), -1);
+    }
+    // The box is the stop box, the program ends after it (a loop that kept
+    // running would end here with another code), and nothing ends it from
+    // under the box while the reader takes his time to read it.
+    struct SlowReader : MessageService {
+        std::vector<std::pair<std::string, uint32_t>> boxes;
+        int MessageBox(std::string_view text, std::string_view, uint32_t type) override {
+            boxes.emplace_back(text, type);
+            QEventLoop box;
+            QTimer::singleShot(3000, &box, [&box] { box.quit(); });
+            box.exec();
+            return IDOK;
+        }
+    };
+    auto reader = std::make_shared<SlowReader>();
+    CurrentServices().messages = reader;
+    QTimer lost;
+    lost.setSingleShot(true);
+    QObject::connect(&lost, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    lost.start(15000);
+    EXPECT_EQ(RunNavigator((dir / "paar.ltp").string()), 1);
+    const std::vector<std::pair<std::string, uint32_t>> stopBox = {
+        {"Can't initiate connection with WinHelp", MB_OK | MB_ICONSTOP}};
+    EXPECT_EQ(reader->boxes, stopBox);
 }
 
 // /g /x: the navigator file of a help file, made and saved without a window.

@@ -3,7 +3,11 @@
 #include "platform/window/Application.h"
 #include "platform/window/FrameWindow.h"
 #include "platform/window/ResponseTable.h"
+#include "testsupport/MainLoop.h"
 #include "testsupport/ScriptedServices.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,37 @@ TEST(WindowMessages, AHandlerMayDeleteItsOwnWindow) {
         }
         EXPECT_TRUE(parent.Children().empty()) << posted;
     }
+}
+
+// A program that gives up while it starts ends instead of waiting in its loop:
+// the quit asked before the loop runs, or from a message box's loop then.
+TEST(WindowMessages, AQuitAskedWhileTheProgramStartsEndsIt) {
+    testsupport::ScriptedServices services;
+    struct GivingUp : TApplication {
+        explicit GivingUp(bool fromABox) : TApplication("Test"), fromABox(fromABox) {}
+        void InitMainWindow() override { SetMainWindow(new TFrameWindow(nullptr, "Test")); }
+        void InitInstance() override {
+            TApplication::InitInstance();
+            if (!fromABox) return PostQuitMessage(3);
+            QEventLoop box;
+            QTimer::singleShot(0, [this] { PostQuitMessage(3); });
+            QTimer::singleShot(2000, &box, [&box] { box.exit(); });
+            box.exec();
+        }
+        bool fromABox;
+    };
+    for (const bool fromABox : {false, true}) {
+        SCOPED_TRACE(fromABox);
+        GivingUp app(fromABox);
+        // A quit that got lost ends the loop here, with another code.
+        QTimer lost;
+        lost.setSingleShot(true);
+        QObject::connect(&lost, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        lost.start(5000);
+        EXPECT_EQ(app.Run(), 3);
+    }
+    // Qt keeps the box's quit for the next loop: a main loop takes it.
+    testsupport::RunInMainLoop([] {});
 }
 
 } // namespace

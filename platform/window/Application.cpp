@@ -11,12 +11,18 @@
 #include <QThread>
 #include <QTimer>
 
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 TApplication* g_current = nullptr;
 bool g_idlePending = false;
 TPoint g_messagePos;
+// A quit asked while Run starts the program (before its loop runs, or from a
+// message box's loop then) is the one Run returns, right after the start.
+TApplication* g_starting = nullptr;
+std::optional<int> g_quitAtStart;
 
 struct KeyboardState {
     std::set<uint32_t> down;
@@ -59,7 +65,12 @@ void TApplication::InitInstance() {
 }
 
 int TApplication::Run() {
-    if (!Start()) return 1;
+    g_starting = this;
+    g_quitAtStart.reset();
+    const bool started = Start();
+    g_starting = nullptr;
+    if (const auto quit = std::exchange(g_quitAtStart, std::nullopt)) return *quit;
+    if (!started) return 1;
     return QApplication::exec();
 }
 
@@ -92,6 +103,7 @@ void TApplication::EvCommandEnable(TCommandEnabler& ce) {
 }
 
 void TApplication::PostQuitMessage(int exitCode) {
+    if (g_starting == this && !g_quitAtStart) g_quitAtStart = exitCode;
     // Without a running loop there is none to end; Qt would end every loop
     // started later at once instead (a file dialog's, a message box's).
     if (QThread::currentThread()->loopLevel() == 0) return;
