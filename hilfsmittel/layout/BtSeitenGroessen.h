@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-// The margins of opposite sides together leave a body that holds the largest block
-// that cannot be split under a logo band with header and footer: top and bottom at
-// most 6,0 cm (the title page, the Glaser diagram with its formulas), left and right
-// at most 5,0 cm (the proof's charts, the cross-section with its layer names).
-inline constexpr int32_t MaxRandObenUnten = 254;   // page units (29.7 cm / 1260 units)
-inline constexpr int32_t MaxRandLinksRechts = 212; // page units
+// The most that opposite margins take together, an office's letterhead and binding
+// margins included (DIN 5008 form B: 4,5 cm at the top); within them every block that
+// cannot be split fits itself to the body. 7,0 cm down and 6,0 cm across, rounded down
+// to whole units as the page dialog stores a typed margin.
+inline constexpr int32_t MaxRandObenUnten = 296;   // page units (29.7 cm / 1260 units)
+inline constexpr int32_t MaxRandLinksRechts = 254; // page units
 
 class TBtSeitenGroessen;
 // A stored margin in centimetres as its field shows it, with one decimal, where

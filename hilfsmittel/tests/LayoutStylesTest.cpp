@@ -280,16 +280,18 @@ TEST_F(LayoutStyles, MarginsLeavingTooSmallABodyReadAsTheWidestAllowed) {
         int32_t obenGelesen, untenGelesen, linksGelesen, rechtsGelesen;
     };
     const Fall faelle[] = {
-        {30, 30, 30, 30, 30, 30, 30, 30},     // the defaults
-        {127, 127, 30, 30, 127, 127, 30, 30}, // 6,0 cm together: the limit itself
-        {399, 399, 30, 30, 127, 127, 30, 30}, // 9,4 cm each
-        {30, 30, 106, 106, 30, 30, 106, 106}, // 5,0 cm across: the limit itself
-        {30, 30, 600, 200, 30, 30, 159, 53},  // left and right keep their shares
-        {-20, 30, 30, 30, 0, 30, 30, 30},     // no margin is negative
+        {30, 30, 30, 30, 30, 30, 30, 30},         // the defaults
+        {148, 148, 30, 30, 148, 148, 30, 30},     // 7,0 cm together: the limit itself
+        {190, 106, 148, 106, 190, 106, 148, 106}, // letterhead 4,5 cm, binding margin 3,5 cm
+        {30, 30, 127, 106, 30, 30, 127, 106},     // 3,0 and 2,5 cm across print as stored
+        {399, 399, 30, 30, 148, 148, 30, 30},     // 9,4 cm each
+        {30, 30, 127, 127, 30, 30, 127, 127},     // 6,0 cm across: the limit itself
+        {30, 30, 600, 200, 30, 30, 190, 63},      // left and right keep their shares
+        {-20, 30, 30, 30, 0, 30, 30, 30},         // no margin is negative
         // Sums beyond the 32-bit range: each side still keeps its share.
-        {1200000000, 1200000000, 30, 30, 127, 127, 30, 30},
-        {30, 30, INT32_MAX, INT32_MAX, 30, 30, 106, 106},
-        {INT32_MIN, INT32_MAX, 30, 30, 0, 254, 30, 30},
+        {1200000000, 1200000000, 30, 30, 148, 148, 30, 30},
+        {30, 30, INT32_MAX, INT32_MAX, 30, 30, 127, 127},
+        {INT32_MIN, INT32_MAX, 30, 30, 0, 296, 30, 30},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.oben) + " " + std::to_string(f.unten) + " " +
@@ -313,9 +315,9 @@ TEST_F(LayoutStyles, MarginsLeavingTooSmallABodyReadAsTheWidestAllowed) {
     const std::string text = services.Messages().Calls()[0].text;
     EXPECT_NE(text.find("  Abschnitt [Seitenlayout], Einträge \"Oben=399\", \"Unten=399\": "
                         "Die Ränder \"Oben\" mit 9.4 cm und \"Unten\" mit 9.4 cm ergeben "
-                        "zusammen 18.8 cm; zusammen sind höchstens 6.0 cm möglich, sonst passen "
+                        "zusammen 18.8 cm; zusammen sind höchstens 7.0 cm möglich, sonst passen "
                         "Titelseite und Glaser-Diagramm nicht auf die Seite. Gedruckt wird mit "
-                        "3.0 cm und 3.0 cm.\n"),
+                        "3.5 cm und 3.5 cm.\n"),
               std::string::npos)
         << text;
 }
@@ -328,20 +330,21 @@ TEST_F(LayoutStyles, TheStoreRefusesMarginsLeavingTooSmallABody) {
         const char* meldung; // none when written
     };
     const Fall faelle[] = {
-        {127, 127, 106, 106, nullptr}, // both limits themselves
-        {254, 0, 0, 212, nullptr},
-        {128, 127, 30, 30,
-         "Die Ränder \"Oben\" mit 3.02 cm und \"Unten\" mit 3.0 cm ergeben zusammen 6.02 cm; "
-         "zusammen sind höchstens 6.0 cm möglich, sonst passen Titelseite und Glaser-Diagramm "
+        {148, 148, 127, 127, nullptr}, // both limits themselves
+        {190, 106, 148, 106, nullptr}, // letterhead 4,5 cm, binding margin 3,5 cm
+        {296, 0, 0, 254, nullptr},
+        {149, 148, 30, 30,
+         "Die Ränder \"Oben\" mit 3.51 cm und \"Unten\" mit 3.5 cm ergeben zusammen 7.01 cm; "
+         "zusammen sind höchstens 7.0 cm möglich, sonst passen Titelseite und Glaser-Diagramm "
          "nicht auf die Seite."},
-        {30, 30, 107, 106,
-         "Die Ränder \"Links\" mit 2.52 cm und \"Rechts\" mit 2.5 cm ergeben zusammen 5.02 cm; "
-         "zusammen sind höchstens 5.0 cm möglich, sonst passen Diagramme und Bauteilgrafik nicht "
+        {30, 30, 128, 127,
+         "Die Ränder \"Links\" mit 3.02 cm und \"Rechts\" mit 3.0 cm ergeben zusammen 6.02 cm; "
+         "zusammen sind höchstens 6.0 cm möglich, sonst passen Diagramme und Bauteilgrafik nicht "
          "auf die Seite."},
         // The sum is beyond the 32-bit range.
         {1200000000, 1200000000, 30, 30,
          "Die Ränder \"Oben\" mit 28285714.3 cm und \"Unten\" mit 28285714.3 cm ergeben "
-         "zusammen 56571428.6 cm; zusammen sind höchstens 6.0 cm möglich, sonst passen "
+         "zusammen 56571428.6 cm; zusammen sind höchstens 7.0 cm möglich, sonst passen "
          "Titelseite und Glaser-Diagramm nicht auf die Seite."},
         {30, -1, 30, 30, "Die Ränder \"Oben\" und \"Unten\" dürfen nicht negativ sein."},
     };

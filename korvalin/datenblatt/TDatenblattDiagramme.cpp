@@ -55,11 +55,12 @@ std::array<const char*, 6> balkenNamen(const TProjekt* p) {
 // The bars of the balance chart from its axis at o: demands stand on it, gains hang
 // under it. Each bar carries two turned lines, its name and its share: the bars
 // stand far enough apart that a share does not run into the next name.
-std::array<TRect, 6> balkenLegen(TDC& dc, const TBtTextGroessen& texte, TPoint o,
+// The largest bar reaches half the chart's height from the axis.
+std::array<TRect, 6> balkenLegen(TDC& dc, const TBtTextGroessen& texte, TPoint o, int hoehe,
                                  const double* werte, int anzahl) {
     double m = 0;
     for (int i = 0; i < anzahl; ++i) m = std::max(m, werte[i]);
-    const double s = m / 100;
+    const double s = m / 100, f = hoehe / 200.0;
     const TFont alt = dc.SelectObject(texte.Font(Textstil::TabellenKopfVertikal));
     const int zeile = dc.GetTextExtent("0").cy;
     dc.SelectObject(alt);
@@ -74,10 +75,10 @@ std::array<TRect, 6> balkenLegen(TDC& dc, const TBtTextGroessen& texte, TPoint o
         const double v = s > 0 ? werte[k - 1] : 0;
         if (k == 3 || k == 4) {
             b.top = o.y;
-            b.bottom = s > 0 ? int(o.y + int(v * 1.5) / s) : o.y;
+            b.bottom = s > 0 ? int(o.y + int(v * f) / s) : o.y;
         } else {
             b.bottom = o.y;
-            b.top = s > 0 ? int(o.y - v * 1.5 / s) : o.y;
+            b.top = s > 0 ? int(o.y - v * f / s) : o.y;
         }
     }
     return balken;
@@ -98,7 +99,8 @@ TPoint balkenAchse(const TDatenblattBasis& b, int breite, int hoehe) {
 // under the gains run below the pie.
 int balkenUnten(TDC& dc, const TDatenblattBasis& b, int breite, int hoehe, const double* werte,
                 int anzahl) {
-    const auto balken = balkenLegen(dc, b.Texte(), balkenAchse(b, breite, hoehe), werte, anzahl);
+    const auto balken =
+        balkenLegen(dc, b.Texte(), balkenAchse(b, breite, hoehe), hoehe, werte, anzahl);
     const auto namen = balkenNamen(b.Projekt());
     const TFont alt = dc.SelectObject(b.Texte().Font(Textstil::TabellenKopfVertikal));
     int unten = 0;
@@ -113,6 +115,33 @@ std::array<double, 5> bilanzWerte(const TProjekt& p) {
     PJStruct pj;
     p.SetPjGroessen(pj);
     return {pj[7], pj[8], pj[9], pj[10], 100.0};
+}
+
+// How far the bars reach right of the balance chart's axis: the fonts space them.
+int balkenReichweite(TDC& dc, const TBtTextGroessen& texte, int hoehe, const double* werte,
+                     int anzahl) {
+    const auto balken = balkenLegen(dc, texte, {0, 0}, hoehe, werte, anzahl);
+    return balken[size_t(std::min(anzahl, 5))].right;
+}
+
+// The balance chart's frame holds its bars.
+int rahmenBreite(TDC& dc, const TBtTextGroessen& texte, int breite, int hoehe, const double* werte,
+                 int anzahl) {
+    return std::max(breite, balkenReichweite(dc, texte, hoehe, werte, anzahl));
+}
+
+// The pie is as wide as it is high, 300 units where the block has room for it and the
+// balance chart beside it, narrower where the margins leave less: the charts cannot be
+// split, so they fit themselves to the block.
+int diagrammBreite(TDC& dc, const TDatenblattBasis& b, const double* werte, int anzahl) {
+    const int platz = b.Koerper.Width() - 2 * b.Block.Einzug;
+    int breite = 300;
+    while (breite > 100 && breite + 2 * kBalkenabstand +
+                                   rahmenBreite(dc, b.Texte(), breite, breite, werte, anzahl) +
+                                   kTiefeX >
+                               platz)
+        breite -= 5;
+    return breite;
 }
 } // namespace
 
@@ -180,13 +209,13 @@ void TDatenblattBasis::TransmissionsKreisdiagramm(TDC& dc, int breite, int hoehe
 void TDatenblattBasis::DiagrammBlock(TDC& dc, int pass) {
     Durchgang = pass;
     const TProjekt* p = Projekt();
+    const auto werte = p ? bilanzWerte(*p) : std::array<double, 5>{};
+    const int breite = p && !DateiFlag() ? diagrammBreite(dc, *this, werte.data(), 5) : 300;
     if (pass == 0 || !p) {
-        int hoehe = p ? 450 : 0;
-        if (p && !DateiFlag()) {
-            const auto werte = bilanzWerte(*p);
-            hoehe = std::max(hoehe,
-                             balkenUnten(dc, *this, 300, 300, werte.data(), 5) + 10 - Block.Oben);
-        }
+        int hoehe = p ? breite + 150 : 0;
+        if (p && !DateiFlag())
+            hoehe = std::max(hoehe, balkenUnten(dc, *this, breite, breite, werte.data(), 5) + 10 -
+                                        Block.Oben);
         Block.InnenHoehe = Block.Hoehe = hoehe;
         return;
     }
@@ -194,7 +223,7 @@ void TDatenblattBasis::DiagrammBlock(TDC& dc, int pass) {
     p->SetPjGroessen(pj);
     double anteile[6];
     for (size_t i = 0; i < 6; ++i) anteile[i] = pj[1 + i];
-    TransmissionsKreisdiagramm(dc, 300, 300, 0, anteile, 6, pass);
+    TransmissionsKreisdiagramm(dc, breite, breite, 0, anteile, 6, pass);
 }
 
 void TDatenblattBasis::KreisdiagrammBeschriften(TDC& dc, int breite, int hoehe,
@@ -241,16 +270,17 @@ void TDatenblattBasis::BilanzBalkendiagramm(TDC& dc, int breite, int hoehe, int 
     (void)tiefe;
     if (pass == 0) return;
     TPoint o(Block.Links + breite + 2 * kBalkenabstand, Block.Oben + 100);
-    DiagrammRahmenZeichnen(dc, o, breite, hoehe, kTiefeX, kTiefeY);
+    const int rahmen = rahmenBreite(dc, Texte(), breite, hoehe, werte, anzahl);
+    DiagrammRahmenZeichnen(dc, o, rahmen, hoehe, kTiefeX, kTiefeY);
     AchsenBeschriften(dc, o, kTiefeX, kTiefeY, hoehe);
     {
         const TFont alt = dc.SelectObject(Texte().Font(Textstil::TabellenKopf));
         const std::string titel = " Wärmebedarf / Wärmegewinne ";
-        dc.TextOut(o.x + breite / 2 - dc.GetTextExtent(titel).cx / 2, Block.Oben + 50, titel);
+        dc.TextOut(o.x + rahmen / 2 - dc.GetTextExtent(titel).cx / 2, Block.Oben + 50, titel);
         dc.SelectObject(alt);
     }
     const auto namen = balkenNamen(Projekt());
-    std::array<TRect, 6> balken = balkenLegen(dc, Texte(), o, werte, anzahl);
+    std::array<TRect, 6> balken = balkenLegen(dc, Texte(), o, hoehe, werte, anzahl);
     const int n = std::min(anzahl, 5);
     for (int k = 1; k <= n; ++k) {
         BalkenZeichnen(dc, balken.data(), k, kTiefeX, kTiefeY);

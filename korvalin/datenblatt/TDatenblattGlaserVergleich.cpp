@@ -129,7 +129,12 @@ void TDatenblattBasis::GlaserDiagrammZeichnen(TDC& dc, int schichten, TRBauteil*
         dc.LineTo(d.left, yStrich[size_t(k)]);
     }
     const int cx5 = dc.GetTextExtent("00000").cx;
-    for (int j = 1; j <= pTop / gross && 5 * j <= N; ++j) {
+    // Every large step is numbered where the numbers have room; a diagram shrunk to a
+    // short page numbers every second, third... so that they stay apart.
+    const int stufe = N > 0 ? (d.bottom - d.top) * 5 / N : cy;
+    int jede = 1;
+    while (stufe > 0 && jede * stufe < cy && jede < N) ++jede;
+    for (int j = jede; j <= pTop / gross && 5 * j <= N; j += jede) {
         const int yk = yStrich[size_t(5 * j)];
         TRect box(int(d.left - 1.5 * cx5 - 6 * X), int(yk - cy / 2 - Y), int(d.left - 6 * X),
                   int(yk + cy / 2 + Y));

@@ -27,6 +27,25 @@ constexpr std::array<const char*, 11> kNutzung{
     " Sonstiges Gebäude mit ähnlicher Nutzung",
     " Gebäude mit niedrigen Innentemperaturen",
 };
+using Merkmale = std::array<std::pair<bool, const char*>, 6>;
+Merkmale merkmaleVon(const TProjekt& p) {
+    return {{
+        {p.KleinesWohngebaeude != 0, " Kleines Wohngebäude "},
+        {p.UnterschreitungPruefen != 0, " Niedrigenergiehaus "},
+        {p.ZielwertPruefen != 0, " Passivhaus "},
+        {p.WestAnsatz != 0, " Fertighaus "},
+        {p.ZweiGebaeudetrennwaende != 0, " Reihenmittelhaus"},
+        {p.MehrAlsZweiVollgeschosse != 0, " Gebäude mit mehr als zwei Vollgeschossen"},
+    }};
+}
+
+// The row of the ventilation's first line: one empty row after the features, unless
+// its second line would leave the table.
+int lueftungsZeile(const TProjekt& p) {
+    int r = 7;
+    for (const auto& m : merkmaleVon(p)) r += m.first ? 1 : 0;
+    return std::min(r + 1, kZeilen - 2);
+}
 } // namespace
 
 void TDatenblattBasis::ProjektdatenTabelle(TDC& dc, int pass) {
@@ -37,18 +56,22 @@ void TDatenblattBasis::ProjektdatenTabelle(TDC& dc, int pass) {
     // The gap above the table gives way where a logo band or wide margins leave the title
     // page short, so that the address and the page range stay on it (the title page keeps
     // 330 units under the table for them). The paint pass takes the gap the layout left.
+    // Where the gap is not enough, the table gives up its empty rows at the foot.
     const int gespeichert = Block.Hoehe;
+    const TProjekt* p = Projekt();
     Block.InnenOben = Block.Oben;
     TabelleZeichnen(dc, kZeilen, kSpalten, 0);
     const int tabelle = Block.InnenUnten - Block.Oben;
-    const int abstand =
-        pass == 0 ? std::clamp(RaumAufSeite() + 60 - 330 - Block.Abstand - tabelle, 0, kAbstand)
-                  : std::clamp(gespeichert - tabelle, 0, kAbstand);
+    const int hoehe = std::max(1, tabelle / kZeilen);
+    const int genutzt = p ? lueftungsZeile(*p) + 2 : kZeilen;
+    const int frei =
+        pass == 0 ? RaumAufSeite() + 60 - 330 - Block.Abstand - tabelle : gespeichert - tabelle;
+    const int abstand = std::clamp(frei, 0, kAbstand);
+    const int zeilen = frei < 0 ? std::max(genutzt, kZeilen - (hoehe - 1 - frei) / hoehe) : kZeilen;
     Block.InnenOben = Block.Oben + abstand;
-    TabelleZeichnen(dc, kZeilen, kSpalten, 0);
+    TabelleZeichnen(dc, zeilen, kSpalten, 0);
     Block.Unten = Block.InnenUnten;
     Block.InnenHoehe = Block.Hoehe = Block.Unten - Block.Oben;
-    const TProjekt* p = Projekt();
     if (pass != 1 || !p) return;
     for (int r = 0; r < kZeilen; ++r)
         for (int k = 0; k <= kSpalten; ++k) Zelle(r, k) = TRect();
@@ -92,23 +115,14 @@ void TDatenblattBasis::ProjektdatenTabelle(TDC& dc, int pass) {
     zelle(3, 4, 6, " Gebäudetyp: ");
     zelle(4, 5, 6, p->Gebaeudenutzung < kNutzung.size() ? kNutzung[p->Gebaeudenutzung] : " ");
 
-    const std::array<std::pair<bool, const char*>, 6> merkmale{{
-        {p->KleinesWohngebaeude != 0, " Kleines Wohngebäude "},
-        {p->UnterschreitungPruefen != 0, " Niedrigenergiehaus "},
-        {p->ZielwertPruefen != 0, " Passivhaus "},
-        {p->WestAnsatz != 0, " Fertighaus "},
-        {p->ZweiGebaeudetrennwaende != 0, " Reihenmittelhaus"},
-        {p->MehrAlsZweiVollgeschosse != 0, " Gebäude mit mehr als zwei Vollgeschossen"},
-    }};
     int r = 7;
-    for (const auto& [gilt, text] : merkmale) {
+    for (const auto& [gilt, text] : merkmaleVon(*p)) {
         if (!gilt) continue;
         zelle(3, 4, r, " ");
         zelle(4, 5, r, text);
         ++r;
     }
-    // One empty row, unless the ventilation's second line would leave the table.
-    r = std::min(r + 1, kZeilen - 2);
+    r = lueftungsZeile(*p);
 
     static const std::array<const char*, 4> lueftung{" Keine", " Ohne Wärmerückgewinnung",
                                                      " Mit Wärmerückgewinnung", " Mit elektrisch "};

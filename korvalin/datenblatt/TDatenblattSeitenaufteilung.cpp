@@ -70,8 +70,10 @@ TDatenblattAufbau::SeitenAufteilen(int h, int g, int t, const std::vector<int>& 
         for (auto* v : {&a.Erstes, &a.Ende, &a.ErsteZeile, &a.EndZeile, &a.Zeilen}) v->push_back(0);
     };
     neuerSlot();
-    const auto k = [&] { return r - h - g - t + (a.Anzahl() > 1 ? mehr : 0); };
-    const auto k2 = [&] { return r - h - t + (a.Anzahl() > 1 ? mehr : 0); };
+    // At least one row of the list on each page, however little room the margins, the
+    // logo and the fonts leave: a page without one would never end the list.
+    const auto k = [&] { return std::max(1, r - h - g - t + (a.Anzahl() > 1 ? mehr : 0)); };
+    const auto k2 = [&] { return std::max(1 + g, r - h - t + (a.Anzahl() > 1 ? mehr : 0)); };
     int u = 0;
     for (int i = 0; i < int(zeilen.size()); ++i) {
         const int n = zeilen[size_t(i)];

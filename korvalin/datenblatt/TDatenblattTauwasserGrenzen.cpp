@@ -41,10 +41,17 @@ void TDatenblattBasis::TauwasserGrenzwerte(TDC& dc, TRBauteil* bauteil, TEinfach
                 absatz, DT_WORDBREAK);
     y += 2 * hT;
 
-    // Pieces of a line, each where the one before ended; drawn on the paint pass.
-    const auto text = [&](int x, int yy, const std::string& t) {
-        return g.IndexMitReturn(dc, x, yy, t, "", 1, zeichnen);
+    // Pieces of a line, each where the one before ended; drawn on the paint pass, only
+    // measured when `malen` is 0.
+    const int rechts = Block.Rechts - 10;
+    const auto stueck = [&](int x, int yy, const std::string& t, int malen) {
+        return g.IndexMitReturn(dc, x, yy, t, "", 1, malen);
     };
+    const auto text = [&](int x, int yy, const std::string& t) {
+        return stueck(x, yy, t, zeichnen);
+    };
+    // The humidity goes to a line of its own where the whole line would run past the
+    // block: narrow margins and large fonts leave no room for it beside the temperature.
     const auto zeile = [&](const char* name, const char* index, double theta, const char* grad,
                            double phi) {
         dc.SelectObject(Texte().Font(Textstil::Formel));
@@ -54,11 +61,18 @@ void TDatenblattBasis::TauwasserGrenzwerte(TDC& dc, TRBauteil* bauteil, TEinfach
         x = text(x, y, " = ");
         x = text(x, y, plain("%s%3.1lf%s", theta));
         x = text(x, y, grad);
-        x = text(x, y, "führt zu Grenzwerten für die relative Luftfeuchte");
-        x = g.SymIndexMitReturn(dc, x, y, "j", "i", 1, zeichnen);
-        x = text(x, y, " = ");
-        x = text(x, y, plain("%s%3.0lf%s", 100 * phi));
-        text(x, y, "% ");
+        const auto feuchte = [&](int xx, int malen) {
+            xx = stueck(xx, y, "führt zu Grenzwerten für die relative Luftfeuchte", malen);
+            xx = g.SymIndexMitReturn(dc, xx, y, "j", "i", 1, malen);
+            xx = stueck(xx, y, " = ", malen);
+            xx = stueck(xx, y, plain("%s%3.0lf%s", 100 * phi), malen);
+            return stueck(xx, y, "% ", malen);
+        };
+        if (feuchte(x, 0) > rechts) {
+            y += hT;
+            x = x0 + 100;
+        }
+        feuchte(x, zeichnen);
     };
     const auto achtung = [&](const char* vor, double menge) {
         y += hT;
@@ -80,30 +94,37 @@ void TDatenblattBasis::TauwasserGrenzwerte(TDC& dc, TRBauteil* bauteil, TEinfach
     int x = text(x0, y, "Formel für Ecktemperatur ");
     x = g.SymIndexMitReturn(dc, x, y, "J", "i, E", 1, zeichnen);
     x = text(x, y, " :") + 50;
-    x = g.SymIndexMitReturn(dc, x, y, "J", "i, E", 1, zeichnen);
-    x = text(x, y, " = ");
-    x = g.SymIndexMitReturn(dc, x, y, "J", "i", 1, zeichnen);
     const bool lambda = bauteil && bauteil->Klima.OberflaecheDreifachRsi != 0;
-    if (!lambda) {
-        x = text(x, y, " - 0,27 * k * (");
-        x = g.SymIndexMitReturn(dc, x, y, "J", "i", 1, zeichnen);
-        x = text(x, y, " - ");
-        x = g.SymIndexMitReturn(dc, x, y, "J", "a", 1, zeichnen);
-        text(x, y, ")      in °C ");
-    } else {
-        x = text(x, y, " - (");
-        x = g.SymIndexMitReturn(dc, x, y, "J", "i", 1, zeichnen);
-        x = text(x, y, " - ");
-        x = g.SymIndexMitReturn(dc, x, y, "J", "a", 1, zeichnen);
-        x = text(x, y, " ) * (1  /");
-        x = g.SymIndexMitReturn(dc, x, y, "L", "", 1, zeichnen);
-        x = text(x, y, " + 3  /");
-        x = g.SymIndexMitReturn(dc, x, y, "a", "i", 1, zeichnen);
-        x = g.IndexMitReturn(dc, x, y, " )", "-1", 0, zeichnen);
-        x = text(x, y, " * 3  /");
-        x = g.SymIndexMitReturn(dc, x, y, "a", "i", 1, zeichnen);
-        text(x, y, "      in °C ");
+    const auto formel = [&](int xx, int malen) {
+        xx = g.SymIndexMitReturn(dc, xx, y, "J", "i, E", 1, malen);
+        xx = stueck(xx, y, " = ", malen);
+        xx = g.SymIndexMitReturn(dc, xx, y, "J", "i", 1, malen);
+        if (!lambda) {
+            xx = stueck(xx, y, " - 0,27 * k * (", malen);
+            xx = g.SymIndexMitReturn(dc, xx, y, "J", "i", 1, malen);
+            xx = stueck(xx, y, " - ", malen);
+            xx = g.SymIndexMitReturn(dc, xx, y, "J", "a", 1, malen);
+            return stueck(xx, y, ")      in °C ", malen);
+        }
+        xx = stueck(xx, y, " - (", malen);
+        xx = g.SymIndexMitReturn(dc, xx, y, "J", "i", 1, malen);
+        xx = stueck(xx, y, " - ", malen);
+        xx = g.SymIndexMitReturn(dc, xx, y, "J", "a", 1, malen);
+        xx = stueck(xx, y, " ) * (1  /", malen);
+        xx = g.SymIndexMitReturn(dc, xx, y, "L", "", 1, malen);
+        xx = stueck(xx, y, " + 3  /", malen);
+        xx = g.SymIndexMitReturn(dc, xx, y, "a", "i", 1, malen);
+        xx = g.IndexMitReturn(dc, xx, y, " )", "-1", 0, malen);
+        xx = stueck(xx, y, " * 3  /", malen);
+        xx = g.SymIndexMitReturn(dc, xx, y, "a", "i", 1, malen);
+        return stueck(xx, y, "      in °C ", malen);
+    };
+    // The formula goes under its name where it would run past the block.
+    if (formel(x, 0) > rechts) {
+        y += hT;
+        x = x0 + 100;
     }
+    formel(x, zeichnen);
     Block.Unten = Block.InnenUnten = y + 2 * hT;
     Block.Hoehe = Block.InnenHoehe = Block.Unten - Block.Oben;
     dc.SetBkMode(altModus);

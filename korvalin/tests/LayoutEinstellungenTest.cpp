@@ -245,8 +245,8 @@ TEST_F(LayoutBlattTest, OkWritesOnlyTheTabsThatWereOpened) {
         EXPECT_EQ(text.find(ungeoeffnet), std::string::npos) << ungeoeffnet;
 }
 
-// Every margin the page takes (top and bottom together up to 254 units, left and
-// right up to 212), each field with a different value in each run, through an OK
+// Every margin the page takes (top and bottom together up to 296 units, left and
+// right up to 254), each field with a different value in each run, through an OK
 // that touched nothing.
 TEST_F(LayoutBlattTest, UntouchedOkKeepsEveryMarginPortraitAndLandscape) {
     for (bool quer : {false, true}) {
@@ -345,7 +345,7 @@ TEST_F(LayoutBlattTest, MarginsLeavingTooSmallABodyAreRefused) {
     services.Messages().Answer(IDOK);
     oeffnen(LayoutZiel::Projekt, [this](Blatt& b) {
         ASSERT_TRUE(testsupport::Activate(b));
-        tippen(b, Seite, 4101, "4,0");
+        tippen(b, Seite, 4101, "4,5");
         tippen(b, Seite, 4102, "3,0");
         b.SelectTab(Adresse);
         b.CmOk();
@@ -353,33 +353,33 @@ TEST_F(LayoutBlattTest, MarginsLeavingTooSmallABodyAreRefused) {
         EXPECT_EQ(b.GetTabStrip()->GetCurrent(), int(Seite));
         EXPECT_EQ(testsupport::ReadText(pfad("Haus.ini")),
                   "[Seitenlayout]\r\nOben=30\r\nUnten=30\r\nLinks=30\r\nRechts=30\r\n");
-        tippen(b, Seite, 4103, "3,0");
-        tippen(b, Seite, 4104, "2,5");
-        tippen(b, Seite, 4102, "2,0");
+        tippen(b, Seite, 4103, "3,5");
+        tippen(b, Seite, 4104, "3,0");
+        tippen(b, Seite, 4102, "2,5");
         b.CmOk();
         EXPECT_FALSE(b.Ended());
-        tippen(b, Seite, 4104, "2,0");
+        tippen(b, Seite, 4104, "2,5");
         b.CmOk();
     });
     const auto& meldungen = services.Messages().Calls();
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0].caption, "Fehler");
     EXPECT_EQ(meldungen[0].text,
-              "Die Ränder \"Oben\" mit 4.0 cm und \"Unten\" mit 3.0 cm ergeben zusammen 7.0 "
-              "cm; zusammen sind höchstens 6.0 cm möglich, sonst passen Titelseite und "
+              "Die Ränder \"Oben\" mit 4.5 cm und \"Unten\" mit 3.0 cm ergeben zusammen 7.5 "
+              "cm; zusammen sind höchstens 7.0 cm möglich, sonst passen Titelseite und "
               "Glaser-Diagramm nicht auf "
               "die Seite.");
     EXPECT_EQ(meldungen[1].text,
-              "Die Ränder \"Links\" mit 3.0 cm und \"Rechts\" mit 2.5 cm ergeben zusammen 5.5 "
-              "cm; zusammen sind höchstens 5.0 cm möglich, sonst passen Diagramme und "
+              "Die Ränder \"Links\" mit 3.5 cm und \"Rechts\" mit 3.0 cm ergeben zusammen 6.5 "
+              "cm; zusammen sind höchstens 6.0 cm möglich, sonst passen Diagramme und "
               "Bauteilgrafik nicht auf "
               "die Seite.");
     const std::string text = testsupport::ReadText(pfad("Haus.ini"));
-    EXPECT_NE(text.find("Oben=169\r\nUnten=84\r\nLinks=127\r\nRechts=84"), std::string::npos)
+    EXPECT_NE(text.find("Oben=190\r\nUnten=106\r\nLinks=148\r\nRechts=106"), std::string::npos)
         << text;
 }
 
-// The margins are judged as their fields show them: a typed 3,03 is the 3.0 it
+// The margins are judged as their fields show them: a typed 3,53 is the 3.5 it
 // shows, and a refusal names each margin and their sum with the decimal point
 // of the fields, with a second decimal where a stored margin has one.
 TEST_F(LayoutBlattTest, TheMarginCheckAgreesWithWhatTheFieldsShow) {
@@ -392,31 +392,31 @@ TEST_F(LayoutBlattTest, TheMarginCheckAgreesWithWhatTheFieldsShow) {
         const char* gespeichert;
     };
     const Fall faelle[] = {
-        {"30", "3,03", "3,02", {" 3.0", " 3.0"}, nullptr, "Oben=127\r\nUnten=127\r\n"},
+        {"30", "3,53", "3,52", {" 3.5", " 3.5"}, nullptr, "Oben=148\r\nUnten=148\r\n"},
         {"30",
-         "3,04",
-         "3,06",
-         {" 3.0", " 3.1"},
-         "Die Ränder \"Oben\" mit 3.0 cm und \"Unten\" mit 3.1 cm ergeben zusammen 6.1 cm; "
-         "zusammen sind höchstens 6.0 cm möglich",
+         "3,54",
+         "3,56",
+         {" 3.5", " 3.6"},
+         "Die Ränder \"Oben\" mit 3.5 cm und \"Unten\" mit 3.6 cm ergeben zusammen 7.1 cm; "
+         "zusammen sind höchstens 7.0 cm möglich",
          "Oben=30\r\nUnten=30\r\n"},
-        // 129 units are 3.04 cm: the field shows 3.0, the message the second decimal.
-        {"129",
+        // 150 units are 3.54 cm: the field shows 3.5, the message the second decimal.
+        {"150",
          nullptr,
-         "3,0",
-         {" 3.0", " 3.0"},
-         "Die Ränder \"Oben\" mit 3.04 cm und \"Unten\" mit 3.0 cm ergeben zusammen 6.04 cm; "
-         "zusammen sind höchstens 6.0 cm möglich",
-         "Oben=129\r\nUnten=30\r\n"},
-        {"129", nullptr, "2,9", {" 3.0", " 2.9"}, nullptr, "Oben=129\r\nUnten=123\r\n"},
-        // 127 units are what a typed 3.0 gives: named as the 3.0 the field shows.
-        {"127",
+         "3,5",
+         {" 3.5", " 3.5"},
+         "Die Ränder \"Oben\" mit 3.54 cm und \"Unten\" mit 3.5 cm ergeben zusammen 7.04 cm; "
+         "zusammen sind höchstens 7.0 cm möglich",
+         "Oben=150\r\nUnten=30\r\n"},
+        {"150", nullptr, "3,4", {" 3.5", " 3.4"}, nullptr, "Oben=150\r\nUnten=144\r\n"},
+        // 148 units are what a typed 3.5 gives: named as the 3.5 the field shows.
+        {"148",
          nullptr,
-         "3,1",
-         {" 3.0", " 3.1"},
-         "Die Ränder \"Oben\" mit 3.0 cm und \"Unten\" mit 3.1 cm ergeben zusammen 6.1 cm; "
-         "zusammen sind höchstens 6.0 cm möglich",
-         "Oben=127\r\nUnten=30\r\n"},
+         "3,6",
+         {" 3.5", " 3.6"},
+         "Die Ränder \"Oben\" mit 3.5 cm und \"Unten\" mit 3.6 cm ergeben zusammen 7.1 cm; "
+         "zusammen sind höchstens 7.0 cm möglich",
+         "Oben=148\r\nUnten=30\r\n"},
     };
     services.State().Get<SeitenFaktoren>().Hochformat();
     for (const Fall& f : faelle) {

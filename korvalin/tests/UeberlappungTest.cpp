@@ -582,12 +582,12 @@ TEST_P(Randgrenze, JederBlockImSatzspiegel) {
 
 INSTANTIATE_TEST_SUITE_P(Raender, Randgrenze,
                          ::testing::Combine(::testing::Values(
-                                                // top and bottom together at the limit of 6,0 cm
-                                                buero_layout::Raender{127, 127, 30, 30, 80},
-                                                // left and right together at the limit of 5,0 cm
-                                                buero_layout::Raender{30, 30, 106, 106, 80},
-                                                // 3 cm at top and bottom and a logo 7 cm high
-                                                buero_layout::Raender{127, 127, 106, 106, 297},
+                                                // top and bottom together at the limit of 7,0 cm
+                                                buero_layout::Raender{148, 148, 30, 30, 80},
+                                                // left and right together at the limit of 6,0 cm
+                                                buero_layout::Raender{30, 30, 127, 127, 80},
+                                                // both limits and a logo 7 cm high
+                                                buero_layout::Raender{148, 148, 127, 127, 297},
                                                 // a logo taller than the page
                                                 buero_layout::Raender{106, 106, 106, 106, 1400}),
                                             ::testing::Values("beispiel.pro",
@@ -617,8 +617,10 @@ TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
 
 INSTANTIATE_TEST_SUITE_P(
     Raender, RandgrenzeGroessteSchrift,
-    ::testing::Combine(::testing::Values(buero_layout::Raender{126, 126, 105, 105, 297, true},
-                                         buero_layout::Raender{127, 127, 106, 106, 297, true}),
+    ::testing::Combine(::testing::Values(buero_layout::Raender{147, 148, 126, 127, 297, true},
+                                         buero_layout::Raender{148, 148, 127, 127, 297, true},
+                                         // a 4,5 cm letterhead and a 3,5 cm binding margin
+                                         buero_layout::Raender{190, 106, 148, 106, 297, true}),
                        ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
     RandgrenzeName);
 
