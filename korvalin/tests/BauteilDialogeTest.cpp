@@ -179,6 +179,8 @@ TEST_F(Dialoge, BaustoffdialogMeldetVerworfeneZeichenImLambda) {
         b.Schichtdicke = 15;
         const size_t vorher = services.Messages().Calls().size();
         services.Dialogs().Expect([&](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            testsupport::ProcessEvents();
             auto* lambda = dlg.Item<TEdit>(109);
             lambda->SetFocus();
             testsupport::PressKey(*lambda, 'A', MK_CONTROL);

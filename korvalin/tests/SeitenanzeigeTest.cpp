@@ -49,30 +49,30 @@ TEST_F(Seitenanzeige, FolgtDemAktivenBlattUndGehtMitDemLetzten) {
     ASSERT_TRUE(projektSeite.starts_with("Seite 1 ")) << projektSeite;
     EXPECT_EQ(seitenfeld(), projektSeite);
 
+    // The active sheet closed by its close box: the sheet activated next
+    // shows its own page, not the closed one's.
+    EXPECT_TRUE(testsupport::ClickTitleBarBox(projekt, testsupport::TTitleBarBox::Close));
+    testsupport::ProcessEvents();
+    ASSERT_EQ(Korpus().Ansichten.ProjektDaten, nullptr);
+    ASSERT_TRUE(aktiv(massen));
+    EXPECT_EQ(seitenfeld(), massenSeite);
+
     // The project window brought forward: it has no page.
     befehl(CM_PROJEKTWINDOW_VORDERGRUND);
     testsupport::ProcessEvents();
     ASSERT_TRUE(aktiv(*Korpus().ProjektWindow));
     EXPECT_EQ(seitenfeld(), "");
 
-    // Back to a sheet by the menu that opened it: its own page again.
+    // Back to the sheet by the menu that opened it: its own page again.
     befehl(CM_MASSENERMITTLUNG);
     testsupport::ProcessEvents();
     ASSERT_TRUE(aktiv(massen));
     EXPECT_EQ(seitenfeld(), massenSeite);
 
-    // The active sheet closed by its close box: the sheet activated next
-    // shows its own page, not the closed one's.
-    EXPECT_TRUE(testsupport::ClickTitleBarBox(massen, testsupport::TTitleBarBox::Close));
+    // The last sheet closed by Ctrl+F4: nothing of it stands in the field.
+    testsupport::PressKey(massen, VK_F4, MK_CONTROL);
     testsupport::ProcessEvents();
     ASSERT_EQ(Korpus().Ansichten.MassenDaten, nullptr);
-    ASSERT_TRUE(aktiv(projekt));
-    EXPECT_EQ(seitenfeld(), projektSeite);
-
-    // The last sheet closed by Ctrl+F4: nothing of it stands in the field.
-    testsupport::PressKey(projekt, VK_F4, MK_CONTROL);
-    testsupport::ProcessEvents();
-    ASSERT_EQ(Korpus().Ansichten.ProjektDaten, nullptr);
     EXPECT_EQ(seitenfeld(), "");
 }
 
