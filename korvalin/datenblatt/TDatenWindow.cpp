@@ -180,6 +180,9 @@ void TDatenWindow::projektDatenOeffnen() {
 }
 
 void TDatenWindow::CleanupWindow() {
+    // A sheet that goes takes its page display with it; the sheet that is
+    // activated next shows its own.
+    if (IsActive()) seitenfeldSetzen({});
     // Closed with the project: what is typed in place is kept.
     EditorBeenden();
     if (Datenblaetter().SeiteInBearbeitung == this) Datenblaetter().SeiteInBearbeitung = nullptr;
@@ -211,6 +214,12 @@ void TDatenWindow::befehleEintragen() {
                     [this](TCommandEnabler& ce) { ce.Enable(SeitenNummerierungMoeglich()); });
     r.Message(WM_PROJEKT_AKTUALISIEREN, [this](WPARAM modus, LPARAM) -> TResult {
         ProjektAktualisieren(int(modus));
+        return 0;
+    });
+    // The page field belongs to the active sheet: it shows its own page, and
+    // no other window leaves a sheet's page standing there.
+    r.Message(WM_MDIACTIVATE, [this](WPARAM, LPARAM aktiviert) -> TResult {
+        seitenfeldSetzen(HWND(aktiviert) == GetHandle() ? Statustext : std::string());
         return 0;
     });
 }
@@ -329,8 +338,13 @@ void TDatenWindow::TitelSetzen(const std::string& titel) {
 }
 
 void TDatenWindow::StatusSeiteSetzen(const std::string& text) {
+    // The pages a print or preview lays out are not the page on screen.
+    if (Drucken) return;
     Statustext = text;
-    if (!IsCreated() || !IsActive() || Drucken) return;
+    if (IsCreated() && IsActive()) seitenfeldSetzen(text);
+}
+
+void TDatenWindow::seitenfeldSetzen(const std::string& text) {
     if (auto* bar = Korpus().StatusBar) bar->SetText(text);
 }
 

@@ -166,6 +166,8 @@ private:
     // The shared records of the project sheets, read from their side files.
     void projektDatenOeffnen();
     void befehleEintragen();
+    // The status bar's page field.
+    void seitenfeldSetzen(const std::string& text);
     void textLayoutSetzen();
     // After a layout run: the page layout, the scroll range and a repaint.
     void layoutZeigen();

@@ -510,6 +510,40 @@ TEST_F(Ausweisbefehl, EachVariantPrintsIntoAPdfOfItsPages) {
     }
 }
 
+// Without a printer of the system the certificate still reaches paper: the
+// print commands stay open, the set-up and the print dialog offer a PDF file,
+// and the preview needs no printer.
+TEST_F(Ausweisbefehl, WithoutAPrinterTheCertificateGoesIntoAPdfFile) {
+    services.PrinterInfo().SetDefaultPrinterColors(std::nullopt);
+    beispielOeffnen();
+    ASSERT_TRUE(ausweisWaehlen(*app));
+    Pump();
+    ASSERT_NE(fenster(), nullptr);
+    const int seiten = fensterMitZeilen(40).Seitenlayout().Seitenanzahl;
+    const fs::path pdf = ordner() / "ausweis.pdf";
+    services.PrintDialogs().ExpectSetup([&](TPrintSetup& s) {
+        s.OutputFile = pdf.string();
+        return true;
+    });
+    EXPECT_TRUE(
+        testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "Drucker&installation..."));
+    services.PrintDialogs().ExpectPrint(testsupport::AcceptAsOffered);
+    EXPECT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "&Drucken..."));
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = ausfuehren("pdfinfo '" + pdf.string() + "'");
+    const auto at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(at + 6)), seiten);
+    bool vorschau = false;
+    services.ModalLoops().Expect([&](TWindow* w) {
+        vorschau = w && w->GetCaption() == "Druckvorschau";
+        if (w) w->SendMessage(WM_CLOSE, 0, 0);
+    });
+    EXPECT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "Druck&vorschau..."));
+    Pump();
+    EXPECT_TRUE(vorschau);
+}
+
 // The signature never stands alone on a page, where it could be filed apart
 // from what it signs: the timber house's table used to push it over.
 TEST_F(Ausweisbefehl, TheSignatureSharesItsPageWithTheCertificate) {

@@ -112,6 +112,40 @@ TEST_F(Baustoffbrowser, FiltersAgainstTheShippedDinCatalogue) {
     EXPECT_EQ(namen(d), din([](const TBaustoff&) { return true; }));
 }
 
+// "1,2,3" typed as the lowest λ, then Enter, which searches: the search
+// waits for the one message about the dropped comma, then looks for 1.23.
+TEST_F(Baustoffbrowser, EnterInTheLambdaFieldTellsOfDroppedCharactersBeforeSearching) {
+    auto& d = Baustoffe();
+    d.GetParent()->ShowWindow(SW_SHOWMAXIMIZED);
+    ProcessEvents();
+    const std::vector<std::string> alle = namen(d);
+    klick(d.GetDlgItem(TBaustoffBasisDialog::IDC_LAMBDA));
+    auto* von = d.Item<TEdit>(116);
+    ASSERT_TRUE(von->IsWindowEnabled());
+    klick(von);
+    testsupport::PressKey(*von, 'A', MK_CONTROL);
+    testsupport::TypeText(*von, "1,2,3");
+    EXPECT_EQ(von->GetText(), "1.23");
+    const size_t vorher = Meldungen().size();
+    services.Messages().Answer(IDOK);
+    testsupport::PressKey(*von, VK_RETURN);
+    ProcessEvents();
+    ASSERT_EQ(Meldungen().size(), vorher + 1);
+    EXPECT_TRUE(Meldungen().back().text.starts_with(
+        "Nicht jedes getippte Zeichen wurde übernommen. Bitte prüfen Sie den Wert."))
+        << Meldungen().back().text;
+    EXPECT_EQ(namen(d), alle) << "no search before the message";
+    testsupport::PressKey(*von, VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(Meldungen().size(), vorher + 1);
+    std::vector<std::string> ab123;
+    for (const TBaustoff& b : Katalog().Baustoffe())
+        if (b.Schluessel.Katalog == 0 && b.Lambda >= 1.23 && b.Lambda <= 999.9)
+            ab123.push_back(b.Name);
+    ASSERT_FALSE(ab123.empty());
+    EXPECT_EQ(namen(d), ab123);
+}
+
 TEST_F(Baustoffbrowser, UserCatalogueSequenceWritesTheGoldenFile) {
     // Start from an empty user catalogue.
     std::filesystem::remove(verzeichnis / "bs_anw.dat");

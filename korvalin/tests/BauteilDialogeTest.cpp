@@ -146,6 +146,68 @@ TEST_F(Dialoge, BaustoffdialogSchreibtNurGeaenderteFelder) {
     EXPECT_EQ(b.Name, name);
 }
 
+// "1,2,3" typed as λ: the second comma is dropped while typing, and one
+// message says so when the entry ends, by leaving the field or by OK; then
+// the value as it stands is taken.
+TEST_F(Dialoge, BaustoffdialogMeldetVerworfeneZeichenImLambda) {
+    const std::string meldung =
+        "Nicht jedes getippte Zeichen wurde übernommen. Bitte prüfen Sie den Wert.\n\n"
+        "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern \n Komma (optional) "
+        "\n Nachkomma-Ziffern (optional)";
+    enum class Ende { Tab, Ok };
+    struct Fall {
+        const char* getippt;
+        const char* imFeld;
+        bool gemeldet;
+        Ende ende;
+        double lambda;
+    };
+    const Fall faelle[] = {
+        {"1,2,3", "1.23", true, Ende::Tab, 1.23},
+        {"1,2,3", "1.23", true, Ende::Ok, 1.23},
+        {"0,5a", "0.5", true, Ende::Ok, 0.5},
+        {"0,35", "0.35", false, Ende::Ok, 0.35},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.getippt) + (f.ende == Ende::Tab ? " Tab" : " OK"));
+        TBaustoff b;
+        b.Name = "Putz";
+        b.Lambda = 0.87;
+        b.Rohdichte = 1800;
+        b.Mu = 15;
+        b.Zusatzwert1 = 35;
+        b.Schichtdicke = 15;
+        const size_t vorher = services.Messages().Calls().size();
+        services.Dialogs().Expect([&](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            testsupport::ProcessEvents();
+            auto* lambda = dlg.Item<TEdit>(109);
+            lambda->SetFocus();
+            testsupport::PressKey(*lambda, 'A', MK_CONTROL);
+            testsupport::TypeText(*lambda, f.getippt);
+            EXPECT_EQ(lambda->GetText(), f.imFeld);
+            EXPECT_EQ(services.Messages().Calls().size(), vorher) << "no message while typing";
+            if (f.gemeldet) services.Messages().AnswerAfterEvents(IDOK);
+            if (f.ende == Ende::Tab) {
+                testsupport::PressKey(*lambda, VK_TAB);
+                testsupport::ProcessEvents();
+            }
+            // Told once, OK takes the value as it stands: one click ends the dialog.
+            testsupport::LeftClickCentre(*dlg.GetDlgItem(IDOK));
+            testsupport::ProcessEvents();
+        });
+        EXPECT_EQ(TBaustoffInfoDialog(nullptr, b, false).Execute(), IDOK);
+        const auto& meldungen = services.Messages().Calls();
+        ASSERT_EQ(meldungen.size(), vorher + (f.gemeldet ? 1 : 0));
+        if (f.gemeldet) {
+            EXPECT_EQ(meldungen.back().text, meldung);
+            EXPECT_EQ(meldungen.back().caption, "Eingabe-Prüfung");
+        }
+        EXPECT_DOUBLE_EQ(b.Lambda, f.lambda);
+        EXPECT_EQ(services.Messages().Pending(), 0u);
+    }
+}
+
 TEST_F(Dialoge, SystembaustoffBehaeltSeinenWiderstand) {
     TBaustoff b;
     b.Schluessel.Gruppe = 9;

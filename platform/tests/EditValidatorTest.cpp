@@ -6,8 +6,10 @@
 #include "platform/window/Application.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/Edit.h"
+#include "platform/window/ResponseTable.h"
 #include "platform/window/Validator.h"
 #include "testsupport/ScriptedServices.h"
+#include "testsupport/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,47 @@ TEST_F(Fixture, RefusedTypingIsToldOnceWhenTheEntryEnds) {
         EXPECT_EQ(field->GetText(), "1.2");
     }
     EXPECT_EQ(errors, 0);
+}
+
+// Enter ends the entry as leaving the field does: a default button other
+// than OK (a search) acts only once the field was checked, in a dialog of
+// its own and in one embedded in a window alike.
+TEST_F(Fixture, EnterChecksTheFieldBeforeTheDefaultButtonActs) {
+    for (const bool embedded : {false, true}) {
+        SCOPED_TRACE(embedded);
+        TDialogResource r{"Suche",
+                          {160, 80},
+                          {
+                              {TControlKind::Edit, 101, "", {5, 5, 100, 17}},
+                              {TControlKind::DefButton, 103, "Suchen", {5, 50, 45, 64}},
+                              {TControlKind::Button, IDCANCEL, "Abbrechen", {50, 50, 100, 64}},
+                          }};
+        r.embedded = embedded;
+        TWindow frame(nullptr, "Rahmen");
+        TDialog search(embedded ? &frame : nullptr, r);
+        auto* field = new TEdit(&search, 101, 32);
+        auto* numbers = new Numbers(&errors);
+        field->SetValidator(numbers);
+        int searches = 0;
+        search.Responses().Command(103, [&] { ++searches; });
+        ASSERT_TRUE(embedded ? frame.Create() : search.Create());
+        (embedded ? static_cast<TWindow&>(frame) : search).ShowWindow(SW_SHOWNORMAL);
+        field->SetFocus();
+        TApplication::PumpWaitingMessages();
+        if (!field->HasFocus()) GTEST_SKIP() << "the platform gives no focus to windows";
+        testsupport::TypeText(*field, "1,2x3");
+        EXPECT_EQ(field->GetText(), "1.23");
+        testsupport::PressKey(*field, VK_RETURN);
+        EXPECT_EQ(numbers->refusals, 1);
+        EXPECT_EQ(searches, 0) << "the refused typing is told first";
+        testsupport::PressKey(*field, VK_RETURN);
+        EXPECT_EQ(searches, 1) << "told once, the entry as it stands is searched for";
+        field->SetText("");
+        testsupport::PressKey(*field, VK_RETURN);
+        EXPECT_EQ(errors, 1) << "an empty field says so";
+        EXPECT_EQ(searches, 1);
+        errors = 0;
+    }
 }
 
 TEST_F(Fixture, LeavingTheFieldChecksItUnlessTheFocusGoesToCancelOrItsParent) {

@@ -52,9 +52,12 @@ protected:
         // Enter in a page is the page's command, as Windows gives it to the
         // innermost dialog.
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-        if (owner_->IsEmbedded() && enter && !(e->modifiers() & ~Qt::KeypadModifier)) {
-            owner_->SendMessage(WM_COMMAND, owner_->GetDefaultButton(), 0);
-            return;
+        if (enter && !(e->modifiers() & ~Qt::KeypadModifier)) {
+            if (!entryEnds()) return;
+            if (owner_->IsEmbedded()) {
+                owner_->SendMessage(WM_COMMAND, owner_->GetDefaultButton(), 0);
+                return;
+            }
         }
         QDialog::keyPressEvent(e);
     }
@@ -68,6 +71,14 @@ protected:
     }
 
 private:
+    // Enter ends the entry of the field that has the focus, as leaving it
+    // does: a default button other than OK ("Suchen") would otherwise act on
+    // a value nobody checked, or on what was left of refused typing. False
+    // when the field said what is wrong and keeps the focus.
+    static bool entryEnds() {
+        auto* edit = dynamic_cast<TEdit*>(window_detail::WindowOf(QApplication::focusWidget()));
+        return !edit || !edit->IsWindowEnabled() || edit->IsReadOnly() || edit->IsValid(true);
+    }
     TDialog* owner_;
 };
 
