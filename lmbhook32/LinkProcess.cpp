@@ -5,13 +5,30 @@
 #include "platform/ipc/SharedSection.h"
 #include "platform/services/MessageBox.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
+
+// A process that has ended but whose parent has not collected it yet still
+// answers kill(); its state in /proc says it is gone.
+static bool Zombie(int32_t pid) {
+    int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buffer[512];
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (n <= 0) return false;
+    std::string_view text(buffer, size_t(n));
+    auto close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'Z';
+}
 
 bool ProcessAlive(int32_t pid) {
-    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM) && !Zombie(pid);
 }
 
 int32_t LinkProcess::Pid() {

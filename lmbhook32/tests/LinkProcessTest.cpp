@@ -105,3 +105,17 @@ TEST(LinkProcess, RecordsOfDeadProcessesAreReclaimedAndRebasingNeedsALink) {
 }
 
 } // namespace
+
+// A viewer that crashed under a parent that does not collect its children
+// must count as gone, or its navigator waits for it forever.
+TEST(LinkProcess, AnEndedProcessNotYetCollectedIsNotAlive) {
+    EXPECT_TRUE(ProcessAlive(int32_t(::getpid())));
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    // The child stays a zombie until waitpid below.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(ProcessAlive(int32_t(pid)));
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_FALSE(ProcessAlive(int32_t(pid)));
+}
