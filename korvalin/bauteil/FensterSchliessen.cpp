@@ -129,7 +129,7 @@ void TFensterBearbeitenDialog::einsetzen(TRFenster daten, const Projektfenster& 
                 TypNummernKopieren(werte.Einbauten, f->Einbauten);
                 // Moved meanwhile, it faces the facade it is on now.
                 if (const TFassade* fassade = p->FassadeNr(f->FassadenNummer))
-                    p->FensterPlatzieren(werte, *fassade, TProjekt::Fensterwerte::DerFassade);
+                    p->FensterPlatzieren(werte, *fassade, TProjekt::Fensterwerte::Richtung);
                 werte.FassadenNummer = f->FassadenNummer;
                 TRFenster* typ = f->RFenster;
                 *f = werte;

@@ -1,6 +1,7 @@
 // Every way the project dialog puts a window on a facade, walked with the
-// mouse on the example house: the window faces that facade and the proof
-// counts the sun of that direction.
+// mouse on the example house: the window faces that facade; a new one takes
+// what the facade sets for new windows, a moved or copied one keeps its own
+// shading, inclination and z factors; the proof counts the sun of both.
 #include "korvalin/bauteil/TFensterBearbeitenDialog.h"
 #include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/projekt/TProjektDialog.h"
@@ -42,7 +43,9 @@ struct Weg {
     const char* name;
     // Puts a window onto "Fassade West" as the user does.
     std::function<void(FensterAufFassade&)> gehen;
-    bool verschoben = false; // the north window itself goes, rather than a new one
+    // A new window of the north window's type, a copy of the north window,
+    // or the north window itself.
+    enum Fenster { Neu, Kopie, Verschoben } fenster;
 };
 
 void PrintTo(const Weg& w, std::ostream* os) {
@@ -74,10 +77,22 @@ struct FensterAufFassade : Projektbefehle, ::testing::WithParamInterface<Weg> {
         ASSERT_EQ(nord->Orientierung, 0);
         ASSERT_EQ(west->Orientierung, 2);
         // What the west facade sets for its windows, apart from the direction,
-        // differs from the north facade's too.
+        // differs from the north facade's too; the north window's own values
+        // differ from both. Shaded over half, it counts 160 kWh/(m²a).
         west->Verschattung_Vorgabe = 0.2;
         west->Neigung_Vorgabe = 80;
         west->z_bew_Vorgabe = 0.6;
+        const TFassade* nordFassade = v->FassadeNr(nord->FassadenNummer);
+        ASSERT_NE(nordFassade, nullptr);
+        ASSERT_EQ(nordFassade->Verschattung_Vorgabe, 0);
+        ASSERT_EQ(nordFassade->Neigung_Vorgabe, 90);
+        ASSERT_EQ(nordFassade->z_fest_Vorgabe, 1.0);
+        ASSERT_EQ(nordFassade->z_bew_Vorgabe, 1.0);
+        nord->Verschattung = 0.6;
+        nord->Neigung = 70;
+        nord->z_fest = 0.8;
+        nord->z_bew = 0.9;
+        v->FlaecheBerechnen(nord);
         // Only the two facades in the tree, opened, so that every row is in view.
         for (TFassade& f : v->Fassaden) f.Merker7 = &f == west || f.Nummer == nord->FassadenNummer;
         for (TPBauteil& b : v->PBauteile) b.Merker6 = 1;
@@ -135,33 +150,42 @@ struct FensterAufFassade : Projektbefehle, ::testing::WithParamInterface<Weg> {
         testsupport::ProcessEvents();
         Pump();
     }
+    // The north window's own values, as SetUp gives them.
+    static void eigeneWerte(const TPFenster& x) {
+        EXPECT_EQ(x.Verschattung, 0.6);
+        EXPECT_EQ(x.Neigung, 70);
+        EXPECT_EQ(x.z_fest, 0.8);
+        EXPECT_EQ(x.z_bew, 0.9);
+    }
 };
 
 const Weg wege[] = {
-    {"Kopieren", [](FensterAufFassade& t) { t.ausDemMenue("Kopieren"); }},
-    {"Bewegen", [](FensterAufFassade& t) { t.ausDemMenue("Bewegen"); }, true},
+    {"Kopieren", [](FensterAufFassade& t) { t.ausDemMenue("Kopieren"); }, Weg::Kopie},
+    {"Bewegen", [](FensterAufFassade& t) { t.ausDemMenue("Bewegen"); }, Weg::Verschoben},
     {"Gezogen",
      [](FensterAufFassade& t) {
          t.meldungen().Answer(IDOK);
          t.ziehen(t.zeile(*t.nord), t.zeile(*t.west));
      },
-     true},
+     Weg::Verschoben},
     {"MitStrgGezogen",
      [](FensterAufFassade& t) {
          t.meldungen().Answer(IDOK);
          t.ziehen(t.zeile(*t.nord), t.zeile(*t.west), MK_CONTROL);
-     }},
+     },
+     Weg::Kopie},
     {"InDieWestwandGezogen",
      [](FensterAufFassade& t) {
          t.meldungen().Answer(IDOK);
          t.ziehen(t.zeile(*t.nord), t.zeile("Außenwand West"));
      },
-     true},
+     Weg::Verschoben},
     {"MitStrgInDieWestwandGezogen",
      [](FensterAufFassade& t) {
          t.meldungen().Answer(IDOK);
          t.ziehen(t.zeile(*t.nord), t.zeile("Außenwand West"), MK_CONTROL);
-     }},
+     },
+     Weg::Kopie},
     {"HuellflaecheZuordnen",
      [](FensterAufFassade& t) {
          t.klicken(t.huelle(), t.zeile(*t.west));
@@ -169,7 +193,8 @@ const Weg wege[] = {
          ASSERT_TRUE(
              ZeilenMenue(t.referenz(), t.typZeile(*t.nord->RFenster), "Hüllfläche zuordnen"));
          testsupport::ProcessEvents();
-     }},
+     },
+     Weg::Neu},
     {"TypAufDieFassadeGezogen",
      [](FensterAufFassade& t) {
          const int typ = t.typZeile(*t.nord->RFenster);
@@ -178,7 +203,8 @@ const Weg wege[] = {
          testsupport::DragTo(t.referenz(), t.mitte(t.referenz(), typ), t.huelle(),
                              t.mitte(t.huelle(), t.zeile(*t.west)));
          testsupport::ProcessEvents();
-     }},
+     },
+     Weg::Neu},
     {"AusDemKatalog",
      [](FensterAufFassade& t) {
          t.services.Dialogs().Expect([&t](TDialog& d) {
@@ -192,14 +218,18 @@ const Weg wege[] = {
              ZeilenMenue(t.referenz(), t.typZeile(*t.nord->RFenster), "Aus Datei einfügen"));
          testsupport::ProcessEvents();
          FensterAufFassade::Pump();
-     }},
+     },
+     Weg::Neu},
 };
 
-TEST_P(FensterAufFassade, FaehrtDieRichtungDerFassadeUndIhreSonne) {
+TEST_P(FensterAufFassade, FaehrtDieRichtungDerFassadeUndDieSonneSeinerWerte) {
     std::set<int> vorher;
     for (const TPFenster& f : v->PFenster)
         if (f.FassadenNummer == west->Nummer) vorher.insert(f.Nummer);
     const double qsVorher = v->Q_S, qsNord = nord->Q_S_angerechnet;
+    // WSchVO 1995 Anlage 1 (solar gains): shaded over half, I = 160 kWh/(m²a);
+    // the house's windows keep under 40 % frame and have no glass porch.
+    ASSERT_NEAR(qsNord, 160 * 0.46 * nord->RFenster->g * nord->Nettoflaeche, 1e-9);
     ASSERT_GT(qsNord, 0);
 
     GetParam().gehen(*this);
@@ -213,18 +243,23 @@ TEST_P(FensterAufFassade, FaehrtDieRichtungDerFassadeUndIhreSonne) {
             x = &f;
         }
     ASSERT_NE(x, nullptr) << "no window came onto the west facade";
-    EXPECT_EQ(x == nord, GetParam().verschoben);
+    const Weg::Fenster art = GetParam().fenster;
+    EXPECT_EQ(x == nord, art == Weg::Verschoben);
     EXPECT_EQ(x->Orientierung, 2);
-    EXPECT_EQ(x->Verschattung, 0.2);
-    EXPECT_EQ(x->Neigung, 80);
-    EXPECT_EQ(x->z_fest, 1.0);
-    EXPECT_EQ(x->z_bew, 0.6);
-    // West, WSchVO 1995 Anlage 1 (solar gains): I = 275 kWh/(m²a); the house's
-    // windows keep under 40 % frame, have no glass porch and the west facade's
-    // window share stays under two thirds.
-    const double qsWest = 275 * 0.46 * x->RFenster->g * x->Nettoflaeche;
+    double I = 160;
+    if (art == Weg::Neu) {
+        EXPECT_EQ(x->Verschattung, 0.2);
+        EXPECT_EQ(x->Neigung, 80);
+        EXPECT_EQ(x->z_fest, 1.0);
+        EXPECT_EQ(x->z_bew, 0.6);
+        I = 275; // west, the west facade's windows unshaded enough to count it
+    } else {
+        eigeneWerte(*x);
+    }
+    // The west facade's window share stays under two thirds.
+    const double qsWest = I * 0.46 * x->RFenster->g * x->Nettoflaeche;
     EXPECT_NEAR(x->Q_S_angerechnet, qsWest, 1e-9);
-    EXPECT_NEAR(v->Q_S, qsVorher + qsWest - (GetParam().verschoben ? qsNord : 0), 1e-6);
+    EXPECT_NEAR(v->Q_S, qsVorher + qsWest - (art == Weg::Verschoben ? qsNord : 0), 1e-6);
 }
 
 // A south window from the CAD import, dragged onto the west facade: both
@@ -269,7 +304,8 @@ TEST_F(FensterAufFassade, EinCADFensterAusSuedenGezogenFaehrtNachWesten) {
 
 // The window editor opened on the north window; meanwhile the window is
 // moved to the west facade. "Abbrechen", "Nein" takes back what was typed in
-// the editor, but the window keeps facing the facade it is on now.
+// the editor, but the window keeps facing the facade it is on now, with the
+// shading, inclination and z factors it had.
 TEST_F(FensterAufFassade, NeinImEditorLaesstDasBewegteFensterNachWesten) {
     TRFenster& typ = *nord->RFenster;
     const double g = typ.g;
@@ -293,11 +329,8 @@ TEST_F(FensterAufFassade, NeinImEditorLaesstDasBewegteFensterNachWesten) {
     EXPECT_EQ(typ.g, g);
     EXPECT_EQ(nord->FassadenNummer, west->Nummer);
     EXPECT_EQ(nord->Orientierung, 2);
-    EXPECT_EQ(nord->Verschattung, 0.2);
-    EXPECT_EQ(nord->Neigung, 80);
-    EXPECT_EQ(nord->z_fest, 1.0);
-    EXPECT_EQ(nord->z_bew, 0.6);
-    EXPECT_NEAR(nord->Q_S_angerechnet, 275 * 0.46 * g * nord->Nettoflaeche, 1e-9);
+    eigeneWerte(*nord);
+    EXPECT_NEAR(nord->Q_S_angerechnet, 160 * 0.46 * g * nord->Nettoflaeche, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, FensterAufFassade, ::testing::ValuesIn(wege),

@@ -444,14 +444,17 @@ TPFenster* TProjekt::PFensterNeu(TRFenster* t, TFassade* f, int rechnen) {
 void TProjekt::FensterPlatzieren(TPFenster& p, const TFassade& ziel, Fensterwerte werte) {
     // A window that comes from elsewhere faces its new facade: what it had
     // would count the sun of another. Which facades decide alike is no sign
-    // of that: most areas share the same window values.
+    // of that: most areas share the same window values. Shading, inclination
+    // and z factors belong to the window; the facade's are for new ones only.
     const TFassade* herkunft = FassadeNr(p.FassadenNummer);
-    if (werte == Fensterwerte::DerFassade && herkunft != &ziel) {
+    if (werte != Fensterwerte::Eigene && herkunft != &ziel) {
         p.Orientierung = ziel.Orientierung;
-        p.z_fest = ziel.z_fest_Vorgabe;
-        p.z_bew = ziel.z_bew_Vorgabe;
-        p.Verschattung = ziel.Verschattung_Vorgabe;
-        p.Neigung = ziel.Neigung_Vorgabe;
+        if (werte == Fensterwerte::DerFassade) {
+            p.z_fest = ziel.z_fest_Vorgabe;
+            p.z_bew = ziel.z_bew_Vorgabe;
+            p.Verschattung = ziel.Verschattung_Vorgabe;
+            p.Neigung = ziel.Neigung_Vorgabe;
+        }
     }
     p.FassadenNummer = ziel.Nummer;
 }

@@ -176,11 +176,11 @@ public:
     int FensterUmbenennen(const std::string& name, int nummer);
     TPBauteil* PBauteilEinfuegen(std::unique_ptr<TPBauteil> p, TFassade* f, int rechnen);
     TPBauteil* PBauteilNeu(TRBauteil* t, TFassade* f, int rechnen);
-    // What a window that goes onto a facade does with its own orientation,
-    // shading, inclination and z factors. Coming from another facade it takes
-    // those the facade sets for its windows; it keeps its own when it stays on
-    // its facade, or when its whole facade is copied.
-    enum class Fensterwerte { DerFassade, Eigene };
+    // What a window that goes onto another facade takes from it. A new window
+    // takes what the facade sets for new windows; a moved or copied one only
+    // the facade's direction, its shading, inclination and z factors stay
+    // what they were; in a copy of its whole facade it keeps everything.
+    enum class Fensterwerte { DerFassade, Richtung, Eigene };
     TPFenster* PFensterEinfuegen(std::unique_ptr<TPFenster> p, TFassade* f, int rechnen,
                                  Fensterwerte werte = Fensterwerte::DerFassade);
     TPFenster* PFensterNeu(TRFenster* t, TFassade* f, int rechnen);
@@ -234,20 +234,20 @@ public:
     void FlaecheBerechnen(TPFenster* p);
     // Copies a placement onto a facade with its inserted items.
     TPBauteil* PBauteilKopieren(const TPBauteil* p, TFassade* f, int rechnen,
-                                Fensterwerte werte = Fensterwerte::DerFassade);
+                                Fensterwerte werte = Fensterwerte::Richtung);
     TPFenster* PFensterKopieren(const TPFenster* p, TFassade* f, int rechnen,
-                                Fensterwerte werte = Fensterwerte::DerFassade);
+                                Fensterwerte werte = Fensterwerte::Richtung);
     // Copies an item into a carrier (a placed component or window) on the
     // carrier's facade; nothing when both carriers are null.
     TPBauteil* PBauteilKopieren(const TPBauteil* item, TPBauteil* traegerBauteil,
                                 TPFenster* traegerFenster,
-                                Fensterwerte werte = Fensterwerte::DerFassade);
+                                Fensterwerte werte = Fensterwerte::Richtung);
     TPFenster* PFensterKopieren(const TPFenster* item, TPBauteil* traegerBauteil,
                                 TPFenster* traegerFenster,
-                                Fensterwerte werte = Fensterwerte::DerFassade);
+                                Fensterwerte werte = Fensterwerte::Richtung);
     // Every window that goes onto a facade (new, moved, copied, imported, or
     // put back by an editor) passes here: it takes the facade's number and,
-    // unless `werte` says otherwise, what the facade sets for its windows.
+    // coming from elsewhere, what `werte` says of the facade's values.
     void FensterPlatzieren(TPFenster& p, const TFassade& ziel, Fensterwerte werte);
     // Moves the facade to another number (0..count-1); the ones between move
     // by one the other way.

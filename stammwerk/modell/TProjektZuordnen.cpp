@@ -109,7 +109,7 @@ void TProjekt::fassadeWechseln(TTypNummer ref, TFassade* alt, TFassade* neu) {
     if (neu) neu->Elemente.Add(ref);
     TPFenster* fenster = ref.Typ == TTypNummer::Fenster ? PFensterNr(ref.Nummer) : nullptr;
     if (fenster && neu)
-        FensterPlatzieren(*fenster, *neu, Fensterwerte::DerFassade);
+        FensterPlatzieren(*fenster, *neu, Fensterwerte::Richtung);
     else if (Platzierung p = platzierung(ref); p.fassade)
         *p.fassade = neu ? neu->Nummer : 0xFFFF;
 }

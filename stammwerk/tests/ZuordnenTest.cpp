@@ -115,103 +115,118 @@ TEST_F(Haus, FensterAufAndererFassadeNimmtDerenOrientierung) {
     pruefen();
 }
 
-// Every way a window goes onto a facade from elsewhere: it takes what the
-// facade sets for its windows, and its solar gain is the one of that
-// direction, also when both facades set the same for their windows. On its
-// own facade, and on a copy of its facade, it keeps what the user set for it
-// alone.
-TEST(FensterPlatzieren, NimmtDieWerteDerFassadeAufDieEsKommt) {
+// Every way a window goes onto a facade. A new one takes what the facade
+// sets for new windows. One that comes from another facade, moved or copied,
+// faces the new facade, also when both facades set the same for their
+// windows, and keeps its own shading, inclination and z factors; its solar
+// gain follows from both. On its own facade, and on a copy of its facade, it
+// keeps everything.
+TEST(FensterPlatzieren, NeuNimmtDieVorgabenHergekommenNurDieRichtung) {
     const auto ref = [](auto* x) { return TProjekt::Referenz(*x); };
     // The copy of a (with its carrier copied along) on F1.
     const auto einbauDerKopie = [](HausModell& h, TPBauteil* wand) {
         return wand ? h.p.PFensterNr(wand->Einbauten[0].Nummer) : nullptr;
     };
+    enum Werte { Vorgaben, RichtungDerFassade, Eigene };
     struct Fall {
         const char* weg;
         std::function<TPFenster*(HausModell&)> tun;
-        bool vonF1Bestimmt;
+        Werte werte;
     };
     const Fall faelle[] = {
-        {"neu", [](HausModell& h) { return h.p.PFensterNeu(&h.fenster, h.f1, 1); }, true},
+        {"neu", [](HausModell& h) { return h.p.PFensterNeu(&h.fenster, h.f1, 1); }, Vorgaben},
         {"neu in eine Wand",
-         [&](HausModell& h) { return h.p.PFensterNeuEinbauen(&h.fenster, ref(h.w2)); }, true},
+         [&](HausModell& h) { return h.p.PFensterNeuEinbauen(&h.fenster, ref(h.w2)); }, Vorgaben},
         {"bewegt",
          [&](HausModell& h) { return h.p.AufFassadeVerschieben(ref(h.a), h.f1) ? h.a : nullptr; },
-         true},
+         RichtungDerFassade},
         {"mit seiner Wand bewegt",
          [&](HausModell& h) { return h.p.AufFassadeVerschieben(ref(h.w), h.f1) ? h.a : nullptr; },
-         true},
+         RichtungDerFassade},
         {"in eine Wand gezogen",
          [&](HausModell& h) {
              return h.p.InTraegerVerschieben(ref(h.a), ref(h.w2)) ? h.a : nullptr;
          },
-         true},
-        {"kopiert", [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.f1, 1); }, true},
+         RichtungDerFassade},
+        {"kopiert", [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.f1, 1); },
+         RichtungDerFassade},
         {"in eine Wand kopiert",
-         [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.w2, nullptr); }, true},
+         [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.w2, nullptr); },
+         RichtungDerFassade},
         {"mit seiner Wand kopiert",
          [&](HausModell& h) { return einbauDerKopie(h, h.p.PBauteilKopieren(h.w, h.f1, 1)); },
-         true},
+         RichtungDerFassade},
         {"auf die eigene Fassade",
          [&](HausModell& h) { return h.p.AufFassadeVerschieben(ref(h.a), h.f0) ? h.a : nullptr; },
-         false},
+         Eigene},
         {"auf der eigenen Fassade kopiert",
-         [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.f0, 1); }, false},
+         [](HausModell& h) { return h.p.PFensterKopieren(h.a, h.f0, 1); }, Eigene},
         {"mit der Fassade kopiert",
          [&](HausModell& h) {
              TFassade* kopie = h.p.FassadeKopieren(h.f0);
              return kopie ? einbauDerKopie(h, h.p.PBauteilNr(kopie->Elemente[0].Nummer)) : nullptr;
          },
-         false},
+         Eigene},
     };
-    struct Vorgaben {
+    struct VorgabenF1 {
         const char* f1;
         uint16_t orientierung;
         double z_fest, z_bew, verschattung, neigung, I;
     };
     // F0 faces north and keeps what a new facade sets.
-    const Vorgaben vorgabenF1[] = {{"F1 nach Süden", 1, 0.8, 0.5, 0.3, 45, 400},
-                                   {"F1 wie F0", 0, 1.0, 1.0, 0.0, 90, 160}};
-    for (const Vorgaben& v : vorgabenF1) {
-        for (const Fall& fall : faelle) {
-            SCOPED_TRACE(std::string(v.f1) + ", " + fall.weg);
-            HausModell h;
-            h.fenster.g = 0.6;
-            h.f0->Orientierung = 0;
-            h.f1->Orientierung = v.orientierung;
-            h.f1->z_fest_Vorgabe = v.z_fest;
-            h.f1->z_bew_Vorgabe = v.z_bew;
-            h.f1->Verschattung_Vorgabe = v.verschattung;
-            h.f1->Neigung_Vorgabe = v.neigung;
-            // a: 2 m², set by hand to face east and be a little shaded.
-            h.a->Orientierung = 3;
-            h.a->Verschattung = 0.2;
-            h.a->z_bew = 0.7;
-            h.a->Bruttoflaeche = 2;
-            h.p.FlaecheBerechnen(h.a);
-            TPFenster* x = fall.tun(h);
-            ASSERT_NE(x, nullptr);
-            const TFassade* fassade = h.p.FassadeNr(x->FassadenNummer);
-            ASSERT_NE(fassade, nullptr);
-            if (fall.vonF1Bestimmt) {
-                EXPECT_EQ(fassade, h.f1);
-                EXPECT_EQ(x->Orientierung, v.orientierung);
-                EXPECT_EQ(x->z_fest, v.z_fest);
-                EXPECT_EQ(x->z_bew, v.z_bew);
-                EXPECT_EQ(x->Verschattung, v.verschattung);
-                EXPECT_EQ(x->Neigung, v.neigung);
-                // WSchVO 1995 annex 1 (solar gains): I = 400 south, 160 north.
-                EXPECT_DOUBLE_EQ(x->Q_S_voll, v.I * 0.46 * 0.6 * x->Nettoflaeche);
-            } else {
-                EXPECT_EQ(x->Orientierung, 3);
-                EXPECT_EQ(x->z_fest, 1.0);
+    const VorgabenF1 vorgabenF1[] = {{"F1 nach Süden", 1, 0.8, 0.5, 0.3, 45, 400},
+                                     {"F1 wie F0", 0, 1.0, 1.0, 0.0, 90, 160}};
+    // Over half shaded, a window counts 160 whichever way it faces.
+    const double verschattungen[] = {0.2, 0.6};
+    for (const VorgabenF1& v : vorgabenF1) {
+        for (const double verschattung : verschattungen) {
+            for (const Fall& fall : faelle) {
+                SCOPED_TRACE(std::string(v.f1) + ", a zu " + std::to_string(verschattung) +
+                             " verschattet, " + fall.weg);
+                HausModell h;
+                h.fenster.g = 0.6;
+                h.f0->Orientierung = 0;
+                h.f1->Orientierung = v.orientierung;
+                h.f1->z_fest_Vorgabe = v.z_fest;
+                h.f1->z_bew_Vorgabe = v.z_bew;
+                h.f1->Verschattung_Vorgabe = v.verschattung;
+                h.f1->Neigung_Vorgabe = v.neigung;
+                // a: 2 m², set by hand apart from what either facade sets.
+                h.a->Orientierung = 3;
+                h.a->Verschattung = verschattung;
+                h.a->Neigung = 60;
+                h.a->z_fest = 0.9;
+                h.a->z_bew = 0.7;
+                h.a->Bruttoflaeche = 2;
+                h.p.FlaecheBerechnen(h.a);
+                TPFenster* x = fall.tun(h);
+                ASSERT_NE(x, nullptr);
+                const TFassade* fassade = h.p.FassadeNr(x->FassadenNummer);
+                ASSERT_NE(fassade, nullptr);
+                if (fall.werte != Eigene) {
+                    EXPECT_EQ(fassade, h.f1);
+                }
+                const auto fehler = h.p.VerknuepfungsFehler();
+                EXPECT_TRUE(fehler.empty()) << ::testing::PrintToString(fehler);
+                // WSchVO 1995 annex 1 (solar gains): I = 400 south, 275 east,
+                // 160 north or shaded over half.
+                if (fall.werte == Vorgaben) {
+                    EXPECT_EQ(x->Orientierung, v.orientierung);
+                    EXPECT_EQ(x->z_fest, v.z_fest);
+                    EXPECT_EQ(x->z_bew, v.z_bew);
+                    EXPECT_EQ(x->Verschattung, v.verschattung);
+                    EXPECT_EQ(x->Neigung, v.neigung);
+                    EXPECT_DOUBLE_EQ(x->Q_S_voll, v.I * 0.46 * 0.6 * x->Nettoflaeche);
+                    continue;
+                }
+                EXPECT_EQ(x->Orientierung, fall.werte == Eigene ? 3 : v.orientierung);
+                EXPECT_EQ(x->z_fest, 0.9);
                 EXPECT_EQ(x->z_bew, 0.7);
-                EXPECT_EQ(x->Verschattung, 0.2);
-                EXPECT_EQ(x->Neigung, 90);
-                EXPECT_DOUBLE_EQ(x->Q_S_voll, 275 * 0.46 * 0.6 * 2); // east: I = 275
+                EXPECT_EQ(x->Verschattung, verschattung);
+                EXPECT_EQ(x->Neigung, 60);
+                const double I = verschattung > 0.5 ? 160 : fall.werte == Eigene ? 275 : v.I;
+                EXPECT_DOUBLE_EQ(x->Q_S_voll, I * 0.46 * 0.6 * 2);
             }
-            const auto fehler = h.p.VerknuepfungsFehler();
-            EXPECT_TRUE(fehler.empty()) << ::testing::PrintToString(fehler);
         }
     }
 }
