@@ -103,8 +103,8 @@ TEST_F(LogoImage, WithoutDeviceCopyTheImageIsAlwaysStretched) {
     TRecordingDC dc;
     logo.Zeichnen(dc, false);
     const auto blit = OnlyBlit(dc);
-    EXPECT_EQ(blit.deviceBox, TRect(307, 6, 371, 70));
-    EXPECT_EQ(blit.source.Size(), TSize(64, 64));
+    EXPECT_EQ(blit.deviceBox, TRect(307, 6, 371, 38)); // 64 wide, so 32 high
+    EXPECT_EQ(blit.source.Size(), TSize(64, 32));
 }
 
 TEST_F(LogoImage, DamagedOrMissingFileGivesNoLogo) {

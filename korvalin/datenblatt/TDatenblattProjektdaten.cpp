@@ -41,8 +41,27 @@ void TDatenblattBasis::ProjektdatenTabelle(TDC& dc, int pass) {
     Block.InnenOben = Block.Oben;
     TabelleZeichnen(dc, kZeilen, kSpalten, 0);
     const int tabelle = Block.InnenUnten - Block.Oben;
+    // At large fonts the address and the range need more than those 330 units: their
+    // heights and 80 units of gaps.
+    int reserve = 330;
+    if (pass == 0) {
+        const std::string gesichert = Titeltext;
+        const auto hoehe = [&](Textstil stil) {
+            const TFont alt = dc.SelectObject(Texte().Font(stil));
+            TRect r(BlockLinks(), 0, BlockRechts(), 0);
+            dc.DrawText(Titeltext, r, DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+            dc.SelectObject(alt);
+            return r.Height() + Zeilenschritt;
+        };
+        AufstellerTextSetzen(dc);
+        int folgende = hoehe(Textstil::Kommentar);
+        SeitenumfangSetzen();
+        folgende += hoehe(Textstil::Fussnote);
+        Titeltext = gesichert;
+        reserve = std::max(reserve, folgende + 80);
+    }
     const int abstand =
-        pass == 0 ? std::clamp(RaumAufSeite() + 60 - 330 - Block.Abstand - tabelle, 0, kAbstand)
+        pass == 0 ? std::clamp(RaumAufSeite() + 60 - reserve - Block.Abstand - tabelle, 0, kAbstand)
                   : std::clamp(gespeichert - tabelle, 0, kAbstand);
     Block.InnenOben = Block.Oben + abstand;
     TabelleZeichnen(dc, kZeilen, kSpalten, 0);

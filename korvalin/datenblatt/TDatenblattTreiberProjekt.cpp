@@ -12,10 +12,17 @@
 #include <algorithm>
 
 namespace {
-// The address block without its blank lines below: one stays before the range.
+// The address block without its blank lines: one stays before the range.
 void ohneLeerzeilen(std::string& text) {
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    text += '\n';
+    std::string knapp;
+    size_t anfang = 0;
+    while (anfang <= text.size()) {
+        const size_t ende = std::min(text.find('\n', anfang), text.size());
+        const std::string zeile = text.substr(anfang, ende - anfang);
+        if (zeile.find_first_not_of(' ') != std::string::npos) knapp += zeile + '\n';
+        anfang = ende + 1;
+    }
+    text = knapp + '\n';
 }
 } // namespace
 
@@ -92,6 +99,9 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
     AufstellerTextSetzen(dc);
     if (titelKnapp_) ohneLeerzeilen(Titeltext);
     TitelBlockAusgeben(dc, t.Font(Textstil::Kommentar), TColor::Black, 2, pass);
+    // Where even then the range does not fit, the address goes to the next page with
+    // it: the range closes the address and never stands alone.
+    if (pass == 0 && !Ruecksetzen) ueberschriften_.insert(BlockNummer - 1);
     SeitenumfangSetzen();
     TitelBlockAusgeben(dc, t.Font(Textstil::Fussnote), TColor::Black, 0, pass);
 }
@@ -129,7 +139,7 @@ void TDatenblattAufbau::TitelBlockAusgeben(TDC& dc, TFont schrift, TColor farbe,
     if (pass == 0) {
         TitelTextZeichnen(dc, schrift, farbe, ausrichtung, 0);
         titelhoeheAnwenden(true);
-        if (!BlockPasstAufSeite()) NeueSeite();
+        if (!BlockPasstAufSeite()) seiteFuerBlock();
         Block.Abschnitt = AktuellerAbschnitt;
         BlockAbschliessen(BlockNummer, 1, 0);
     } else {
