@@ -34,16 +34,25 @@ void TFirmenLogo::EinstellungenLesen() {
 }
 
 TSize TFirmenLogo::GezeichneteGroesse() const {
-    int32_t w = std::min(BildBreite, (Modus & 1) ? Kappe : Platz);
-    int32_t h = (Modus & 2) ? std::min(BildHoehe, Kappe) : BildHoehe;
-    const int32_t hoechste = HoechsteBandHoehe - 2 * RandY;
-    if (HoechsteBandHoehe > 0 && h > hoechste) {
-        // The width shrinks with it, so the picture keeps its proportions.
-        const int32_t neu = std::max(hoechste, 0);
-        w = h > 0 ? int32_t(int64_t(w) * neu / h) : w;
-        h = neu;
-    }
-    return {w, h};
+    // One factor for both sides, the smallest any cap asks for: the picture
+    // keeps its proportions whichever cap bites.
+    if (BildBreite <= 0 || BildHoehe <= 0) return {0, 0};
+    // The band's width less the margin on either side, so that a logo set left or
+    // right stays inside the band; before the first placement the band is unknown.
+    const int32_t breite = (Modus & 1) ? Kappe : Platz > 0 ? Platz - 2 * RandX : BildBreite;
+    int32_t hoehe = (Modus & 2) ? Kappe : BildHoehe;
+    if (HoechsteBandHoehe > 0) hoehe = std::min(hoehe, std::max(HoechsteBandHoehe - 2 * RandY, 0));
+    // Width and height over the picture's, compared as w * H against h * W.
+    int64_t zaehler = 1, nenner = 1;
+    const auto kappen = [&](int64_t grenze, int64_t bild) {
+        if (grenze * nenner < zaehler * bild) {
+            zaehler = grenze;
+            nenner = bild;
+        }
+    };
+    kappen(std::max(breite, 0), BildBreite);
+    kappen(hoehe, BildHoehe);
+    return {int32_t(BildBreite * zaehler / nenner), int32_t(BildHoehe * zaehler / nenner)};
 }
 
 int32_t TFirmenLogo::BandHoehe() const {
@@ -76,7 +85,10 @@ void TFirmenLogo::Zeichnen(TDC& dc, bool bAlsDIB) const {
     if (!HatBild()) return;
     const TSize groesse = GezeichneteGroesse();
     if (groesse.cx <= 0 || groesse.cy <= 0) return;
-    const bool ausKopie = !pBitmap.IsNull() && !bAlsDIB;
+    // The copy only where the picture keeps its size: cut to a smaller size it
+    // would show a corner of the logo, not the logo.
+    const bool ausKopie = !pBitmap.IsNull() && !bAlsDIB &&
+                          groesse == TSize(BildBreite, BildHoehe);
     TMemoryDC quelle(dc);
     quelle.SelectObject(ausKopie ? pBitmap : StretchBitmap(pDib, groesse));
     dc.BitBlt(PosX + 1, PosY + 1, groesse.cx, groesse.cy, quelle, 0, 0, SRCCOPY);

@@ -2,7 +2,7 @@
 // The company logo of the data sheets: a bitmap file painted in a band at the
 // top of the page frame. The size caps come from korpus.ini, section "Logo":
 // "Mode" bit 0 caps the drawn width, bit 1 the drawn height at 64 pixels;
-// "DDB" 1 draws the unscaled, cropped copy, otherwise the image is stretched.
+// "DDB" 1 keeps a copy for drawing at the picture's own size.
 #include "platform/base/Geometry.h"
 #include "platform/gdi/Bitmap.h"
 
@@ -33,10 +33,11 @@ public:
     // Places the logo in the band (l, t, r, b); Ausrichtung 0 left, 1 centred,
     // 2 right, any other value leaves the position as it was.
     void Plazieren(int32_t l, int32_t t, int32_t r, int32_t b, int32_t ausrichtung);
-    // The drawn size for the band width of the last Plazieren.
+    // The drawn size for the band width of the last Plazieren: the picture's,
+    // made smaller by one factor until it meets every cap.
     TSize GezeichneteGroesse() const;
-    // Paints at (PosX + 1, PosY + 1): the cropped copy, or with bAlsDIB (or
-    // without a copy) the whole image stretched to the drawn size.
+    // Paints at (PosX + 1, PosY + 1): the copy where the picture keeps its size,
+    // otherwise (and always with bAlsDIB) the whole image stretched to the drawn size.
     void Zeichnen(TDC& dc, bool bAlsDIB) const;
 
     TBitmap pDib;    // the image as read

@@ -19,25 +19,56 @@ protected:
     }
 };
 
-// A 200 x 100 logo in a band from 10 to 160 (150 wide), worked out by hand from
-// the size table: width capped by the band (modes 0, 2) or 64 (1, 3), height
-// capped by 64 (2, 3); band height 2 * 5 + drawn height.
+// A 200 x 100 logo in a band from 10 to 310 (300 wide, 240 inside its margins
+// of 30), worked out by hand: one factor for both sides, the smallest of the
+// band's width, 64 for the width (modes 1, 3) and 64 for the height (2, 3);
+// band height 2 * 5 + drawn height.
 TEST_F(LogoGeometry, DrawnSizeAndBandHeightPerMode) {
     struct Case {
         const char* mode;
         TSize drawn;
         int32_t band;
     } cases[] = {
-        {"Mode=0\r\n", {150, 100}, 110},  {"Mode=1\r\n", {64, 100}, 110},
-        {"Mode=2\r\n", {150, 64}, 74},    {"Mode=3\r\n", {64, 64}, 74},
-        {"Mode=7\r\n", {150, 100}, 110}, // outside 0 to 3: as 0
-        {"Mode=-1\r\n", {150, 100}, 110}, {"Mode=drei\r\n", {150, 100}, 110},
+        {"Mode=0\r\n", {200, 100}, 110},  {"Mode=1\r\n", {64, 32}, 42},
+        {"Mode=2\r\n", {128, 64}, 74},    {"Mode=3\r\n", {64, 32}, 42},
+        {"Mode=7\r\n", {200, 100}, 110}, // outside 0 to 3: as 0
+        {"Mode=-1\r\n", {200, 100}, 110}, {"Mode=drei\r\n", {200, 100}, 110},
     };
     for (const auto& c : cases) {
         auto logo = Logo(200, 100, c.mode);
-        logo.Plazieren(10, 0, 160, 120, 0);
+        logo.Plazieren(10, 0, 310, 120, 0);
         EXPECT_EQ(logo.GezeichneteGroesse(), c.drawn) << c.mode;
         EXPECT_EQ(logo.BandHoehe(), c.band) << c.mode;
+    }
+}
+
+// A logo keeps its proportions whichever cap bites: the band's width, the
+// page's greatest band height or the 64 pixels of korpus.ini. The 1200 x 800
+// office logo in a 680 wide band of at most 201 is 286 x 191, not the band's
+// width cut first and the height capped after (162 x 191).
+TEST_F(LogoGeometry, EveryCapKeepsTheProportions) {
+    struct Case {
+        TSize bild;
+        const char* mode;
+        int32_t platz, hoechste;
+        TSize drawn;
+    } cases[] = {
+        {{1200, 800}, "Mode=0\r\n", 680, 201, {286, 191}}, // the band height bites
+        {{1200, 800}, "Mode=0\r\n", 300, 0, {240, 160}},   // the band width bites
+        {{1200, 800}, "Mode=0\r\n", 0, 201, {286, 191}},   // not yet placed
+        {{800, 1200}, "Mode=2\r\n", 500, 0, {42, 64}},
+        {{100, 50}, "Mode=1\r\n", 500, 0, {64, 32}},
+        {{300, 20}, "Mode=3\r\n", 500, 0, {64, 4}},
+        {{40, 30}, "Mode=0\r\n", 680, 201, {40, 30}}, // small logos keep their size
+    };
+    for (const auto& c : cases) {
+        auto logo = Logo(c.bild.cx, c.bild.cy, c.mode);
+        logo.HoechsteBandHoehe = c.hoechste;
+        if (c.platz > 0) logo.Plazieren(100, 0, 100 + c.platz, 300, 0);
+        const TSize d = logo.GezeichneteGroesse();
+        EXPECT_EQ(d, c.drawn) << c.bild.cx << "x" << c.bild.cy << " " << c.platz;
+        // Width over height as the picture's, to the pixel the rounding costs.
+        EXPECT_NEAR(double(d.cx) * c.bild.cy / c.bild.cx, d.cy, 1.0) << c.bild.cx;
     }
 }
 
@@ -79,10 +110,15 @@ TEST_F(LogoGeometry, UnknownAlignmentKeepsThePosition) {
     EXPECT_EQ(logo.Platz, 350);
 }
 
-TEST_F(LogoGeometry, CenteredLogoWiderThanTheBandIsCutToIt) {
-    auto logo = Logo(200, 100, "Mode=0\r\n");
-    logo.Plazieren(10, 0, 160, 110, 1);
-    EXPECT_EQ(logo.PosX, 10); // 10 + 75 - 75
+// A logo wider than the band is set smaller into it, inside the margins of 30.
+TEST_F(LogoGeometry, LogoWiderThanTheBandStaysInsideIt) {
+    for (const int32_t ausrichtung : {0, 1, 2}) {
+        auto logo = Logo(200, 100, "Mode=0\r\n");
+        logo.Plazieren(10, 0, 160, 110, ausrichtung);
+        EXPECT_EQ(logo.GezeichneteGroesse(), TSize(90, 45)); // 150 - 2 * 30 wide
+        EXPECT_GE(logo.PosX, 10) << ausrichtung;
+        EXPECT_LE(logo.PosX + 90, 160) << ausrichtung;
+    }
 }
 
 TEST_F(LogoGeometry, DdbSwitchReadsOnlyOneAsOn) {

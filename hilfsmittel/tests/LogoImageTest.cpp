@@ -67,29 +67,32 @@ TEST_F(LogoImage, ReadsTheSizeFromTheBitmap) {
     EXPECT_FALSE(logo.pBitmap.IsNull()); // "DDB" defaults to 1
 }
 
-// 200 x 100, red up to x 149, in a band 150 wide ("Mode" 0): the copy is
-// cropped to 150 x 100 (its pixel 149 still red); the image squeezed into
-// 150 x 100 has blue at 149 (source x 149 * 200 / 150 = 198).
-TEST_F(LogoImage, CopyIsCroppedAndTheImageStretched) {
+// 200 x 100, red up to x 149. In a band 400 wide it keeps its size and the copy
+// is drawn as it is. In a band 150 wide ("Mode" 0) it is set smaller to 90 x 45
+// within the band's margins, on the screen too: the whole picture squeezed
+// (pixel 89 from source x 89 * 200 / 90 = 197, blue), never its corner cut out.
+TEST_F(LogoImage, ThePictureIsDrawnWholeAtEverySize) {
     Korpus("Mode=0\r\n");
     TFirmenLogo logo(LogoFile(Bmp(200, 100, 150)));
-    logo.Plazieren(10, 20, 160, 130, 0);
-
+    logo.Plazieren(10, 20, 400, 130, 0);
     TRecordingDC dc;
     logo.Zeichnen(dc, false);
     auto blit = OnlyBlit(dc);
-    EXPECT_EQ(blit.deviceBox, TRect(41, 26, 191, 126)); // (PosX + 1, PosY + 1), 150 x 100
+    EXPECT_EQ(blit.deviceBox, TRect(41, 26, 241, 126)); // (PosX + 1, PosY + 1), 200 x 100
     EXPECT_EQ(blit.source.Size(), TSize(200, 100));
     EXPECT_EQ(blit.sourceOrigin, TPoint(0, 0));
     EXPECT_EQ(blit.flags, SRCCOPY);
-    EXPECT_EQ(blit.source.GetPixel(149, 50), TColor(255, 0, 0));
 
-    dc.Clear();
-    logo.Zeichnen(dc, true);
-    blit = OnlyBlit(dc);
-    EXPECT_EQ(blit.deviceBox, TRect(41, 26, 191, 126));
-    EXPECT_EQ(blit.source.Size(), TSize(150, 100));
-    EXPECT_EQ(blit.source.GetPixel(149, 50), TColor(0, 0, 255));
+    logo.Plazieren(10, 20, 160, 130, 0);
+    for (const bool alsDib : {false, true}) {
+        dc.Clear();
+        logo.Zeichnen(dc, alsDib);
+        blit = OnlyBlit(dc);
+        EXPECT_EQ(blit.deviceBox, TRect(41, 26, 131, 71)) << alsDib;
+        EXPECT_EQ(blit.source.Size(), TSize(90, 45)) << alsDib;
+        EXPECT_EQ(blit.source.GetPixel(0, 20), TColor(255, 0, 0)) << alsDib;
+        EXPECT_EQ(blit.source.GetPixel(89, 20), TColor(0, 0, 255)) << alsDib;
+    }
 }
 
 TEST_F(LogoImage, WithoutDeviceCopyTheImageIsAlwaysStretched) {
@@ -100,8 +103,8 @@ TEST_F(LogoImage, WithoutDeviceCopyTheImageIsAlwaysStretched) {
     TRecordingDC dc;
     logo.Zeichnen(dc, false);
     const auto blit = OnlyBlit(dc);
-    EXPECT_EQ(blit.deviceBox, TRect(307, 6, 371, 70));
-    EXPECT_EQ(blit.source.Size(), TSize(64, 64));
+    EXPECT_EQ(blit.deviceBox, TRect(307, 6, 371, 38)); // 64 wide, so 32 high
+    EXPECT_EQ(blit.source.Size(), TSize(64, 32));
 }
 
 TEST_F(LogoImage, DamagedOrMissingFileGivesNoLogo) {

@@ -45,7 +45,11 @@ void TDatenblattAufbau::SeitenAusrichtung(bool quer) {
     const TBtSeitenGroessen& s = SeitenLayout();
     Koerper = TRect(s.Links, s.Oben, SeitenBreite - s.Rechts, SeitenHoehe - s.Unten);
     // A logo band takes at most a fifth of the body: the rest holds the title page.
-    if (TFirmenLogo* logo = FirmenLogo()) logo->HoechsteBandHoehe = Koerper.Height() / 5;
+    // The band spans the body: the layout passes size it as the paint pass places it.
+    if (TFirmenLogo* logo = FirmenLogo()) {
+        logo->HoechsteBandHoehe = Koerper.Height() / 5;
+        logo->Platz = Koerper.Width();
+    }
 }
 
 // The settings are read once per run, not once per pass.

@@ -133,6 +133,9 @@ public:
     // The height of the address block (1) or the page-range line (2) after the
     // current block, measured on a copy of the working block.
     int titelblockHoehe(TDC& dc, const TFont& schrift, int folgender);
+    // The title page's address goes without its blank lines below: set on the
+    // layout pass where the page range would not stay on the title page else.
+    bool titelKnapp_ = false;
     void WaermeschutzNachweisAusgeben(TDC& dc, int pass);
     void KleineWohngebaeudeAusgeben(TDC& dc, int pass);
     void Anlage3NachweisAusgeben(TDC& dc, int pass);

@@ -62,10 +62,29 @@ void TDatenblattBasis::ProjektdatenTabelle(TDC& dc, int pass) {
     Block.InnenOben = Block.Oben;
     TabelleZeichnen(dc, kZeilen, kSpalten, 0);
     const int tabelle = Block.InnenUnten - Block.Oben;
+    // At large fonts the address and the range need more than those 330 units: their
+    // heights and 80 units of gaps.
+    int reserve = 330;
+    if (pass == 0) {
+        const std::string gesichert = Titeltext;
+        const auto hoehe = [&](Textstil stil) {
+            const TFont alt = dc.SelectObject(Texte().Font(stil));
+            TRect r(BlockLinks(), 0, BlockRechts(), 0);
+            dc.DrawText(Titeltext, r, DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
+            dc.SelectObject(alt);
+            return r.Height() + Zeilenschritt;
+        };
+        AufstellerTextSetzen(dc);
+        int folgende = hoehe(Textstil::Kommentar);
+        SeitenumfangSetzen();
+        folgende += hoehe(Textstil::Fussnote);
+        Titeltext = gesichert;
+        reserve = std::max(reserve, folgende + 80);
+    }
     const int hoehe = std::max(1, tabelle / kZeilen);
     const int genutzt = p ? lueftungsZeile(*p) + 2 : kZeilen;
     const int frei =
-        pass == 0 ? RaumAufSeite() + 60 - 330 - Block.Abstand - tabelle : gespeichert - tabelle;
+        pass == 0 ? RaumAufSeite() + 60 - reserve - Block.Abstand - tabelle : gespeichert - tabelle;
     const int abstand = std::clamp(frei, 0, kAbstand);
     const int zeilen = frei < 0 ? std::max(genutzt, kZeilen - (hoehe - 1 - frei) / hoehe) : kZeilen;
     Block.InnenOben = Block.Oben + abstand;

@@ -5,12 +5,16 @@
 #include "hilfsmittel/layout/FirmenLogo.h"
 #include "hilfsmittel/layout/LogoGroessen.h"
 #include "hilfsmittel/layout/RahmenGroessen.h"
+#include "korvalin/datenblatt/KopfFussZeile.h"
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
+#include "platform/services/ChooseDialogs.h"
 #include "stammwerk/modell/TGesamtProjekt.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 void TDatenblattBasis::SeitenRahmen(TDC& dc, int pass) {
@@ -61,18 +65,13 @@ void TDatenblattBasis::kopfFussZeichnen(TDC& dc, const TRect& r, Textstil stil, 
     const TFont alt = dc.SelectObject(Texte().Font(stil));
     dc.SetTextColor(Texte().Farbe(stil));
     const int altModus = dc.SetBkMode(TRANSPARENT);
-    const std::string& links = KopfzeilenTexte[size_t(erster)];
-    const std::string& mitte = KopfzeilenTexte[size_t(erster + 1)];
-    const std::string& rechts = KopfzeilenTexte[size_t(erster + 2)];
-    const int wl = dc.GetTextExtent(links).cx;
-    const int wr = dc.GetTextExtent(rechts).cx;
-    const uint32_t zeile = DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | DT_NOPREFIX;
-    TRect l(r.left, r.top, r.left + wl + abstand, r.bottom);
-    TRect m(r.left + wl + abstand, r.top, r.right - (wr + abstand), r.bottom);
-    TRect re(r.right - (wr + abstand), r.top, r.right, r.bottom);
-    dc.DrawText(links, l, zeile | DT_LEFT);
-    dc.DrawText(mitte, m, zeile | DT_CENTER);
-    dc.DrawText(rechts, re, zeile | DT_RIGHT);
+    const auto e = size_t(erster);
+    const std::array<std::string, 3> texte{KopfzeilenTexte[e], KopfzeilenTexte[e + 1],
+                                           KopfzeilenTexte[e + 2]};
+    // Texts too long for one line are set smaller, down to the smallest size the
+    // font dialog offers, then on two lines, then shortened: never one over another.
+    const int32_t kleinste = std::abs(FontHeightOfPoints(Schriftgroessen(stil).minPoints));
+    KopfFussZeile::Zeichnen(dc, KopfFussZeile::Setzen(dc, r, texte, abstand, kleinste));
     dc.SetBkMode(altModus);
     dc.SelectObject(alt);
     dc.SetTextColor(TColor::Black);

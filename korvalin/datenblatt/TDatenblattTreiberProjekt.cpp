@@ -11,6 +11,21 @@
 
 #include <algorithm>
 
+namespace {
+// The address block without its blank lines: one stays before the range.
+void ohneLeerzeilen(std::string& text) {
+    std::string knapp;
+    size_t anfang = 0;
+    while (anfang <= text.size()) {
+        const size_t ende = std::min(text.find('\n', anfang), text.size());
+        const std::string zeile = text.substr(anfang, ende - anfang);
+        if (zeile.find_first_not_of(' ') != std::string::npos) knapp += zeile + '\n';
+        anfang = ende + 1;
+    }
+    text = knapp + '\n';
+}
+} // namespace
+
 void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
     Block.Seite = 1;
     if (pass == 1 && !Ruecksetzen && AktuelleSeite == 0) {
@@ -55,8 +70,18 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
         Block.Seite = Vorgaenger.Seite;
         // The address and the page range stay on the title page at any font size:
         // the space gives up what they need beyond the 330 units kept for them.
-        const int folgende = titelblockHoehe(dc, t.Font(Textstil::Kommentar), 1) +
-                             titelblockHoehe(dc, t.Font(Textstil::Fussnote), 2);
+        const auto folgendeHoehe = [&] {
+            return titelblockHoehe(dc, t.Font(Textstil::Kommentar), 1) +
+                   titelblockHoehe(dc, t.Font(Textstil::Fussnote), 2);
+        };
+        titelKnapp_ = false;
+        int folgende = folgendeHoehe();
+        // Where they would not fit even without the space, the address gives up
+        // its blank lines: the page range never stands alone on a page.
+        if (folgende > RaumAufSeite() - 2 * Block.Abstand) {
+            titelKnapp_ = true;
+            folgende = folgendeHoehe();
+        }
         Block.InnenHoehe = Block.Hoehe =
             std::max(0, std::min(Koerper.bottom - 330 - Vorgaenger.Unten,
                                  RaumAufSeite() - 2 * Block.Abstand - folgende));
@@ -72,7 +97,11 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
     }
     ++BlockNummer;
     AufstellerTextSetzen(dc);
+    if (titelKnapp_) ohneLeerzeilen(Titeltext);
     TitelBlockAusgeben(dc, t.Font(Textstil::Kommentar), TColor::Black, 2, pass);
+    // Where even then the range does not fit, the address goes to the next page with
+    // it: the range closes the address and never stands alone.
+    if (pass == 0 && !Ruecksetzen) ueberschriften_.insert(BlockNummer - 1);
     SeitenumfangSetzen();
     TitelBlockAusgeben(dc, t.Font(Textstil::Fussnote), TColor::Black, 0, pass);
 }
@@ -81,10 +110,12 @@ int TDatenblattAufbau::titelblockHoehe(TDC& dc, const TFont& schrift, int folgen
     const TBlock gesichert = Block;
     const int nummer = BlockNummer;
     BlockNummer += folgender;
-    if (folgender == 1)
+    if (folgender == 1) {
         AufstellerTextSetzen(dc);
-    else
+        if (titelKnapp_) ohneLeerzeilen(Titeltext);
+    } else {
         SeitenumfangSetzen();
+    }
     TitelTextZeichnen(dc, schrift, TColor::Black, 2, 0);
     titelhoeheAnwenden(true);
     const int hoehe = Block.Hoehe;
@@ -108,7 +139,7 @@ void TDatenblattAufbau::TitelBlockAusgeben(TDC& dc, TFont schrift, TColor farbe,
     if (pass == 0) {
         TitelTextZeichnen(dc, schrift, farbe, ausrichtung, 0);
         titelhoeheAnwenden(true);
-        if (!BlockPasstAufSeite()) NeueSeite();
+        if (!BlockPasstAufSeite()) seiteFuerBlock();
         Block.Abschnitt = AktuellerAbschnitt;
         BlockAbschliessen(BlockNummer, 1, 0);
     } else {

@@ -50,6 +50,18 @@ void ersteEntfernen(std::string& text, const std::string& kennung) {
         text.erase(pos, kennung.size());
 }
 
+// The character at a caret position (counted in characters, as the edit counts)
+// is a blank or lies outside the text.
+bool freiAn(const std::string& text, int pos) {
+    if (pos < 0) return true;
+    int zeichen = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue; // UTF-8 continuation
+        if (zeichen++ == pos) return c == ' ';
+    }
+    return true;
+}
+
 } // namespace
 
 TKopfzeileDialog::TKopfzeileDialog(TPropertyDialog* sheet, LayoutZiel ziel, TKopfzeileData* daten)
@@ -140,7 +152,13 @@ void TKopfzeileDialog::feldGeklickt(int feld) {
     if (seite::Gewaehlt(*this, kKaesten[feld])) {
         vorhanden_[size_t(gezeigt_)][size_t(feld)] = true;
         ziel->SetFocus();
-        ziel->ReplaceSelection(kennung);
+        // A field set beside a word or another field prints apart from it.
+        int von = 0, bis = 0;
+        ziel->GetSelection(von, bis);
+        const std::string text = ziel->GetText();
+        const std::string vor = freiAn(text, von - 1) ? "" : " ";
+        const std::string nach = freiAn(text, bis) ? "" : " ";
+        ziel->ReplaceSelection(vor + kennung + nach);
         return;
     }
     vorhanden_[size_t(gezeigt_)][size_t(feld)] = false;

@@ -68,23 +68,34 @@ inline void SchriftenAmEnde(bool groesste) {
 struct Raender {
     int oben, unten, links, rechts, logo;
     bool groessteSchrift = false;
+    int logoBreite = 240;
+    // Header and footer of three long parts each, the date written out in full.
+    bool langeKopfzeilen = false;
 };
+
+// The office's three parts, in header and footer alike, as global.ini keeps them.
+inline std::string LangeKopfzeilen() {
+    std::string s = "Datum=3\r\n";
+    for (const char* zeile : {"Kopfzeile", "Fusszeile"})
+        s += std::string("Text") + zeile + "L=Planungsb\xFCro Muster - W\xE4rmeschutz\r\nText" +
+             zeile + "M=&[Projekt]\r\nText" + zeile + "R=Seite &[Seite], Stand &[Datum]\r\n";
+    return s;
+}
 
 // The margins with header, footer, the logo and the address, into global.ini.
 inline void RaenderMitLogo(const Raender& r) {
     std::filesystem::create_directories(GlobalIni().parent_path());
     if (r.groessteSchrift) SchriftenAmEnde(true);
     const auto logo = CurrentDirectories().config / "logo.png";
-    TImageDC bild(240, r.logo);
-    bild.FillRect(TRect(0, 0, 240, r.logo), TBrush(TColor(0, 90, 160)));
+    TImageDC bild(r.logoBreite, r.logo);
+    bild.FillRect(TRect(0, 0, r.logoBreite, r.logo), TBrush(TColor(0, 90, 160)));
     bild.SavePng(logo);
     std::ofstream(GlobalIni(), std::ios::app)
         << "[Seitenlayout]\r\nOben=" << r.oben << "\r\nUnten=" << r.unten << "\r\nLinks=" << r.links
-        << "\r\nRechts=" << r.rechts
-        << "\r\nKopfzeile=1\r\nFusszeile=1\r\n[Kopf/Fu\xDFzeile]\r\nTextKopfzeileR=&[Seite]\r\n"
-           "TextFusszeileM=&[Seite]\r\n[Logo]\r\nLogoInclude=1\r\nPlazierung=1\r\n"
-           "LogoFilename="
-        << logo.string() << "\r\n";
+        << "\r\nRechts=" << r.rechts << "\r\nKopfzeile=1\r\nFusszeile=1\r\n[Kopf/Fu\xDFzeile]\r\n"
+        << (r.langeKopfzeilen ? LangeKopfzeilen()
+                              : "TextKopfzeileR=&[Seite]\r\nTextFusszeileM=&[Seite]\r\n")
+        << "[Logo]\r\nLogoInclude=1\r\nPlazierung=1\r\nLogoFilename=" << logo.string() << "\r\n";
     AdresseAnhaengen();
 }
 

@@ -168,12 +168,47 @@ TEST_F(LayoutSeiten, UncheckingATokenRemovesItsFirstOccurrenceInEachText) {
         testsupport::ProcessEvents();
         mitte->SetSelection(0, 0);
         item<TCheckBox>(b, Kopfzeile, 120)->Click();
-        EXPECT_EQ(mitte->GetText(), "&[Datum]Mitte ");
+        EXPECT_EQ(mitte->GetText(), "&[Datum] Mitte ");
         b.CmOk();
     });
     EXPECT_EQ(kopf.Texte[TKopfzeileData::KopfL], " und &[Seite]");
-    EXPECT_EQ(kopf.Texte[TKopfzeileData::KopfM], "&[Datum]Mitte ");
+    EXPECT_EQ(kopf.Texte[TKopfzeileData::KopfM], "&[Datum] Mitte ");
     EXPECT_EQ(kopf.Texte[TKopfzeileData::FussR], "&[Datei]");
+}
+
+// Fields ticked one after another, or beside a word, are set apart by a blank,
+// so that they print apart ("Seite 2 Haus", not "Seite 2Haus"); a blank that is
+// already there is not doubled.
+TEST_F(LayoutSeiten, FieldsTickedTogetherAreSetApart) {
+    schreiben("Haus.ini", "[Kopf/Fu\xDF"
+                          "zeile]\r\nTextKopfzeileL=Stand\r\nTextKopfzeileR=Seite \r\n");
+    oeffnen(LayoutZiel::Projekt, [](Blatt& b) {
+        b.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(testsupport::Activate(b));
+        const auto ankreuzen = [&](int id) {
+            auto* k = item<TCheckBox>(b, Kopfzeile, id);
+            const TRect r = k->GetClientRect();
+            testsupport::MouseClick(*k, {r.Height() / 2, r.Height() / 2});
+        };
+        const auto ans_ende = [&](int id) {
+            auto* e = item<TEdit>(b, Kopfzeile, id);
+            e->SetFocus();
+            testsupport::ProcessEvents();
+            const int ende = int(e->GetText().size());
+            e->SetSelection(ende, ende);
+            return e;
+        };
+        auto* links = ans_ende(4105);
+        ankreuzen(120); // Aktuelles Datum
+        ankreuzen(119); // Seitenzahl
+        EXPECT_EQ(links->GetText(), "Stand &[Datum] &[Seite]");
+        auto* rechts = ans_ende(124);
+        ankreuzen(121); // Dateiname
+        EXPECT_EQ(rechts->GetText(), "Seite &[Datei]");
+        b.CmOk();
+    });
+    EXPECT_EQ(kopf.Texte[TKopfzeileData::KopfL], "Stand &[Datum] &[Seite]");
+    EXPECT_EQ(kopf.Texte[TKopfzeileData::KopfR], "Seite &[Datei]");
 }
 
 TEST_F(LayoutSeiten, SheetOfNoProjectOffersNoProjectTokens) {

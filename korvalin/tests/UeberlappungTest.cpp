@@ -594,21 +594,57 @@ INSTANTIATE_TEST_SUITE_P(Raender, Randgrenze,
                                                               "beispiel_holzhaus.pro")),
                          RandgrenzeName);
 
+// The size of the logo's picture the layout wrote: as printed, its width keeps to
+// its height as the picture's does, to the page unit its rounding costs.
+TSize logoBild;
+
+std::vector<std::string> LogoVerzerrt(const std::vector<TDrawCall>& calls,
+                                      const TDeviceCaps& caps) {
+    std::vector<std::string> befund;
+    const double einheit = caps.width / 891.0; // device pixels per page unit
+    for (const TDrawCall& c : calls) {
+        if (c.kind != TDrawKind::BitBlt || logoBild.cy <= 0) continue;
+        const TRect& b = c.deviceBox;
+        const double breite = double(b.Height()) * logoBild.cx / logoBild.cy;
+        if (std::abs(b.Width() - breite) > std::max(0.02 * breite, 1.5 * einheit))
+            befund.push_back("Logo " + std::to_string(b.Width()) + " x " +
+                             std::to_string(b.Height()) + " für ein Bild von " +
+                             std::to_string(logoBild.cx) + " x " + std::to_string(logoBild.cy));
+    }
+    return befund;
+}
+
+// The page range closes the address above it: where the title page cannot hold them,
+// both go to the next page, the range never alone.
+std::vector<std::string> SeitenumfangAllein(const std::vector<TDrawCall>& calls,
+                                            const TDeviceCaps&) {
+    bool umfang = false, adresse = false;
+    for (const TDrawCall& c : calls) {
+        umfang = umfang || EnthaeltText(c, "Dieser Nachweis umfaßt");
+        adresse = adresse || EnthaeltText(c, "aufgestellt von");
+    }
+    return umfang && !adresse ? std::vector<std::string>{"der Seitenumfang allein"}
+                              : std::vector<std::string>{};
+}
+
 // Just inside the limits and at them, with a 7 cm logo and the largest fonts: no word
-// over another or over the frame, nothing outside the body, no comparison's title
-// alone on its page, no heading alone at its foot.
-// FIXME: here the proof's title page still loses its page range; that check waits.
+// over another or over the frame, nothing outside the body, the page range with its
+// address, no comparison's title alone on its page, no heading alone at its foot.
+// FIXME: at the largest margins the proof's address and range still leave the title
+// page together, and the periodic sheet's title and introduction stand without the
+// first case.
 struct RandgrenzeGroessteSchrift : Randgrenze {};
 
 TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
     const auto [raender, beispiel] = GetParam();
     buero_layout::RaenderMitLogo(raender);
+    logoBild = TSize(raender.logoBreite, raender.logo);
     BlaetterPruefen(
         *this,
         [](const std::vector<TDrawCall>& calls, const TDeviceCaps& caps) {
             std::vector<std::string> befund = Ueberlappungen(calls, caps);
-            for (auto* pruefung :
-                 {&UeberDemRahmen, &AusserhalbDesKoerpers, &TitelAllein, &UeberschriftAmSeitenende})
+            for (auto* pruefung : {&UeberDemRahmen, &AusserhalbDesKoerpers, &SeitenumfangAllein,
+                                   &TitelAllein, &UeberschriftAmSeitenende, &LogoVerzerrt})
                 for (std::string& b : pruefung(calls, caps)) befund.push_back(std::move(b));
             return befund;
         },
@@ -622,6 +658,17 @@ INSTANTIATE_TEST_SUITE_P(
                                          // a 4,5 cm letterhead and a 3,5 cm binding margin
                                          buero_layout::Raender{190, 106, 148, 106, 297, true}),
                        ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
+    RandgrenzeName);
+
+// The office's header and footer of three long parts each and its 1200 x 800 logo,
+// at its margins of 2,5 cm and at the largest margins and fonts: no part of a
+// header printed over another, the logo in its proportions.
+INSTANTIATE_TEST_SUITE_P(
+    KopfUndLogo, RandgrenzeGroessteSchrift,
+    ::testing::Combine(
+        ::testing::Values(buero_layout::Raender{106, 106, 106, 106, 800, false, 1200, true},
+                          buero_layout::Raender{127, 127, 106, 106, 800, true, 1200, true}),
+        ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
     RandgrenzeName);
 
 // A title goes with the block it heads: at the office layout the Glaser comparison
