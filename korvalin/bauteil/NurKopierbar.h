@@ -30,3 +30,11 @@ inline std::string NurKopierbarHinweis(Katalogeintrag was, int katalog) {
         if (c == '\n') c = ' ';
     return s;
 }
+
+// The message for the first of the chosen entries of a file; empty for the
+// user's file (2) or no choice.
+template <class Auswahl>
+std::string NurKopierbarAuswahlMeldung(Katalogeintrag was, const Auswahl& auswahl, int katalog) {
+    return katalog == 2 || auswahl.empty() ? std::string()
+                                           : NurKopierbarMeldung(was, auswahl[0]->Name, katalog);
+}

@@ -75,10 +75,7 @@ TBaustoffDialog::TBaustoffDialog(TWindow* parent)
     AblegenErklaeren(
         IDC_LISTE,
         [this] {
-            return Katalog() == 2 || Ausgewaehlt().empty()
-                       ? std::string()
-                       : NurKopierbarMeldung(Katalogeintrag::Baustoff, Ausgewaehlt()[0]->Name,
-                                             Katalog());
+            return NurKopierbarAuswahlMeldung(Katalogeintrag::Baustoff, Ausgewaehlt(), Katalog());
         },
         "Baustoff verschieben");
     r.Notify(IDC_LISTE, TN_RIGHTCLICK, [this] {

@@ -144,10 +144,7 @@ TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent)
     AblegenErklaeren(
         IDC_LISTE,
         [this] {
-            return Katalog() == 2 || Ausgewaehlt().empty()
-                       ? std::string()
-                       : NurKopierbarMeldung(Katalogeintrag::Bauteil, Ausgewaehlt()[0]->Name,
-                                             Katalog());
+            return NurKopierbarAuswahlMeldung(Katalogeintrag::Bauteil, Ausgewaehlt(), Katalog());
         },
         "Bauteil verschieben");
     r.Notify(IDC_LISTE, TN_RIGHTCLICK, [this] {

@@ -151,11 +151,15 @@ void TDateiDialog::AblegenErklaeren(int liste, std::function<std::string()> meld
     Responses().Notify(liste, TN_DROP, [this, liste, meldung, titel] {
         auto* l = dynamic_cast<TTreeControl*>(GetDlgItem(liste));
         if (!l) return;
+        l->SetDropHighlight(-1);
         const TTreeDragInfo& d = l->GetDragInfo();
         if (d.windowUnderCursor != l->GetHandle() || d.itemUnderCursor < 0 ||
             d.itemUnderCursor == l->GetSelectedItem())
             return;
         if (const std::string text = meldung(); !text.empty())
             MessageBox(text, titel, MB_OK | MB_ICONEXCLAMATION);
+    });
+    Responses().Notify(liste, TN_DRAGCANCEL, [this, liste] {
+        if (auto* l = dynamic_cast<TTreeControl*>(GetDlgItem(liste))) l->SetDropHighlight(-1);
     });
 }

@@ -98,10 +98,7 @@ TFensterDialog::TFensterDialog(TWindow* parent)
     AblegenErklaeren(
         IDC_LISTE,
         [this] {
-            return Datei() == 2 || Ausgewaehlt().empty()
-                       ? std::string()
-                       : NurKopierbarMeldung(Katalogeintrag::Fenster, Ausgewaehlt()[0]->Name,
-                                             Datei());
+            return NurKopierbarAuswahlMeldung(Katalogeintrag::Fenster, Ausgewaehlt(), Datei());
         },
         "Fenster verschieben");
     for (int id : {int(CM_EINFUEGEN), int(CM_AENDERN), int(CM_LOESCHEN), int(CM_NAME)})

@@ -43,7 +43,8 @@ std::string nurKopierbar(const TDatenWindow& w) {
         const TBlock& b = w.Bloecke[i];
         // A single entry's sheet holds it from its second block on.
         if (b.Seite != seite && !(i == 1 && w.EinzelDatei())) continue;
-        if (b.Abschnitt == 4 && b.Bauteil && !BauteilBearbeitbar(*b.Bauteil))
+        const bool bauteil = b.Abschnitt == 4 || (b.Abschnitt >= 12 && b.Abschnitt <= 14);
+        if (bauteil && b.Bauteil && !BauteilBearbeitbar(*b.Bauteil))
             return NurKopierbarHinweis(Katalogeintrag::Bauteil,
                                        int16_t(b.Bauteil->Schluessel.Katalog));
         if (b.Abschnitt == 5 && b.Fenster && !FensterBearbeitbar(*b.Fenster))

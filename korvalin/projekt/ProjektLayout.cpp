@@ -48,10 +48,6 @@ void TProjektDialog::layout(int W, int H) {
     auto setzen = [this](int id, int x, int y, int w, int h) {
         if (auto* c = GetDlgItem(id)) c->MoveWindow({x, y, x + w, y + h});
     };
-    auto breiter = [&](int id, int w) {
-        const TRect r = entwurf(id);
-        setzen(id, r.left, r.top, w, r.Height());
-    };
     // 1. The results stay readable at every width: a verdict too long for
     //    its line takes two; where the proof's texts would run under the
     //    frame of A, V and A/V, the frame goes under them. The results grow
@@ -60,13 +56,11 @@ void TProjektDialog::layout(int W, int H) {
         const TWindow* c = GetDlgItem(id);
         return !c || TextWidth(*c, c->GetCaption()) <= breite;
     };
-    // The lines a wrapped text takes, with room for the words that do not
-    // fill their line.
+    // The height a text needs beyond its one line, wrapped into the width.
     const auto mehrZeilen = [&](int id, int breite) {
         if (passt(id, breite)) return 0;
-        const int text = TextWidth(*GetDlgItem(id), GetDlgItem(id)->GetCaption());
-        const int zeilen = std::clamp((text * 5 / 4 + breite - 1) / std::max(1, breite), 2, 4);
-        return (zeilen - 1) * entwurf(id).Height();
+        const TWindow* c = GetDlgItem(id);
+        return std::max(0, WrappedTextHeight(*c, c->GetCaption(), breite) - entwurf(id).Height());
     };
     const TRect f = entwurf(215);
     bool schmal = W < f.right + 20;
@@ -76,23 +70,31 @@ void TProjektDialog::layout(int W, int H) {
     // Very narrow, the method and the values wrap too.
     const int wertRechts = schmal ? W - 20 : f.left - 4;
     const int verfahren = mehrZeilen(211, wertRechts - entwurf(211).left);
-    const int umbruch =
-        passt(203, wertRechts - entwurf(203).left) && passt(206, wertRechts - entwurf(206).left)
-            ? 0
-            : entwurf(203).Height();
+    const int umbruch = std::max(mehrZeilen(203, wertRechts - entwurf(203).left),
+                                 mehrZeilen(206, wertRechts - entwurf(206).left));
     const int kastenOben = entwurf(206).bottom + zweite + verfahren + 2 * umbruch + 4;
     const int kastenDy = schmal ? kastenOben - f.top : zweite;
     const int listeDy =
         schmal ? kastenOben + f.Height() + 4 - entwurf(110).top : zweite + verfahren + 2 * umbruch;
-    const int mehr = listeDy;
+    // The project's name and address wrap as well, and push the proof down.
+    const int k200 = mehrZeilen(200, W - entwurf(200).left - 20);
+    const int k201 = mehrZeilen(201, W - entwurf(201).left - 20);
+    const int kopf = k200 + k201;
+    const int mehr = kopf + listeDy;
+    // The proof's controls, under the project's lines.
     auto hoeher = [&](int id, int w, int dy, int dh = 0) {
+        const TRect r = entwurf(id);
+        setzen(id, r.left, r.top + kopf + dy, w, r.Height() + dh);
+    };
+    const auto oben = [&](int id, int w, int dy, int dh) {
         const TRect r = entwurf(id);
         setzen(id, r.left, r.top + dy, w, r.Height() + dh);
     };
-    hoeher(300, W - entwurf(300).left - 10, 0, mehr);
-    breiter(301, W - entwurf(301).left - 17);
-    hoeher(302, W - entwurf(302).left - 17, 0, mehr);
-    for (int id : {200, 201}) breiter(id, W - entwurf(id).left - 20);
+    oben(300, W - entwurf(300).left - 10, 0, mehr);
+    oben(301, W - entwurf(301).left - 17, 0, kopf);
+    oben(200, W - entwurf(200).left - 20, 0, k200);
+    oben(201, W - entwurf(201).left - 20, k200, k201);
+    hoeher(302, W - entwurf(302).left - 17, 0, listeDy);
     hoeher(204, urteilBreite, 0, zweite);
     // 2. Wide, the frame keeps its place at the right and the texts left of
     //    it end before it; narrow, it stands under them at the left.
@@ -100,7 +102,7 @@ void TProjektDialog::layout(int W, int H) {
     const int dx = fx - f.left;
     for (int id : {215, 213, 207, 212, 160, 214, 208}) {
         const TRect r = entwurf(id);
-        setzen(id, r.left + dx, r.top + kastenDy, r.Width(), r.Height());
+        setzen(id, r.left + dx, r.top + kopf + kastenDy, r.Width(), r.Height());
     }
     hoeher(211, std::max(0, wertRechts - entwurf(211).left), zweite, verfahren);
     const int werte = zweite + verfahren;

@@ -126,7 +126,7 @@ TEST_F(Arbeitsflaeche, TheResultsStayReadableAtEveryWidth) {
     const auto pruefen = [&](const std::string& wie) {
         SCOPED_TRACE(wie);
         std::vector<std::pair<int, QRect>> gesehen;
-        for (int id : {204, 211, 209, 203, 210, 206, 213, 207, 212, 160, 214, 208}) {
+        for (int id : {200, 201, 204, 211, 209, 203, 210, 206, 213, 207, 212, 160, 214, 208}) {
             QLabel* l = label(id);
             ASSERT_NE(l, nullptr) << id;
             if (!l->isVisibleTo(l->window()) || l->text().isEmpty()) continue;

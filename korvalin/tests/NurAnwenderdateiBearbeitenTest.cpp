@@ -12,6 +12,7 @@
 #include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/shell/EditorZugang.h"
+#include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TStatusBarZeit.h"
 #include "korvalin/tests/DickeTippen.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"

@@ -5,6 +5,7 @@
 // greyed buttons in their tool tip. The user's own file shows none of it.
 #include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TFensterDialog.h"
+#include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/TStatusBarZeit.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"
 #include "platform/services/MessageBox.h"
@@ -69,7 +70,7 @@ struct NurKopierbar : katalogtest::Browser, testing::WithParamInterface<Fall> {
     std::string statuszeile() { return Korpus().StatusBar->GetText(); }
     // The hint the status bar shows while the mouse rests on the entry of
     // the row's context menu.
-    std::string hinweis(TSftTree& l, int zeile, const char* eintrag) {
+    std::string statusHinweis(TSftTree& l, int zeile, const char* eintrag) {
         const auto r = l.GetCellRect(zeile, 0);
         if (!r) return "no row";
         const TPoint mitte{r->left + r->Width() / 2, (r->top + r->bottom) / 2};
@@ -121,10 +122,10 @@ TEST_P(NurKopierbar, JederWegSagtWarum) {
     EXPECT_EQ(Meldungen().back().caption, f.verschieben);
 
     // The greyed commands of the context menu, and "Kopieren" that is not.
-    EXPECT_EQ(hinweis(l, 0, "Ändern"), hinweis);
-    EXPECT_EQ(hinweis(l, 0, "Löschen"), hinweis);
-    EXPECT_NE(hinweis(l, 0, "Kopieren"), hinweis);
-    EXPECT_EQ(statuszeile(), "");
+    EXPECT_EQ(statusHinweis(l, 0, "Ändern"), hinweis);
+    EXPECT_EQ(statusHinweis(l, 0, "Löschen"), hinweis);
+    EXPECT_EQ(statusHinweis(l, 0, "Kopieren"), "");
+    EXPECT_NE(statuszeile(), hinweis); // no hint stays behind a closed menu
     // The greyed buttons.
     for (int id : {int(TBauteilDateiDialog::IDC_AENDERN), int(TBauteilDateiDialog::IDC_LOESCHEN)}) {
         ASSERT_FALSE(d.GetDlgItem(id)->IsWindowEnabled());

@@ -53,7 +53,7 @@ private:
 
 void fillMenu(QMenu* qmenu, const TMenu& menu, TFrameWindow* frame) {
     qmenu->installEventFilter(new MenuHelpKey(qmenu, frame));
-    window_detail::ShowMenuHints(qmenu, frame);
+    window_detail::ShowMenuHints(qmenu, frame, window_detail::CommandHints::Shown);
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
         const auto* item = menu.ItemAt(i);
         if (item->separator) {

@@ -15,7 +15,8 @@ namespace {
 
 void fill(QMenu& q, const TMenu& m, int* chosen) {
     auto* app = TApplication::Current();
-    window_detail::ShowMenuHints(&q, app ? app->GetMainWindow() : nullptr);
+    window_detail::ShowMenuHints(&q, app ? app->GetMainWindow() : nullptr,
+                                 window_detail::CommandHints::None);
     for (int i = 0; i < m.GetMenuItemCount(); ++i) {
         const auto* item = m.ItemAt(i);
         if (item->separator)

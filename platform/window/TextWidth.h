@@ -6,3 +6,5 @@
 class TWindow;
 
 int TextWidth(const TWindow& window, std::string_view text);
+// How tall the text is wrapped at word boundaries into the width, in pixels.
+int WrappedTextHeight(const TWindow& window, std::string_view text, int width);

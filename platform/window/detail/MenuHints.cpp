@@ -39,11 +39,12 @@ private:
 
 } // namespace
 
-void ShowMenuHints(QMenu* menu, TFrameWindow* frame) {
+void ShowMenuHints(QMenu* menu, TFrameWindow* frame, CommandHints commandHints) {
     if (!frame) return;
     menu->installEventFilter(new DisabledHints(menu, frame));
-    QObject::connect(menu, &QMenu::hovered, [frame](QAction* a) {
-        if (a->data().isValid()) frame->SetHintText(HintOf(a->data().toInt()));
+    QObject::connect(menu, &QMenu::hovered, [frame, commandHints](QAction* a) {
+        const bool shown = commandHints == CommandHints::Shown && a->data().isValid();
+        frame->SetHintText(shown ? HintOf(a->data().toInt()) : std::string());
     });
     // A closed menu leaves no hint of its entries behind.
     QObject::connect(menu, &QMenu::aboutToHide, [frame] { frame->SetHintText({}); });

@@ -11,8 +11,11 @@ class TFrameWindow;
 
 namespace window_detail {
 
-// The frame whose status bar shows the hints of the menu's entries.
-void ShowMenuHints(QMenu* menu, TFrameWindow* frame);
+// The frame whose status bar shows the hints of the menu's entries. A
+// pop-up menu's ids are its window's own and name no string of the
+// program's commands: its enabled entries show no hint.
+enum class CommandHints { Shown, None };
+void ShowMenuHints(QMenu* menu, TFrameWindow* frame, CommandHints commandHints);
 // The reason the entry is greyed (empty: none).
 void SetDisabledHint(QAction* action, std::string_view text);
 
