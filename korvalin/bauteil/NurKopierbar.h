@@ -22,13 +22,12 @@ inline std::string NurKopierbarMeldung(Katalogeintrag was, std::string_view name
            es + " mit \"Kopieren\" in die Anwender-Datei und bearbeiten Sie " + es + " dort.";
 }
 
-// The status bar's hint on a command greyed for such an entry: the same
-// words on one line.
-inline std::string NurKopierbarHinweis(Katalogeintrag was, int katalog) {
-    std::string s = NurKopierbarMeldung(was, {}, katalog);
-    for (char& c : s)
-        if (c == '\n') c = ' ';
-    return s;
+// The status bar's hint and the tool tip on a command greyed for such an
+// entry: short enough for the status bar.
+inline std::string NurKopierbarHinweis(int katalog) {
+    return std::string("Die ") + (katalog == 0 ? "DIN" : "QTX") +
+           "-Datei wird mit dem Programm geliefert: mit \"Kopieren\" in die Anwender-Datei "
+           "übernehmen und dort bearbeiten.";
 }
 
 // The message for the first of the chosen entries of a file; empty for the

@@ -46,7 +46,7 @@ TDialogResource ressource() {
 
 // Why the commands that change the shown file are greyed; empty for the user's file.
 std::string nurKopierbar(int katalog) {
-    return katalog == 2 ? std::string() : NurKopierbarHinweis(Katalogeintrag::Baustoff, katalog);
+    return katalog == 2 ? std::string() : NurKopierbarHinweis(katalog);
 }
 
 } // namespace

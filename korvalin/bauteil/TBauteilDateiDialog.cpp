@@ -190,7 +190,7 @@ bool TBauteilDateiDialog::BauteilPasst(const TRBauteil& b) {
 }
 
 std::string TBauteilDateiDialog::nurKopierbar() const {
-    return Katalog() == 2 ? std::string() : NurKopierbarHinweis(Katalogeintrag::Bauteil, Katalog());
+    return Katalog() == 2 ? std::string() : NurKopierbarHinweis(Katalog());
 }
 
 void TBauteilDateiDialog::knoepfeSchalten() {

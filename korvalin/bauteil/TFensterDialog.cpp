@@ -54,7 +54,7 @@ constexpr int kNurAnwender[] = {D::IDC_EINFUEGEN, D::IDC_AENDERN, D::IDC_LOESCHE
 
 // Why the commands that change the shown file are greyed; empty for the user's file.
 std::string nurKopierbar(int datei) {
-    return datei == 2 ? std::string() : NurKopierbarHinweis(Katalogeintrag::Fenster, datei);
+    return datei == 2 ? std::string() : NurKopierbarHinweis(datei);
 }
 
 void warnung(const char* text, const char* titel) {

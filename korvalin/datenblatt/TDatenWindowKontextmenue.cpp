@@ -45,11 +45,9 @@ std::string nurKopierbar(const TDatenWindow& w) {
         if (b.Seite != seite && !(i == 1 && w.EinzelDatei())) continue;
         const bool bauteil = b.Abschnitt == 4 || (b.Abschnitt >= 12 && b.Abschnitt <= 14);
         if (bauteil && b.Bauteil && !BauteilBearbeitbar(*b.Bauteil))
-            return NurKopierbarHinweis(Katalogeintrag::Bauteil,
-                                       int16_t(b.Bauteil->Schluessel.Katalog));
+            return NurKopierbarHinweis(int16_t(b.Bauteil->Schluessel.Katalog));
         if (b.Abschnitt == 5 && b.Fenster && !FensterBearbeitbar(*b.Fenster))
-            return NurKopierbarHinweis(Katalogeintrag::Fenster,
-                                       int16_t(b.Fenster->Schluessel.Katalog));
+            return NurKopierbarHinweis(int16_t(b.Fenster->Schluessel.Katalog));
     }
     return {};
 }
@@ -170,7 +168,7 @@ void TDatenWindow::editBefehleEintragen() {
             // Components of the maker's catalogue keep their drawing.
             const TRBauteil* b = bauteilDerSeite();
             ce.Enable(b && b->Schluessel.Katalog != 1);
-            if (b) ce.SetDisabledHint(NurKopierbarHinweis(Katalogeintrag::Bauteil, 1));
+            if (b) ce.SetDisabledHint(NurKopierbarHinweis(1));
         });
     for (int id : {int(CM_BAUTEILGRAFIK), int(CM_GLASERGRAFIK), int(CM_TEMPERATURGRAFIK)}) {
         r.Command(id, [this, id] { GrafikSchalten(id); });

@@ -138,10 +138,7 @@ TEST_P(NurAnwenderdatei, BauteilBearbeitenVomDatenblatt) {
         testsupport::RightClick(*blatt, {300, 300});
         ProcessEvents();
         EXPECT_TRUE(*gefunden);
-        EXPECT_EQ(hinweis,
-                  NurKopierbarHinweis(GetParam().art == Art::Bauteil ? Katalogeintrag::Bauteil
-                                                                     : Katalogeintrag::Fenster,
-                                      din && GetParam().art == Art::Fenster ? 0 : 1));
+        EXPECT_EQ(hinweis, NurKopierbarHinweis(din && GetParam().art == Art::Fenster ? 0 : 1));
         services.Messages().Answer(IDOK);
         EXPECT_TRUE(editoren().empty());
         EXPECT_EQ(Meldungen().size(), meldungen);

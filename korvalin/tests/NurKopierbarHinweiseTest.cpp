@@ -92,7 +92,7 @@ TEST_P(NurKopierbar, JederWegSagtWarum) {
     TSftTree& l = liste(d);
     ASSERT_GT(l.GetCount(), 1);
     const std::string name = l.GetCellText(0, 0).value_or("");
-    const std::string hinweis = NurKopierbarHinweis(f.was, f.katalog);
+    const std::string hinweis = NurKopierbarHinweis(f.katalog);
     const auto vorher = dateien();
 
     // A double click on the row: the message names the entry and its file.
