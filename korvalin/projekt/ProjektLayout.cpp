@@ -62,13 +62,16 @@ void TProjektDialog::layout(int W, int H) {
         const TWindow* c = GetDlgItem(id);
         return std::max(0, WrappedTextHeight(*c, c->GetCaption(), breite) - entwurf(id).Height());
     };
+    // Wide, the frame keeps its width and moves left as the dialog narrows;
+    // where the texts left of it no longer fit, it goes under them.
     const TRect f = entwurf(215);
-    bool schmal = W < f.right + 20;
-    for (int id : {211, 203, 206}) schmal = schmal || !passt(id, f.left - 4 - entwurf(id).left);
+    const int fxBreit = std::max(0, std::min(f.left, W - f.Width() - 20));
+    bool schmal = false;
+    for (int id : {211, 203, 206}) schmal = schmal || !passt(id, fxBreit - 4 - entwurf(id).left);
     const int urteilBreite = W - entwurf(204).left - 20;
     const int zweite = mehrZeilen(204, urteilBreite);
     // Very narrow, the method and the values wrap too.
-    const int wertRechts = schmal ? W - 20 : f.left - 4;
+    const int wertRechts = schmal ? W - 20 : fxBreit - 4;
     const int verfahren = mehrZeilen(211, wertRechts - entwurf(211).left);
     const int umbruch = std::max(mehrZeilen(203, wertRechts - entwurf(203).left),
                                  mehrZeilen(206, wertRechts - entwurf(206).left));
@@ -98,7 +101,7 @@ void TProjektDialog::layout(int W, int H) {
     hoeher(204, urteilBreite, 0, zweite);
     // 2. Wide, the frame keeps its place at the right and the texts left of
     //    it end before it; narrow, it stands under them at the left.
-    const int fx = schmal ? entwurf(211).left - 4 : f.left;
+    const int fx = schmal ? entwurf(211).left - 4 : fxBreit;
     const int dx = fx - f.left;
     for (int id : {215, 213, 207, 212, 160, 214, 208}) {
         const TRect r = entwurf(id);
