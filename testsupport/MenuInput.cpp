@@ -72,6 +72,38 @@ void clickWhenOpen(std::vector<std::string> path, std::shared_ptr<bool> done, in
     });
 }
 
+void hoverWhenOpen(std::string entry, std::function<void()> seen, std::shared_ptr<bool> done,
+                   int triesLeft) {
+    QTimer::singleShot(10, [entry, seen, done, triesLeft] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* a = menu && menu->isVisible() ? entryOf(menu, entry) : nullptr;
+        if (a || (menu && menu->isVisible() && triesLeft < 150)) {
+            if (a) {
+                // From outside the entry onto it, as a hand comes.
+                QTest::mouseMove(menu, {1, 1});
+                ProcessEvents(5);
+                QTest::mouseMove(menu, menu->actionGeometry(a).center());
+                ProcessEvents(5);
+                seen();
+                *done = true;
+            }
+            while (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+            return;
+        }
+        if (triesLeft > 0) hoverWhenOpen(entry, seen, done, triesLeft - 1);
+    });
+}
+
+// Without a scripted stand-in the window tracks Qt's own pop-up menu. An
+// earlier test's program that quit leaves Qt's quit mark set, which ends
+// every nested loop at once (the menu's among them); only a run of the
+// application loop clears it.
+void realPopupMenus() {
+    CurrentServices().popupMenus.reset();
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 } // namespace
 
 bool ClickMenuBarCommand(TWindow& frame, int id) {
@@ -110,18 +142,19 @@ std::shared_ptr<bool> ClickInNextPopupMenu(std::string_view entry) {
 }
 
 std::shared_ptr<bool> ClickInNextPopupSubmenu(std::string_view submenu, std::string_view entry) {
-    // Without a scripted stand-in the window tracks Qt's own pop-up menu.
-    CurrentServices().popupMenus.reset();
-    // An earlier test's program that quit leaves Qt's quit mark set, which
-    // ends every nested loop at once (the menu's among them); only a run of
-    // the application loop clears it.
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
+    realPopupMenus();
     auto done = std::make_shared<bool>(false);
     std::vector<std::string> path;
     if (!submenu.empty()) path.emplace_back(submenu);
     path.emplace_back(entry);
     clickWhenOpen(std::move(path), done, 200);
+    return done;
+}
+
+std::shared_ptr<bool> HoverInNextPopupMenu(std::string_view entry, std::function<void()> seen) {
+    realPopupMenus();
+    auto done = std::make_shared<bool>(false);
+    hoverWhenOpen(std::string(entry), std::move(seen), done, 200);
     return done;
 }
 

@@ -2,6 +2,7 @@
 
 #include "korvalin/bauteil/BaustoffPruefung.h"
 #include "korvalin/bauteil/BauteilTexte.h"
+#include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TDateiWindow.h"
 #include "korvalin/shell/Speicherplatz.h"
 #include "korvalin/shell/TSftTree.h"
@@ -13,10 +14,12 @@
 #include "platform/window/Menu.h"
 #include "platform/window/PopupMenu.h"
 #include "platform/window/ResponseTable.h"
+#include "platform/window/ToolTip.h"
 #include "stammwerk/modell/TBaustoff.h"
 #include "stammwerk/modell/TBaustoffDatei.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -41,6 +44,11 @@ TDialogResource ressource() {
     return r;
 }
 
+// Why the commands that change the shown file are greyed; empty for the user's file.
+std::string nurKopierbar(int katalog) {
+    return katalog == 2 ? std::string() : NurKopierbarHinweis(katalog);
+}
+
 } // namespace
 
 TBaustoffDialog::TBaustoffDialog(TWindow* parent)
@@ -62,16 +70,26 @@ TBaustoffDialog::TBaustoffDialog(TWindow* parent)
         knoepfeSchalten();
         InhaltAktualisieren();
     });
-    r.Notify(IDC_LISTE, TN_ROWACTIVATE, [this] {
-        if (Katalog() == 2) Aendern();
-    });
+    // On a shipped entry "Ändern" says why it stays closed.
+    r.Notify(IDC_LISTE, TN_ROWACTIVATE, [this] { Aendern(); });
+    AblegenErklaeren(
+        IDC_LISTE,
+        [this] {
+            return NurKopierbarAuswahlMeldung(Katalogeintrag::Baustoff, Ausgewaehlt(), Katalog());
+        },
+        "Baustoff verschieben");
     r.Notify(IDC_LISTE, TN_RIGHTCLICK, [this] {
         Liste()->SendMessage(WM_CANCELMODE);
         TrackPopupMenu(*menue_->GetSubMenu(0), GetMessagePos(), *this);
     });
-    const auto anwender = [this](TCommandEnabler& ce) { ce.Enable(Katalog() == 2); };
-    r.CommandEnable(CM_EINFUEGEN,
-                    [this](TCommandEnabler& ce) { ce.Enable(Katalog() == 2 && gruppe() != 0); });
+    const auto anwender = [this](TCommandEnabler& ce) {
+        ce.Enable(Katalog() == 2);
+        ce.SetDisabledHint(nurKopierbar(Katalog()));
+    };
+    r.CommandEnable(CM_EINFUEGEN, [this](TCommandEnabler& ce) {
+        ce.Enable(Katalog() == 2 && gruppe() != 0);
+        ce.SetDisabledHint(nurKopierbar(Katalog()));
+    });
     r.CommandEnable(CM_AENDERN, anwender);
     r.CommandEnable(CM_LOESCHEN, anwender);
 }
@@ -110,6 +128,8 @@ void TBaustoffDialog::knoepfeSchalten() {
     GetDlgItem(IDC_EINFUEGEN)->EnableWindow(anwender && gruppe() != 0);
     GetDlgItem(IDC_AENDERN)->EnableWindow(anwender);
     GetDlgItem(IDC_LOESCHEN)->EnableWindow(anwender);
+    for (int id : {int(IDC_EINFUEGEN), int(IDC_AENDERN), int(IDC_LOESCHEN)})
+        SetToolTip(*GetDlgItem(id), nurKopierbar(Katalog()));
 }
 
 void TBaustoffDialog::KatalogWechseln() {
@@ -190,6 +210,12 @@ void TBaustoffDialog::Aendern() {
         return;
     }
     const TBaustoff* quelle = Ausgewaehlt()[0];
+    if (int16_t(quelle->Schluessel.Katalog) != 2) {
+        MessageBox(NurKopierbarMeldung(Katalogeintrag::Baustoff, quelle->Name,
+                                       int16_t(quelle->Schluessel.Katalog)),
+                   "Baustoff ändern", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     TBaustoff kopie = *quelle;
     if (!bearbeiten(kopie)) return;
     const int mehr = kopie.Speicherbedarf() - quelle->Speicherbedarf();

@@ -2,6 +2,7 @@
 
 #include "korvalin/bauteil/BauteilAnsichten.h"
 #include "korvalin/bauteil/BauteilTexte.h"
+#include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/bauteil/TDateiWindow.h"
@@ -20,6 +21,7 @@
 #include "platform/window/Menu.h"
 #include "platform/window/PopupMenu.h"
 #include "platform/window/ResponseTable.h"
+#include "platform/window/ToolTip.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 
 #include <algorithm>
@@ -137,16 +139,26 @@ TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent)
         r.Command(menue, [this, a = anzeige] { Anzeigen(a); });
     befehl({IDC_QTX, IDC_ANWENDER}, [this] { KatalogWechseln(); });
     r.Notify(IDC_GRUPPEN, LBN_SELCHANGE, [this] { KatalogWechseln(); });
-    r.Notify(IDC_LISTE, TN_ROWACTIVATE, [this] {
-        if (Katalog() == 2) Aendern();
-    });
+    // On the maker's entry the editor says why it stays closed.
+    r.Notify(IDC_LISTE, TN_ROWACTIVATE, [this] { Aendern(); });
+    AblegenErklaeren(
+        IDC_LISTE,
+        [this] {
+            return NurKopierbarAuswahlMeldung(Katalogeintrag::Bauteil, Ausgewaehlt(), Katalog());
+        },
+        "Bauteil verschieben");
     r.Notify(IDC_LISTE, TN_RIGHTCLICK, [this] {
         Liste()->SendMessage(WM_CANCELMODE);
         TrackPopupMenu(*menue_->GetSubMenu(0), GetMessagePos(), *this);
     });
-    const auto anwender = [this](TCommandEnabler& ce) { ce.Enable(Katalog() == 2); };
-    r.CommandEnable(CM_EINFUEGEN,
-                    [this](TCommandEnabler& ce) { ce.Enable(Katalog() == 2 && gruppe() != 0); });
+    const auto anwender = [this](TCommandEnabler& ce) {
+        ce.Enable(Katalog() == 2);
+        ce.SetDisabledHint(nurKopierbar());
+    };
+    r.CommandEnable(CM_EINFUEGEN, [this](TCommandEnabler& ce) {
+        ce.Enable(Katalog() == 2 && gruppe() != 0);
+        ce.SetDisabledHint(nurKopierbar());
+    });
     for (int id : {int(CM_AENDERN), int(CM_LOESCHEN), int(CM_NAME)}) r.CommandEnable(id, anwender);
 }
 
@@ -177,11 +189,17 @@ bool TBauteilDateiDialog::BauteilPasst(const TRBauteil& b) {
     return b.Schluessel.Katalog == Katalog() && TBauteilBasisDialog::BauteilPasst(b);
 }
 
+std::string TBauteilDateiDialog::nurKopierbar() const {
+    return Katalog() == 2 ? std::string() : NurKopierbarHinweis(Katalog());
+}
+
 void TBauteilDateiDialog::knoepfeSchalten() {
     const bool anwender = Katalog() == 2;
     GetDlgItem(IDC_EINFUEGEN)->EnableWindow(anwender && gruppe() != 0);
     for (int id : {int(IDC_AENDERN), int(IDC_LOESCHEN), int(IDC_NAME_AENDERN)})
         GetDlgItem(id)->EnableWindow(anwender);
+    for (int id : {int(IDC_EINFUEGEN), int(IDC_AENDERN), int(IDC_LOESCHEN), int(IDC_NAME_AENDERN)})
+        SetToolTip(*GetDlgItem(id), nurKopierbar());
 }
 
 void TBauteilDateiDialog::KatalogWechseln() {

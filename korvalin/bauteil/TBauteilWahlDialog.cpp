@@ -106,7 +106,8 @@ void TBauteilWahlDialog::SetupWindow() {
 
 bool TBauteilWahlDialog::CanClose() {
     const auto& spalten = Liste()->GetColumns();
-    breiten_ = {spalten[0].width, spalten.size() > 1 ? spalten[1].width : 0};
+    const int32_t name = spalten[0].width == gesetzt_ ? nameBreite_ : spalten[0].width;
+    breiten_ = {name, spalten.size() > 1 ? spalten[1].width : 0};
     Fenstermasse().WriteString("BauteilWahlWindowSp", ProfileMakeIntegers(breiten_));
     return TBauteilBasisDialog::CanClose();
 }
@@ -143,6 +144,25 @@ void TBauteilWahlDialog::EvSize(uint32_t sizeType, const TSize& size) {
     TRect trenner = Entwurf(504);
     GetDlgItem(504)->MoveWindow(
         trenner.Offset(w - 15 - Entwurf(IDOK).Width() - 20 - trenner.left, 0));
+    spaltenEinpassen();
+}
+
+void TBauteilWahlDialog::spaltenEinpassen() {
+    TSftTree& l = *Liste();
+    if (l.GetColumns().size() < 3) return;
+    // A width the user dragged is the one wanted from now on.
+    if (l.GetColumns()[0].width != gesetzt_) nameBreite_ = l.GetColumns()[0].width;
+    // The k-values and thicknesses are read whole: their columns take what
+    // their texts need, and the names give way where the list is narrow.
+    l.FitColumns();
+    auto spalten = l.GetColumns();
+    const int scrollbalken = 20; // pixels, and the list's frame
+    const int platz =
+        l.GetClientRect().Width() - spalten[1].width - spalten[2].width - scrollbalken;
+    spalten[0].width = std::max(kNameMindestens, std::min(nameBreite_, platz));
+    spalten[2].width = -1;
+    gesetzt_ = spalten[0].width;
+    l.SetColumns(spalten);
 }
 
 void TBauteilWahlDialog::Waehlen() {

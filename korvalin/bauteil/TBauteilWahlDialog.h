@@ -47,4 +47,10 @@ private:
     std::vector<TBauteilSchluessel> schluessel_;
     std::unique_ptr<TMenu> menueLinks_, menueRechts_;
     std::array<int32_t, 2> breiten_{};
+    // The names' column as the user left it; narrowed only while the list
+    // has no room for the k-values beside it.
+    int32_t nameBreite_ = 0;
+    int32_t gesetzt_ = 0;                          // the width last given to it here
+    static constexpr int32_t kNameMindestens = 60; // pixels
+    void spaltenEinpassen();
 };

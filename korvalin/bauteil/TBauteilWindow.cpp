@@ -111,9 +111,9 @@ TBauteilDialog* BauteilEditorOeffnen(korpusMDIClient& client, TRBauteil* bauteil
                                      TPBauteil* pBauteil) {
     if (!bauteil) return nullptr;
     if (!BauteilBearbeitbar(*bauteil)) {
-        MessageBox(
-            NurKopierbarMeldung("Das Bauteil", bauteil->Name, int16_t(bauteil->Schluessel.Katalog)),
-            "Bauteil bearbeiten", MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(NurKopierbarMeldung(Katalogeintrag::Bauteil, bauteil->Name,
+                                       int16_t(bauteil->Schluessel.Katalog)),
+                   "Bauteil bearbeiten", MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
     if (auto* offen = BauteilEditorSuchen(client, *bauteil)) {

@@ -7,6 +7,7 @@
 #include "platform/gdi/Mapping.h"
 #include "platform/gdi/ReferenceScreen.h"
 #include "platform/profile/Profile.h"
+#include "platform/tree/TreeControl.h"
 #include "platform/window/CheckBox.h"
 #include "platform/window/Control.h"
 #include "platform/window/ControlCodes.h"
@@ -143,4 +144,22 @@ void TDateiDialog::SucheVerbinden(std::span<const Kriterium> kriterien, int such
     }
     r.Command(suchen, [this] { InhaltAktualisieren(); });
     for (int id : ordnung) r.Command(id, [this] { InhaltAktualisieren(); });
+}
+
+void TDateiDialog::AblegenErklaeren(int liste, std::function<std::string()> meldung,
+                                    const char* titel) {
+    Responses().Notify(liste, TN_DROP, [this, liste, meldung, titel] {
+        auto* l = dynamic_cast<TTreeControl*>(GetDlgItem(liste));
+        if (!l) return;
+        l->SetDropHighlight(-1);
+        const TTreeDragInfo& d = l->GetDragInfo();
+        if (d.windowUnderCursor != l->GetHandle() || d.itemUnderCursor < 0 ||
+            d.itemUnderCursor == l->GetSelectedItem())
+            return;
+        if (const std::string text = meldung(); !text.empty())
+            MessageBox(text, titel, MB_OK | MB_ICONEXCLAMATION);
+    });
+    Responses().Notify(liste, TN_DRAGCANCEL, [this, liste] {
+        if (auto* l = dynamic_cast<TTreeControl*>(GetDlgItem(liste))) l->SetDropHighlight(-1);
+    });
 }

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 class TDateiWindow;
@@ -78,6 +80,10 @@ protected:
         int unten = -1;
         bool verschieben = false;
     };
+    // A row of the list dropped onto another row: the catalogue keeps its
+    // order; where `meldung` gives a text (an entry of a shipped file) the
+    // user is told why.
+    void AblegenErklaeren(int liste, std::function<std::string()> meldung, const char* titel);
     // Called from SetupWindow; lays the controls out at once.
     void Verankern(std::vector<Anker> anker);
     // The control's place in the resource, in pixels.

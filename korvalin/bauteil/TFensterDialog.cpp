@@ -3,6 +3,7 @@
 #include "korvalin/bauteil/BauteilAnsichten.h"
 #include "korvalin/bauteil/BauteilTexte.h"
 #include "korvalin/bauteil/FensterFelder.h"
+#include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TDateiWindow.h"
 #include "korvalin/bauteil/TFensterBearbeitenDialog.h"
 #include "korvalin/bauteil/TFensterWindow.h"
@@ -19,9 +20,11 @@
 #include "platform/window/Menu.h"
 #include "platform/window/PopupMenu.h"
 #include "platform/window/ResponseTable.h"
+#include "platform/window/ToolTip.h"
 #include "stammwerk/modell/TFensterDatei.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -48,6 +51,11 @@ std::vector<TControlResource> controls() {
 
 constexpr int kNurAnwender[] = {D::IDC_EINFUEGEN, D::IDC_AENDERN, D::IDC_LOESCHEN,
                                 D::IDC_NAME_AENDERN};
+
+// Why the commands that change the shown file are greyed; empty for the user's file.
+std::string nurKopierbar(int datei) {
+    return datei == 2 ? std::string() : NurKopierbarHinweis(datei);
+}
 
 void warnung(const char* text, const char* titel) {
     MessageBox(text, titel, MB_OK | MB_ICONEXCLAMATION);
@@ -84,12 +92,20 @@ TFensterDialog::TFensterDialog(TWindow* parent)
     for (int id : {int(IDC_DIN), int(IDC_QTX), int(IDC_ANWENDER)})
         r.Command(id, [this] { DateiWechseln(); });
     r.Command(9, [] { HilfeZeigen(1118); });
-    r.Notify(IDC_LISTE, TN_ROWACTIVATE, [this] {
-        if (Datei() == 2) Aendern();
-    });
+    // On a shipped entry the editor says why it stays closed.
+    r.Notify(IDC_LISTE, TN_ROWACTIVATE, [this] { Aendern(); });
     r.Notify(IDC_LISTE, TN_RIGHTCLICK, [this] { kontextmenue(); });
+    AblegenErklaeren(
+        IDC_LISTE,
+        [this] {
+            return NurKopierbarAuswahlMeldung(Katalogeintrag::Fenster, Ausgewaehlt(), Datei());
+        },
+        "Fenster verschieben");
     for (int id : {int(CM_EINFUEGEN), int(CM_AENDERN), int(CM_LOESCHEN), int(CM_NAME)})
-        r.CommandEnable(id, [this](TCommandEnabler& ce) { ce.Enable(Datei() == 2); });
+        r.CommandEnable(id, [this](TCommandEnabler& ce) {
+            ce.Enable(Datei() == 2);
+            ce.SetDisabledHint(nurKopierbar(Datei()));
+        });
 }
 
 TFensterDialog::~TFensterDialog() = default;
@@ -100,7 +116,7 @@ void TFensterDialog::SetupWindow() {
     Item<TCheckBox>(IDC_QTX)->SetCheck(BF_UNCHECKED);
     Item<TCheckBox>(IDC_ANWENDER)->SetCheck(BF_UNCHECKED);
     InhaltAktualisieren();
-    for (int id : kNurAnwender) GetDlgItem(id)->EnableWindow(false);
+    knoepfeSchalten();
 }
 
 void TFensterDialog::Anordnen(int breite, int hoehe) {
@@ -119,8 +135,15 @@ bool TFensterDialog::FensterPasst(const TRFenster& f) const {
     return FensterQuelle(f) == Datei() && TFensterBasisDialog::FensterPasst(f);
 }
 
+void TFensterDialog::knoepfeSchalten() {
+    for (int id : kNurAnwender) {
+        GetDlgItem(id)->EnableWindow(Datei() == 2);
+        SetToolTip(*GetDlgItem(id), nurKopierbar(Datei()));
+    }
+}
+
 void TFensterDialog::DateiWechseln() {
-    for (int id : kNurAnwender) GetDlgItem(id)->EnableWindow(Datei() == 2);
+    knoepfeSchalten();
     InhaltAktualisieren();
 }
 

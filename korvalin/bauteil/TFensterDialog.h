@@ -54,6 +54,7 @@ protected:
     void Anordnen(int breite, int hoehe) override;
 
 private:
+    void knoepfeSchalten();
     void editorOeffnen(TRFenster* fenster);
     void kontextmenue();
     TFensterSchluessel schluessel_;

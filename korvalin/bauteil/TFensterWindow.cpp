@@ -108,7 +108,8 @@ TFensterBearbeitenDialog* FensterEditorOeffnen(korpusMDIClient& client, TRFenste
                                                TPFenster* platziert) {
     if (!typ) return nullptr;
     if (!FensterBearbeitbar(*typ)) {
-        MessageBox(NurKopierbarMeldung("Das Fenster", typ->Name, int16_t(typ->Schluessel.Katalog)),
+        MessageBox(NurKopierbarMeldung(Katalogeintrag::Fenster, typ->Name,
+                                       int16_t(typ->Schluessel.Katalog)),
                    "Fenster bearbeiten", MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }

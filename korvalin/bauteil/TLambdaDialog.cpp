@@ -19,7 +19,8 @@ using K = TControlKind;
 TDialogResource ressource() {
     TDialogResource r;
     r.caption = "Kein Schichtaufbau: k-Wert eingeben";
-    r.size = {200, 112};
+    // Wide enough for its caption in the title bar beside the close box.
+    r.size = {250, 112};
     r.controls = {
         {K::RadioButton, 103, "k-Wert", {10, 10, 60, 20}, true},
         {K::RadioButton, 104, "1/Lambda", {10, 26, 60, 36}},
@@ -27,14 +28,14 @@ TDialogResource ressource() {
         {K::Static, 0, "W/m²*K", {134, 11, 190, 20}},
         {K::Edit, 101, "", {64, 25, 130, 37}},
         {K::Static, 0, "m²*K/W", {134, 27, 190, 36}},
-        {K::GroupBox, 0, "Wärmeübergangswiderstände", {6, 44, 194, 80}},
+        {K::GroupBox, 0, "Wärmeübergangswiderstände", {6, 44, 244, 80}},
         {K::Static, 0, "1/alpha_i", {12, 54, 60, 63}},
         {K::Static, 110, "Wert 1", {64, 54, 130, 63}},
         {K::Static, 0, "1/alpha_a", {12, 66, 60, 75}},
         {K::Static, 111, "Wert 2", {64, 66, 130, 75}},
         {K::DefButton, IDOK, "OK", {10, 90, 60, 104}},
-        {K::Button, IDCANCEL, "Abbrechen", {74, 90, 124, 104}},
-        {K::Button, 9, "Hilfe", {138, 90, 188, 104}},
+        {K::Button, IDCANCEL, "Abbrechen", {100, 90, 150, 104}},
+        {K::Button, 9, "Hilfe", {190, 90, 240, 104}},
     };
     return r;
 }

@@ -3,6 +3,7 @@
 #include "hilfsmittel/layout/BtSeitenGroessen.h"
 #include "hilfsmittel/layout/FirmenLogo.h"
 #include "hilfsmittel/layout/LogoGroessen.h"
+#include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/datenblatt/DatenblattZustand.h"
@@ -29,7 +30,29 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
+
+namespace {
+
+// Why "Bauteil bearbeiten" is greyed on the page shown: its entry belongs to a
+// shipped file (empty: it does not).
+std::string nurKopierbar(const TDatenWindow& w) {
+    const int seite = w.BildschirmSeite() + 1;
+    for (size_t i = 0; i < w.Bloecke.size(); ++i) {
+        const TBlock& b = w.Bloecke[i];
+        // A single entry's sheet holds it from its second block on.
+        if (b.Seite != seite && !(i == 1 && w.EinzelDatei())) continue;
+        const bool bauteil = b.Abschnitt == 4 || (b.Abschnitt >= 12 && b.Abschnitt <= 14);
+        if (bauteil && b.Bauteil && !BauteilBearbeitbar(*b.Bauteil))
+            return NurKopierbarHinweis(int16_t(b.Bauteil->Schluessel.Katalog));
+        if (b.Abschnitt == 5 && b.Fenster && !FensterBearbeitbar(*b.Fenster))
+            return NurKopierbarHinweis(int16_t(b.Fenster->Schluessel.Katalog));
+    }
+    return {};
+}
+
+} // namespace
 
 namespace {
 enum : int {
@@ -107,6 +130,7 @@ void TDatenWindow::editBefehleEintragen() {
     r.CommandEnable(CM_LAYOUT_EINSTELLUNGEN, [](TCommandEnabler& ce) { ce.Enable(true); });
     r.CommandEnable(CM_BAUTEIL_BEARBEITEN, [this](TCommandEnabler& ce) {
         ce.Enable(BauteilBearbeitenMoeglich() && !bearbeitungsziele().empty());
+        ce.SetDisabledHint(nurKopierbar(*this));
     });
     // The overview by envelope areas (its facades) or by reference components (its types).
     for (const bool huelle : {true, false}) {
@@ -144,6 +168,7 @@ void TDatenWindow::editBefehleEintragen() {
             // Components of the maker's catalogue keep their drawing.
             const TRBauteil* b = bauteilDerSeite();
             ce.Enable(b && b->Schluessel.Katalog != 1);
+            if (b) ce.SetDisabledHint(NurKopierbarHinweis(1));
         });
     for (int id : {int(CM_BAUTEILGRAFIK), int(CM_GLASERGRAFIK), int(CM_TEMPERATURGRAFIK)}) {
         r.Command(id, [this, id] { GrafikSchalten(id); });

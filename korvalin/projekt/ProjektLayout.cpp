@@ -1,9 +1,12 @@
-// The project dialog's controls follow its size: the result frames widen,
-// the frame of A, V and A/V moves left when narrow, the bottom buttons keep
-// their distance from the bottom edge, the trees share the width two to one.
+// The project dialog's controls follow its size and its texts: the result
+// frames widen, a long verdict takes two lines, the frame of A, V and A/V
+// goes under the proof's texts when they need its room, the bottom buttons
+// keep their distance from the bottom edge, the trees share the width two
+// to one.
 #include "korvalin/projekt/TProjektDialog.h"
 
 #include "platform/window/Control.h"
+#include "platform/window/TextWidth.h"
 
 #include <algorithm>
 
@@ -21,6 +24,7 @@ const std::pair<int, TRect> kEntwurf[] = {
     {117, {212, 192, 224, 204}}, {215, {249, 51, 339, 85}},   {204, {14, 39, 340, 47}},
     {211, {14, 51, 245, 59}},    {203, {92, 62, 245, 70}},    {206, {92, 73, 245, 81}},
     {213, {253, 53, 279, 61}},   {212, {253, 64, 279, 72}},   {214, {253, 76, 279, 84}},
+    {209, {14, 62, 90, 70}},     {210, {14, 73, 90, 81}},     {205, {14, 88, 136, 96}},
 };
 constexpr int kBildKnopf = 28; // pixels
 } // namespace
@@ -44,28 +48,74 @@ void TProjektDialog::layout(int W, int H) {
     auto setzen = [this](int id, int x, int y, int w, int h) {
         if (auto* c = GetDlgItem(id)) c->MoveWindow({x, y, x + w, y + h});
     };
-    auto breiter = [&](int id, int w) {
-        const TRect r = entwurf(id);
-        setzen(id, r.left, r.top, w, r.Height());
+    // 1. The results stay readable at every width: a verdict too long for
+    //    its line takes two; where the proof's texts would run under the
+    //    frame of A, V and A/V, the frame goes under them. The results grow
+    //    downwards, and the trees give up that height.
+    const auto passt = [this](int id, int breite) {
+        const TWindow* c = GetDlgItem(id);
+        return !c || TextWidth(*c, c->GetCaption()) <= breite;
     };
-    // 1. The result frames and their full-width texts.
-    breiter(300, W - entwurf(300).left - 10);
-    for (int id : {301, 302}) breiter(id, W - entwurf(id).left - 17);
-    for (int id : {200, 201, 204}) breiter(id, W - entwurf(id).left - 20);
-    // 2. The frame of A, V and A/V keeps its width and moves left when the
-    //    dialog gets narrow, so that its values stay readable; the texts
-    //    left of it end before it.
+    // The height a text needs beyond its one line, wrapped into the width.
+    const auto mehrZeilen = [&](int id, int breite) {
+        if (passt(id, breite)) return 0;
+        const TWindow* c = GetDlgItem(id);
+        return std::max(0, WrappedTextHeight(*c, c->GetCaption(), breite) - entwurf(id).Height());
+    };
+    // Wide, the frame keeps its width and moves left as the dialog narrows;
+    // where the texts left of it no longer fit, it goes under them.
     const TRect f = entwurf(215);
-    const int fx = std::max(0, std::min(f.left, W - f.Width() - 20));
+    const int fxBreit = std::max(0, std::min(f.left, W - f.Width() - 20));
+    bool schmal = false;
+    for (int id : {211, 203, 206}) schmal = schmal || !passt(id, fxBreit - 4 - entwurf(id).left);
+    const int urteilBreite = W - entwurf(204).left - 20;
+    const int zweite = mehrZeilen(204, urteilBreite);
+    // Very narrow, the method and the values wrap too.
+    const int wertRechts = schmal ? W - 20 : fxBreit - 4;
+    const int verfahren = mehrZeilen(211, wertRechts - entwurf(211).left);
+    const int umbruch = std::max(mehrZeilen(203, wertRechts - entwurf(203).left),
+                                 mehrZeilen(206, wertRechts - entwurf(206).left));
+    const int kastenOben = entwurf(206).bottom + zweite + verfahren + 2 * umbruch + 4;
+    const int kastenDy = schmal ? kastenOben - f.top : zweite;
+    const int listeDy =
+        schmal ? kastenOben + f.Height() + 4 - entwurf(110).top : zweite + verfahren + 2 * umbruch;
+    // The project's name and address wrap as well, and push the proof down.
+    const int k200 = mehrZeilen(200, W - entwurf(200).left - 20);
+    const int k201 = mehrZeilen(201, W - entwurf(201).left - 20);
+    const int kopf = k200 + k201;
+    const int mehr = kopf + listeDy;
+    // The proof's controls, under the project's lines.
+    auto hoeher = [&](int id, int w, int dy, int dh = 0) {
+        const TRect r = entwurf(id);
+        setzen(id, r.left, r.top + kopf + dy, w, r.Height() + dh);
+    };
+    const auto oben = [&](int id, int w, int dy, int dh) {
+        const TRect r = entwurf(id);
+        setzen(id, r.left, r.top + dy, w, r.Height() + dh);
+    };
+    oben(300, W - entwurf(300).left - 10, 0, mehr);
+    oben(301, W - entwurf(301).left - 17, 0, kopf);
+    oben(200, W - entwurf(200).left - 20, 0, k200);
+    oben(201, W - entwurf(201).left - 20, k200, k201);
+    hoeher(302, W - entwurf(302).left - 17, 0, listeDy);
+    hoeher(204, urteilBreite, 0, zweite);
+    // 2. Wide, the frame keeps its place at the right and the texts left of
+    //    it end before it; narrow, it stands under them at the left.
+    const int fx = schmal ? entwurf(211).left - 4 : fxBreit;
     const int dx = fx - f.left;
     for (int id : {215, 213, 207, 212, 160, 214, 208}) {
         const TRect r = entwurf(id);
-        setzen(id, r.left + dx, r.top, r.Width(), r.Height());
+        setzen(id, r.left + dx, r.top + kopf + kastenDy, r.Width(), r.Height());
     }
-    for (int id : {211, 203, 206})
-        breiter(id, std::max(0, std::min(entwurf(id).Width(), fx - 4 - entwurf(id).left)));
-    const int R = fx + f.Width();
-    breiter(110, std::max(0, R - entwurf(110).left));
+    hoeher(211, std::max(0, wertRechts - entwurf(211).left), zweite, verfahren);
+    const int werte = zweite + verfahren;
+    hoeher(209, entwurf(209).Width(), werte, umbruch);
+    hoeher(210, entwurf(210).Width(), werte + umbruch, umbruch);
+    hoeher(203, std::max(0, wertRechts - entwurf(203).left), werte, umbruch);
+    hoeher(206, std::max(0, wertRechts - entwurf(206).left), werte + umbruch, umbruch);
+    hoeher(205, entwurf(205).Width(), listeDy);
+    const int R = schmal ? W - 20 : fx + f.Width();
+    hoeher(110, std::max(0, R - entwurf(110).left), listeDy);
     // 3. The bottom buttons: the envelope's on the left, the reference's right-aligned.
     const int unten = entwurf(kDialog).bottom;
     auto knopf = [&](int id, int x) {
@@ -86,9 +136,9 @@ void TProjektDialog::layout(int W, int H) {
     // 4. The trees share the width two to one above the buttons.
     const int B = H - (unten - entwurf(105).top);
     const TRect t120 = entwurf(120), t121 = entwurf(121);
-    const int L = t120.left, T = t120.top;
-    setzen(120, L, T, 2 * W / 3 - 40, B - T - 15);
-    setzen(121, 2 * W / 3 + 10, t121.top, W / 3 - 20, B - t121.top - 15);
+    const int L = t120.left, T = t120.top + mehr;
+    setzen(120, L, T, 2 * W / 3 - 40, std::max(0, B - T - 15));
+    setzen(121, 2 * W / 3 + 10, t121.top + mehr, W / 3 - 20, std::max(0, B - t121.top - mehr - 15));
     // 5. The picture buttons between the trees, 32 pixels apart; where the
     //    trees are low they close up, so that none reaches the bottom buttons.
     const int X = 2 * W / 3 + L + (50 - L) / 2;

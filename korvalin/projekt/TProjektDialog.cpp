@@ -233,6 +233,9 @@ void TProjektDialog::ErgebnisseAnzeigen() {
     schluessel_ = t.Schluessel;
     liste->ShowWindow(t.ListeSichtbar ? SW_SHOW : SW_HIDE);
     if (t.ListeSichtbar && !t.Eintraege.empty()) liste->SetSelIndex(0);
+    // The room the texts need has changed with them.
+    const TRect c = GetClientRect();
+    if (!entwurf_.empty() && c.Width() > 0) layout(c.Width(), c.Height());
 }
 
 void TProjektDialog::ergebnisGewaehlt() {

@@ -114,6 +114,56 @@ TEST_F(Arbeitsflaeche, TheLongestVerdictFitsAtTheDefaultSize) {
     EXPECT_LE(rechts.x(), zeile->window()->width());
 }
 
+// At every width the window can take, tiled among the sheets or dragged
+// narrow, the verdict, the method, both Q'H values and A, V and A/V are shown
+// whole, and none of them lies under another.
+TEST_F(Arbeitsflaeche, TheResultsStayReadableAtEveryWidth) {
+    Oeffnen();
+    auto* dialog = static_cast<TProjektDialog*>(projekt.Dialog);
+    const auto label = [&](int id) {
+        return qobject_cast<QLabel*>(dialog->GetDlgItem(id)->GetImpl().widget.data());
+    };
+    const auto pruefen = [&](const std::string& wie) {
+        SCOPED_TRACE(wie);
+        std::vector<std::pair<int, QRect>> gesehen;
+        for (int id : {200, 201, 204, 211, 209, 203, 210, 206, 213, 207, 212, 160, 214, 208}) {
+            QLabel* l = label(id);
+            ASSERT_NE(l, nullptr) << id;
+            if (!l->isVisibleTo(l->window()) || l->text().isEmpty()) continue;
+            const QRect c = l->contentsRect();
+            EXPECT_LE(l->heightForWidth(c.width()), c.height())
+                << id << " \"" << l->text().toStdString() << "\" in " << c.width();
+            EXPECT_LE(l->mapTo(l->window(), c.topRight()).x(), l->window()->width()) << id;
+            const QRect r(l->mapTo(l->window(), QPoint(0, 0)), l->size());
+            for (const auto& [anderer, g] : gesehen)
+                EXPECT_FALSE(r.intersects(g)) << id << " " << anderer;
+            gesehen.push_back({id, r});
+        }
+        // The frame of A, V and A/V lies over none of the proof's texts.
+        const QWidget* kasten = dialog->GetDlgItem(215)->GetImpl().widget.data();
+        const QRect k(kasten->mapTo(kasten->window(), QPoint(0, 0)), kasten->size());
+        for (int id : {204, 211, 209, 203, 210, 206}) {
+            QLabel* l = label(id);
+            EXPECT_FALSE(QRect(l->mapTo(l->window(), QPoint(0, 0)), l->size()).intersects(k)) << id;
+        }
+    };
+    pruefen("geöffnet");
+    const auto blaetter = BlaetterOeffnen();
+    ASSERT_TRUE(ClickMenuBarEntry(*app->Frame(), "&Window", "&Nebeneinander"));
+    Pump();
+    pruefen("nebeneinander " + std::to_string(projekt.Window->GetWindowRect().Width()));
+    ASSERT_TRUE(ClickMenuBarEntry(*app->Frame(), "&Window", "&Übereinander"));
+    Pump();
+    pruefen("übereinander " + std::to_string(projekt.Window->GetWindowRect().Width()));
+    for (int breite : {300, 420, 540, 620, 760}) {
+        const TRect r = projekt.Window->GetWindowRect();
+        const TPoint oben = app->Client()->ScreenToClient(r.TopLeft());
+        projekt.Window->MoveWindow({oben.x, oben.y, oben.x + breite, oben.y + 420});
+        Pump();
+        pruefen(std::to_string(breite));
+    }
+}
+
 // "Nebeneinander" gives the project window its slot beside the sheets: it
 // keeps it, though its smallest size for dragging is larger, and the size
 // it keeps for the next start is still the user's.

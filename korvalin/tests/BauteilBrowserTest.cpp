@@ -18,11 +18,14 @@
 #include "korvalin/tests/VomDatenblatt.h"
 #include "korvalin/tests/ZweiEditoren.h"
 #include "platform/base/FileIO.h"
+#include "platform/print/Printer.h"
 #include "platform/profile/Profile.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/ComboBox.h"
 #include "stammwerk/modell/TBauteilDatei.h"
 #include "testsupport/MenuInput.h"
+#include "testsupport/RunCommand.h"
+#include "testsupport/ScriptedPrintDialogs.h"
 #include "testsupport/TempDir.h"
 
 #include <algorithm>
@@ -510,6 +513,49 @@ TEST_F(Bauteilbrowser, AusgabeRechnetDieKatalogeintraegeMitIhremKlima) {
     EXPECT_NEAR(e.Schichten[1].Temperatur[0], 18.8, 0.05);
     EXPECT_GT(e.Schichten[1].mu, 0);
     EXPECT_EQ(e.FeuchteErfuellt, 1);
+}
+
+// A user's entry without layers (its k-value given) prints with its name on
+// its page, as an entry with layers does. KORVALIN_BILD_ORDNER keeps the pages.
+TEST_F(Bauteilbrowser, AusgabeOhneSchichtenNenntDasBauteil) {
+    auto b = std::make_unique<TRBauteil>();
+    b->Name = "Haustür ohne Aufbau";
+    b->Schluessel.Katalog = 2;
+    BauteilVorgabenSetzen(*b, 1);
+    b->Flaechenanteile[0].kWertVorgegeben = 1;
+    b->Flaechenanteile[0].k_Wert = 1.8;
+    ASSERT_TRUE(Kataloge().Bauteile()->Einfuegen(b));
+    auto& d = Bauteile();
+    klicken(d, TBauteilDateiDialog::IDC_ANWENDER);
+    ProcessEvents();
+    ASSERT_EQ(*d.Liste()->GetCellText(0, 0), "Haustür ohne Aufbau");
+    zeileWaehlen(d, 0);
+    testsupport::LeftClick(*d.GetDlgItem(TBauteilDateiDialog::IDC_AUSGABE), {5, 5});
+    ProcessEvents();
+    auto* blatt = dynamic_cast<TDatenWindow*>(Korpus().Ansichten.BtAusDatei);
+    ASSERT_NE(blatt, nullptr);
+
+    TPrinter& drucker = app->GetPrinter();
+    const auto pdf = dirs.Root() / "ausgabe.pdf";
+    drucker.GetSetup().OutputFile = pdf.string();
+    services.PrintDialogs().ExpectPrint(testsupport::AcceptAsOffered);
+    blatt->CmDrucken();
+    const std::string text = testsupport::RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    // The page that says it has no layers names the component.
+    bool gesehen = false;
+    for (size_t von = 0; von < text.size();) {
+        const size_t bis = std::min(text.find('\f', von), text.size());
+        const std::string seite = text.substr(von, bis - von);
+        if (seite.find("kein Schichtaufbau") != std::string::npos) {
+            gesehen = true;
+            EXPECT_NE(seite.find("Haustür ohne Aufbau"), std::string::npos) << seite;
+        }
+        von = bis + 1;
+    }
+    EXPECT_TRUE(gesehen) << text;
+    if (const char* ordner = std::getenv("KORVALIN_BILD_ORDNER"))
+        testsupport::RunCommand("pdftoppm -r 70 -png '" + pdf.string() + "' '" + ordner +
+                                "/ausgabe_ohne_schichten'");
 }
 
 // The component catalogue window as a picture; KORVALIN_BILD_ORDNER keeps it.

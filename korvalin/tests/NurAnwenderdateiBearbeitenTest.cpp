@@ -4,6 +4,7 @@
 // that the entry is to be copied, and no catalogue file changes by a byte.
 // The user's own entries open their editor from the sheets that offer it
 // (the temperature sheet of a catalogue entry offers it for none).
+#include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TBauteilDialog.h"
 #include "korvalin/bauteil/TBauteilWindow.h"
 #include "korvalin/bauteil/TFensterBearbeitenDialog.h"
@@ -11,6 +12,8 @@
 #include "korvalin/bauteil/TFensterWindow.h"
 #include "korvalin/datenblatt/TDatenWindow.h"
 #include "korvalin/shell/EditorZugang.h"
+#include "korvalin/shell/KorpusZustand.h"
+#include "korvalin/shell/TStatusBarZeit.h"
 #include "korvalin/tests/DickeTippen.h"
 #include "korvalin/tests/KatalogBrowserFixture.h"
 #include "korvalin/tests/Kontextmenues.h"
@@ -127,6 +130,15 @@ TEST_P(NurAnwenderdatei, BauteilBearbeitenVomDatenblatt) {
 
     if (!GetParam().anwender) {
         EXPECT_FALSE(shelltest::FensterMenue(*blatt, "Bauteil bearbeiten"));
+        // The mouse on the greyed command: the status bar says why.
+        const bool din = GetParam().radio == TFensterDialog::IDC_DIN;
+        std::string hinweis;
+        auto gefunden = testsupport::HoverInNextPopupMenu(
+            "Bauteil bearbeiten", [&] { hinweis = Korpus().StatusBar->GetText(); });
+        testsupport::RightClick(*blatt, {300, 300});
+        ProcessEvents();
+        EXPECT_TRUE(*gefunden);
+        EXPECT_EQ(hinweis, NurKopierbarHinweis(din && GetParam().art == Art::Fenster ? 0 : 1));
         services.Messages().Answer(IDOK);
         EXPECT_TRUE(editoren().empty());
         EXPECT_EQ(Meldungen().size(), meldungen);

@@ -6,6 +6,9 @@
 #include "platform/services/MessageBox.h"
 #include "testsupport/UserInput.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace projekttest {
 namespace {
 
@@ -149,6 +152,7 @@ TEST_F(HausVonHand, AufklappenWirdGespeichertMitStrgAlleEbenen) {
     EXPECT_EQ(p->Projekteinstellungen[0], 1);
 }
 
+// The dialog after edits as a picture; KORVALIN_BILD_ORDNER keeps it.
 TEST_F(HausVonHand, Bildschirmfoto) {
     huelle()->ClickCell(kWand1, 0);
     referenz()->ClickCell(kDach, 0);
@@ -159,7 +163,9 @@ TEST_F(HausVonHand, Bildschirmfoto) {
     Befehl(118);
     dialog->AlleAufklappen();
     testsupport::ProcessEvents();
-    const auto bild = std::filesystem::path(KORVALIN_DATEN_DIR).parent_path() / "projektdialog.png";
+    const char* ordner = std::getenv("KORVALIN_BILD_ORDNER");
+    const auto bild =
+        std::filesystem::path(ordner ? ordner : dirs.Dirs().temp.string()) / "projektdialog.png";
     EXPECT_TRUE(testsupport::SaveWindowPicture(*dialog, bild.string().c_str()));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/window/CommandIds.h"
 #include "platform/window/Menu.h"
 #include "platform/window/StringTable.h"
+#include "platform/window/detail/MenuHints.h"
 #include "platform/window/detail/WindowImpl.h"
 
 #include <QApplication>
@@ -52,8 +53,7 @@ private:
 
 void fillMenu(QMenu* qmenu, const TMenu& menu, TFrameWindow* frame) {
     qmenu->installEventFilter(new MenuHelpKey(qmenu, frame));
-    // A closed menu leaves no hint of its entries behind.
-    QObject::connect(qmenu, &QMenu::aboutToHide, [frame] { frame->SetHintText({}); });
+    window_detail::ShowMenuHints(qmenu, frame, window_detail::CommandHints::Shown);
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
         const auto* item = menu.ItemAt(i);
         if (item->separator) {
@@ -68,9 +68,9 @@ void fillMenu(QMenu* qmenu, const TMenu& menu, TFrameWindow* frame) {
             a->setEnabled(item->enabled);
             a->setCheckable(item->checked);
             a->setChecked(item->checked);
+            window_detail::SetDisabledHint(a, item->disabledHint);
             QObject::connect(a, &QAction::triggered,
                              [frame, id] { frame->PostMessage(WM_COMMAND, WPARAM(id), 0); });
-            QObject::connect(a, &QAction::hovered, [frame, id] { frame->SetHintText(HintOf(id)); });
         }
     }
 }
@@ -330,6 +330,7 @@ void TFrameWindow::UpdateMenuStates() {
         RouteEnabler(ce);
         menu_->EnableMenuItem(id, ce.IsHandled() && ce.IsEnabled());
         menu_->CheckMenuItem(id, ce.Check() == TCommandEnabler::Checked);
+        menu_->SetDisabledHint(id, ce.DisabledHint());
     }
     auto* main = qobject_cast<QMainWindow*>(GetImpl().widget.data());
     if (!main) return;
@@ -339,6 +340,7 @@ void TFrameWindow::UpdateMenuStates() {
             a->setEnabled(item->enabled);
             a->setCheckable(item->checked);
             a->setChecked(item->checked);
+            window_detail::SetDisabledHint(a, item->disabledHint);
         }
     }
 }

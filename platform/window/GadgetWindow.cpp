@@ -111,9 +111,11 @@ void TGadgetWindow::realize(TGadget& gadget, int index) {
         if (gadget.GetBorderStyle() == TGadget::Recessed)
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setContentsMargins(3, 0, 3, 0);
-        if (text->NumChars() == 0)
+        if (text->NumChars() == 0) {
+            // The free width holds what it can: a long hint never widens the frame.
             stretch = 1;
-        else
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        } else
             label->setFixedWidth(int(text->NumChars()) * label->fontMetrics().averageCharWidth() +
                                  8);
         view = label;

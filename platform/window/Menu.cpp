@@ -133,6 +133,13 @@ bool TMenu::CheckMenuItem(int id, bool check) {
     return true;
 }
 
+bool TMenu::SetDisabledHint(int id, std::string_view text) {
+    auto* item = findItem(id);
+    if (!item) return false;
+    item->disabledHint = text;
+    return true;
+}
+
 void TMenu::SetChangeListener(std::function<void()> listener) {
     listener_ = std::move(listener);
 }

@@ -28,6 +28,7 @@ struct TMenuItem {
     bool separator = false;
     bool enabled = true;
     bool checked = false;
+    std::string disabledHint; // why it is greyed, shown in the status bar
     std::unique_ptr<TMenu> popup;
 };
 
@@ -55,6 +56,7 @@ public:
     bool ModifyText(int id, std::string_view text);
     bool EnableMenuItem(int id, bool enable);
     bool CheckMenuItem(int id, bool check);
+    bool SetDisabledHint(int id, std::string_view text);
 
     // Told after every change of items (not of enabled/checked states).
     void SetChangeListener(std::function<void()> listener);

@@ -1,9 +1,12 @@
 #include "platform/window/PopupMenu.h"
 
 #include "platform/services/Services.h"
+#include "platform/window/Application.h"
 #include "platform/window/CommandEnabler.h"
+#include "platform/window/FrameWindow.h"
 #include "platform/window/Menu.h"
 #include "platform/window/Window.h"
+#include "platform/window/detail/MenuHints.h"
 #include "platform/window/detail/WindowImpl.h"
 
 #include <QMenu>
@@ -11,6 +14,9 @@
 namespace {
 
 void fill(QMenu& q, const TMenu& m, int* chosen) {
+    auto* app = TApplication::Current();
+    window_detail::ShowMenuHints(&q, app ? app->GetMainWindow() : nullptr,
+                                 window_detail::CommandHints::None);
     for (int i = 0; i < m.GetMenuItemCount(); ++i) {
         const auto* item = m.ItemAt(i);
         if (item->separator)
@@ -23,6 +29,8 @@ void fill(QMenu& q, const TMenu& m, int* chosen) {
             a->setCheckable(item->checked);
             a->setChecked(item->checked);
             const int id = item->id;
+            a->setData(id);
+            window_detail::SetDisabledHint(a, item->disabledHint);
             QObject::connect(a, &QAction::triggered, [chosen, id] { *chosen = id; });
         }
     }
@@ -51,6 +59,7 @@ void enable(TMenu& menu, TWindow& owner) {
             if (ce.IsHandled()) {
                 menu.EnableMenuItem(item->id, ce.IsEnabled());
                 menu.CheckMenuItem(item->id, ce.Check() == TCommandEnabler::Checked);
+                menu.SetDisabledHint(item->id, ce.IsEnabled() ? "" : ce.DisabledHint());
             }
         }
     }
