@@ -53,6 +53,22 @@ bool enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
                        [&](const std::string& t) { return t.find(teil) != std::string::npos; });
 }
 
+// The components whose sheets print the verdict `verdikt`: each such
+// line belongs to the last component name printed before it.
+std::vector<std::string> erfuelltBei(const std::vector<std::string>& blatt, TProjekt& p,
+                                     const std::string& verdikt) {
+    std::vector<std::string> namen;
+    std::string bauteil;
+    for (const std::string& text : blatt) {
+        const size_t a = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+        const std::string kern = a == std::string::npos ? "" : text.substr(a, e - a + 1);
+        for (const TRBauteil& t : p.RBauteile)
+            if (t.Name == kern) bauteil = kern;
+        if (text.find(verdikt) != std::string::npos) namen.push_back(bauteil);
+    }
+    return namen;
+}
+
 struct KleinsteWerte : Marken {};
 
 TEST_F(KleinsteWerte, AValueBelowItsFieldsRuleIsNamedAndHoldsBackEveryVerdict) {
@@ -63,16 +79,17 @@ TEST_F(KleinsteWerte, AValueBelowItsFieldsRuleIsNamedAndHoldsBackEveryVerdict) {
         const char* genannt; // in the opening message
         const char* hinweis; // on the sheets
         bool waermeschutz;   // the value counts for the heat-protection verdicts too
+        const char* verdikt; // what no sheet of the component may claim
     };
     const Fall faelle[] = {
         {"lambda", winzigesLambda, [](TProjekt& p) { return mitLuftschicht(p); },
          "lambda = 1E-09 (erlaubt ", "lambda = 1E-09: mit diesem Wert ist kein Nachweis möglich.",
-         true},
+         true, "sind erfüllt"},
         {"Tauperiode", winzigeTauperiode, nordwand,
          "Dauer der Tauperiode = 4,940656458E-324 (erlaubt 1 bis 8768)",
          "Dauer der Tauperiode = 4,940656458E-324 h: mit einer Periode unter 1 h ist kein "
          "Tauwassernachweis möglich.",
-         false},
+         false, "DIN 4108 Teil 3 sind erfüllt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -91,10 +108,14 @@ TEST_F(KleinsteWerte, AValueBelowItsFieldsRuleIsNamedAndHoldsBackEveryVerdict) {
         }
         const auto blatt = blatttest::alleBlaetter(p);
         EXPECT_TRUE(enthaelt(blatt, f.hinweis)) << ::testing::PrintToString(blatt);
-        EXPECT_FALSE(enthaelt(blatt, "DIN 4108 Teil 3 sind erfüllt"))
-            << ::testing::PrintToString(blatt);
-        meldungen().Answer(IDNO); // not saved
+        // The house's other components meet theirs; this one's sheets claim none.
+        const auto erfuellt = erfuelltBei(blatt, p, f.verdikt);
+        EXPECT_EQ(std::count(erfuellt.begin(), erfuellt.end(), t->Name), 0)
+            << ::testing::PrintToString(erfuellt);
+        EXPECT_FALSE(erfuellt.empty());
+        // Only kept values: closing asks nothing.
         befehl(CM_PROJEKT_SCHLIESSEN);
+        EXPECT_EQ(projekt(), nullptr);
     }
 }
 
@@ -136,9 +157,13 @@ TEST_F(KleinsteWerte, ALayerWithACataloguesTinyLambdaIsMarkedOnOk) {
     TRBauteil& t = *nordwand(*projekt()->AktuellesProjekt);
     ASSERT_TRUE(t.Unbestaetigt.empty());
     TBauteilDialog& d = Editor(t);
-    TSchicht& s = d.AktuellerBereich()->Schichten[0];
-    ASSERT_FALSE(s.Schluessel.IsSystemBaustoff());
-    s.Lambda = 1e-9;
+    // The ventilated air layer: the layers from it outwards count for
+    // nothing in the Glaser method, so that no condensate is to be judged.
+    TSchicht* s = nullptr;
+    for (TSchicht& x : d.AktuellerBereich()->Schichten)
+        if (x.Schluessel.IsBelueftet()) s = &x;
+    ASSERT_NE(s, nullptr);
+    s->Lambda = 1e-9;
     d.SchichtTabelleFuellen();
     knopf(d, IDOK);
     ProcessEvents();
