@@ -6,6 +6,7 @@
 #include "platform/services/MessageBox.h"
 #include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TBaustoff.h"
+#include "stammwerk/modell/WertePruefung.h"
 
 #include <algorithm>
 
@@ -16,10 +17,18 @@ const char* const kSystemDickeNullText =
     "Ein Systembauteil braucht eine Dicke größer 0!\nSein Wärmedurchlaßwiderstand "
     "ginge sonst verloren.";
 
-const char* BaustoffUnbrauchbar(const TBaustoff& b) {
+std::string LambdaAblehnung(double lambda) {
+    if (lambda == 0) return kLambdaNullText;
+    return "Sie haben einen Baustoff mit lambda-Wert = " + Dateiwert(lambda) +
+           " W/(mK) ausgewählt.\nKein Baustoff hat einen lambda-Wert unter " +
+           Dateiwert(eingabe::kKleinstesLambda) +
+           " W/(mK). Setzen Sie den korrekten lambda-Wert ein!";
+}
+
+std::string BaustoffUnbrauchbar(const TBaustoff& b) {
     // A system material's λ is d / R: a thickness of 0 is what sets it to 0.
-    if (b.Schluessel.IsSystemBaustoff()) return b.Schichtdicke > 0 ? nullptr : kSystemDickeNullText;
-    return b.LambdaUnbrauchbar() ? kLambdaNullText : nullptr;
+    if (b.Schluessel.IsSystemBaustoff()) return b.Schichtdicke > 0 ? "" : kSystemDickeNullText;
+    return b.LambdaUnbrauchbar() ? LambdaAblehnung(b.Lambda) : "";
 }
 
 void DickeSetzen(TBaustoff& b, double d) {
@@ -45,7 +54,7 @@ bool BaustoffBearbeiten(TWindow* parent, TBaustoff& b, int schicht) {
                                  ? TBaustoffSystemInfoDialog(parent, b, false).Execute()
                                  : TBaustoffInfoDialog(parent, b, false).Execute();
         if (ergebnis != IDOK) return false;
-        if (const char* grund = BaustoffUnbrauchbar(b)) {
+        if (const std::string grund = BaustoffUnbrauchbar(b); !grund.empty()) {
             Warnung(grund, "Eingabe-Prüfung");
             continue;
         }

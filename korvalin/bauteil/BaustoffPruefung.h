@@ -11,8 +11,12 @@ class TWindow;
 extern const char* const kLambdaNullText;
 extern const char* const kSystemDickeNullText;
 
-// Why the material cannot be taken as it stands; nullptr when it can.
-const char* BaustoffUnbrauchbar(const TBaustoff& b);
+// The refusal of an ordinary material's λ below eingabe::kKleinstesLambda,
+// naming it; kLambdaNullText for 0.
+std::string LambdaAblehnung(double lambda);
+
+// Why the material cannot be taken as it stands; empty when it can.
+std::string BaustoffUnbrauchbar(const TBaustoff& b);
 
 // The thickness d (mm); a system material keeps its resistance through λ.
 void DickeSetzen(TBaustoff& b, double d);

@@ -98,11 +98,12 @@ bool TBauteilDialog::katalogSchreiben(const char* titel) {
 void TBauteilDialog::bauteilBestaetigen() {
     // The layers, area ranges and direct U-values are this window's own page;
     // before the checks, which a replaced value alone would fail.
-    if (Bestaetigen(bauteil_->Unbestaetigt, Eingabeseite::Bauteil)) {
-        // Only a real λ confirms one that no layer has.
-        UnbrauchbareSchichtenMarkieren(*bauteil_);
-        BauteilBerechnen(1, 0, 2);
-    }
+    const size_t vorher = bauteil_->Unbestaetigt.size();
+    const bool bestaetigt = Bestaetigen(bauteil_->Unbestaetigt, Eingabeseite::Bauteil);
+    // Only a real λ confirms one that no layer has; a λ that a layer took
+    // from a catalogue's material is marked as reading a file marks it.
+    if (bestaetigt || Projektmodus) UnbrauchbareSchichtenMarkieren(*bauteil_);
+    if (bestaetigt || bauteil_->Unbestaetigt.size() != vorher) BauteilBerechnen(1, 0, 2);
 }
 
 bool TBauteilDialog::uebernehmen() {

@@ -225,8 +225,8 @@ void GlaserDiagrammZeigen(TRBauteil& bauteil, TEinfachBauteil& e, GlaserHinweise
         if (f[4])
             hinweis("Tauwasserausfall an der Innenoberfläche des Bauteils!", "Glaser-Diagramm");
         if (f[2]) hinweis(glaser::kVerdunstungAbgebrochen, "Glaser-Diagramm");
-        if (bauteil.Klima.KlimaMerker1 == 0 && KlimaUnbrauchbar(bauteil.Klima))
-            hinweis(kTauperiodeNullHinweis, "Glaser-Diagramm");
+        if (bauteil.Klima.KlimaMerker1 == 0 && !KlimaBrauchbar(bauteil.Klima))
+            hinweis(KlimaHinweis(bauteil.Klima).c_str(), "Glaser-Diagramm");
         if (f[3])
             if (const auto holz = HolzfeuchtePruefen(e))
                 hinweis(HolzfeuchteText(*holz).c_str(), "Glaser-Diagramm");

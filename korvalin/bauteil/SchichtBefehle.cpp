@@ -110,11 +110,7 @@ void TBauteilDialog::baustoffWerteWarnen(const TBaustoff& s) {
         Warnung("Sie haben einen Baustoff mit µ-Werten = 0 ausgewählt.\nSetzen Sie die korrekten "
                 "µ-Werte ein!",
                 "Eingabe-Prüfung");
-    if (s.Lambda == 0) lambdaNullWarnen();
-}
-
-void TBauteilDialog::lambdaNullWarnen() {
-    Warnung(kLambdaNullText, "Eingabe-Prüfung");
+    if (s.LambdaUnbrauchbar()) Warnung(LambdaAblehnung(s.Lambda), "Eingabe-Prüfung");
 }
 
 void TBauteilDialog::SchichtEinfuegen() {
@@ -310,13 +306,14 @@ bool TBauteilDialog::ZelleBearbeiten(int zeile, int spalte) {
 // Values in range that would still break the proof: a layer of λ 0 counts as
 // a near-perfect insulator; a system layer keeps its resistance through λ,
 // which a thickness of 0 would set to 0.
-const char* TBauteilDialog::unbrauchbarerWert(int zeile, int spalte, double wert) const {
+std::string TBauteilDialog::unbrauchbarerWert(int zeile, int spalte, double wert) const {
     const TSchicht* s = zeile >= 1 ? bereich_->SchichtNr(zeile - 1) : nullptr;
-    if (!s || wert > 0) return nullptr;
+    if (!s) return {};
     const bool system = s->Schluessel.IsSystemBaustoff();
-    if (spalte == Lambda && !system) return kLambdaNullText;
-    if (spalte == Dicke && system) return kSystemDickeNullText;
-    return nullptr;
+    if (spalte == Lambda && !system && !(wert >= eingabe::kKleinstesLambda))
+        return LambdaAblehnung(wert);
+    if (spalte == Dicke && system && !(wert > 0)) return kSystemDickeNullText;
+    return {};
 }
 
 bool TBauteilDialog::ZelleUebernehmen() {
@@ -349,7 +346,7 @@ bool TBauteilDialog::ZelleUebernehmen() {
                        "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
             return zurueck();
         }
-        if (const char* grund = unbrauchbarerWert(zeile, spalte, wert)) {
+        if (const std::string grund = unbrauchbarerWert(zeile, spalte, wert); !grund.empty()) {
             MessageBox(grund, "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
             return zurueck();
         }

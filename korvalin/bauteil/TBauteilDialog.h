@@ -8,6 +8,7 @@
 #include "platform/window/Dialog.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class TBauteilWindow;
@@ -210,10 +211,9 @@ private:
     void schichtAendern(bool warnen);
     // The µ and λ warnings of an ordinary layer.
     void baustoffWerteWarnen(const TBaustoff& s);
-    void lambdaNullWarnen();
-    // The refusal text of an in-range cell value the proof cannot use; null
+    // The refusal text of an in-range cell value the proof cannot use; empty
     // when it can.
-    const char* unbrauchbarerWert(int zeile, int spalte, double wert) const;
+    std::string unbrauchbarerWert(int zeile, int spalte, double wert) const;
 
     TRBauteil* bauteil_;                   // not owned: the project's or the catalogue's
     std::unique_ptr<TRBauteil> sicherung_; // the state at opening

@@ -26,7 +26,7 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
     const bool markiert = marken && Markiert(*marken, FuerFeuchte);
     // A climate without a condensation period proves nothing (KlimaPruefung.h).
     const TRBauteil* b = Block.Bauteil;
-    const bool ohneTauperiode = b && b->Klima.KlimaMerker1 == 0 && KlimaUnbrauchbar(b->Klima);
+    const bool ohneTauperiode = b && b->Klima.KlimaMerker1 == 0 && !KlimaBrauchbar(b->Klima);
     // Condensate in wood is checked against its own limit, met or not.
     const auto holz = HolzfeuchtePruefen(*eb);
     if (!verdunstung && !tauwasser && !oberflaeche && !abgebrochen && !markiert &&
@@ -81,13 +81,13 @@ void TDatenblattBasis::FeuchteHinweise(TDC& dc, TEinfachBauteil* eb, int pass) {
                                      [&m](const BehaltenerWert& x) { return x.Marke == m; });
         return it == behalten.end() ? nullptr : &*it;
     };
-    const Markierung periode{kTauperiodeFeld, Eingabeseite::BauteilKlima};
+    const char* periodenFeld = b ? UnbrauchbarePeriode(b->Klima) : nullptr;
+    const Markierung periode{periodenFeld ? periodenFeld : "", Eingabeseite::BauteilKlima};
     const bool periodeMarkiert =
         marken && std::find(marken->begin(), marken->end(), periode) != marken->end();
     const BehaltenerWert* periodeBehalten = periodeMarkiert ? behaltenBei(periode) : nullptr;
     if (ohneTauperiode)
-        eigeneZeile((periodeBehalten ? BehaltenText(*periodeBehalten)
-                                     : std::string(kTauperiodeNullHinweis)) +
+        eigeneZeile((periodeBehalten ? BehaltenText(*periodeBehalten) : KlimaHinweis(b->Klima)) +
                     " \n");
     if (abgebrochen) eigeneZeile(std::string(glaser::kVerdunstungAbgebrochen) + " \n");
     if (markiert)

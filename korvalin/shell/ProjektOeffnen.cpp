@@ -19,6 +19,7 @@
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/WertePruefung.h"
 
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 
@@ -110,14 +111,21 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         k.ProjektSperre = std::move(sperre);
         k.ProjektUnbenannt = false;
         // Replaced values, recomputed results and rescued marks are a change
-        // the file does not hold yet: closing asks.
-        k.ProjektGeaendert = !ersetzt.empty() || !neuBerechnet.empty() || gerettet;
+        // the file does not hold yet: closing asks. Values kept and marked
+        // are not: every opening marks them again.
+        const bool nurBehalten = std::all_of(ersetzt.begin(), ersetzt.end(),
+                                             [](const ErsetzterWert& w) { return w.OhneVon; });
+        k.ProjektGeaendert = !nurBehalten || !neuBerechnet.empty() || gerettet;
         ProjektWindowAnlegen(client);
         if (!genommen.behalten.empty()) GenommeneKopieUebernehmen(genommen.behalten, gerettet);
         StatusProjektAnzeigen();
         StatusZustand(k.ProjektGeaendert);
         std::string meldung;
-        if (!ersetzt.empty()) meldung = ErsetzteWerteMeldung(ersetzt);
+        // The rescue's message names the kept values among the copy's marks:
+        // they are named once.
+        std::vector<ErsetzterWert> genannt = ersetzt;
+        if (gerettet) std::erase_if(genannt, [](const ErsetzterWert& w) { return w.OhneVon; });
+        if (!genannt.empty()) meldung = ErsetzteWerteMeldung(genannt);
         if (!verknuepfung.empty())
             meldung += (meldung.empty() ? "" : "\n\n") + FassadenlistenfehlerMeldung(verknuepfung);
         // A rescued copy's results were held back by its marks, which the

@@ -342,6 +342,13 @@ TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
     const std::string system =
         "Ein Systembauteil braucht eine Dicke größer 0!\nSein Wärmedurchlaßwiderstand ginge "
         "sonst verloren.";
+    // Below the smallest λ of any building material, named as typed.
+    const std::string winzig = "Sie haben einen Baustoff mit lambda-Wert = 1E-09 W/(mK) "
+                               "ausgewählt.\nKein Baustoff hat einen lambda-Wert unter 0,001 "
+                               "W/(mK). Setzen Sie den korrekten lambda-Wert ein!";
+    const std::string knapp = "Sie haben einen Baustoff mit lambda-Wert = 0,0009 W/(mK) "
+                              "ausgewählt.\nKein Baustoff hat einen lambda-Wert unter 0,001 "
+                              "W/(mK). Setzen Sie den korrekten lambda-Wert ein!";
     struct Fall {
         bool systembauteil;
         int spalte; // 1 "Dicke", 4 "lambda"
@@ -349,9 +356,9 @@ TEST_F(Editor, ZellenwerteDieDenNachweisVerfaelschenWerdenAbgelehnt) {
         const std::string& meldung;
     };
     const Fall faelle[] = {
-        {false, 1, "", leer},          {false, 4, "", leer},   {false, 4, "0", lambda},
-        {false, 4, "0,0", lambda},     {true, 1, "0", system}, {false, 1, "-5", bereich},
-        {false, 1, "100000", bereich},
+        {false, 1, "", leer},          {false, 4, "", leer},       {false, 4, "0", lambda},
+        {false, 4, "0,0", lambda},     {true, 1, "0", system},     {false, 1, "-5", bereich},
+        {false, 1, "100000", bereich}, {false, 4, "1e-9", winzig}, {false, 4, "0,0009", knapp},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.getippt) + " in " + std::to_string(f.spalte));
@@ -764,35 +771,52 @@ TEST_F(Editor, BereichLoeschenSchliesstDessenDiagramme) {
     EXPECT_EQ(Meldungen().back().caption, "Bauteil - Bereich löschen");
 }
 
-// λ 0 typed into the "Ändern" dialog never reaches the component: the dialog
-// opens again with what was typed, and Cancel leaves the layer as it was.
+// λ 0, or below any building material's, typed into the "Ändern" dialog
+// never reaches the component: the dialog opens again with what was typed,
+// and Cancel leaves the layer as it was.
 TEST_F(Editor, LambdaNullImAendernDialogErreichtDasBauteilNicht) {
     auto& d = Oeffnen();
     d.AktuellerBereich()->Schichten[0].Schluessel.Gruppe = 1;
     d.SchichtTabelleFuellen();
     const TBaustoff vorher = *d.AktuellerBereich()->SchichtNr(0);
-    d.ZeileWaehlen(1);
-    services.Dialogs().Expect([&](TDialog& dlg) {
-        dlg.ShowWindow(SW_SHOW);
-        TApplication::PumpWaitingMessages();
-        auto* lambda = dynamic_cast<TEdit*>(dlg.GetDlgItem(109));
-        ASSERT_NE(lambda, nullptr);
-        lambda->SetText("");
-        testsupport::TypeText(*lambda, "0");
-        services.Messages().Answer(IDOK);
-        KlickAuf(dlg, IDOK);
-    });
-    services.Dialogs().Expect([&](TDialog& dlg) {
-        // What was typed, not the layer's old value.
-        EXPECT_EQ(std::stod(dynamic_cast<TEdit*>(dlg.GetDlgItem(109))->GetText()), 0.0);
-        KlickAuf(dlg, IDCANCEL);
-    });
-    KlickAuf(d, 516); // "Ändern"
-    Pump();
-    EXPECT_EQ(Meldungen().back().text, "Sie haben einen Baustoff mit lambda-Wert = 0 "
-                                       "ausgewählt.\nSetzen Sie den korrekten lambda-Werte ein!");
-    EXPECT_EQ(d.AktuellerBereich()->SchichtNr(0)->Lambda, vorher.Lambda);
-    EXPECT_FALSE(d.Geaendert);
+    struct Fall {
+        const char* getippt;
+        double wert;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"0", 0,
+         "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den korrekten "
+         "lambda-Werte ein!"},
+        {"1e-9", 1e-9,
+         "Sie haben einen Baustoff mit lambda-Wert = 1E-09 W/(mK) ausgewählt.\nKein Baustoff "
+         "hat einen lambda-Wert unter 0,001 W/(mK). Setzen Sie den korrekten lambda-Wert ein!"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        d.ZeileWaehlen(1);
+        services.Dialogs().Expect([&](TDialog& dlg) {
+            dlg.ShowWindow(SW_SHOW);
+            TApplication::PumpWaitingMessages();
+            auto* lambda = dynamic_cast<TEdit*>(dlg.GetDlgItem(109));
+            ASSERT_NE(lambda, nullptr);
+            lambda->SetText("");
+            testsupport::TypeText(*lambda, f.getippt);
+            services.Messages().Answer(IDOK);
+            KlickAuf(dlg, IDOK);
+        });
+        services.Dialogs().Expect([&](TDialog& dlg) {
+            // What was typed (to the field's three decimals), not the layer's old value.
+            EXPECT_NEAR(std::stod(dynamic_cast<TEdit*>(dlg.GetDlgItem(109))->GetText()), f.wert,
+                        0.0005);
+            KlickAuf(dlg, IDCANCEL);
+        });
+        KlickAuf(d, 516); // "Ändern"
+        Pump();
+        EXPECT_EQ(Meldungen().back().text, f.meldung);
+        EXPECT_EQ(d.AktuellerBereich()->SchichtNr(0)->Lambda, vorher.Lambda);
+        EXPECT_FALSE(d.Geaendert);
+    }
 }
 
 // One digit too many makes a layer of 100 m and a U-value of almost 0: a

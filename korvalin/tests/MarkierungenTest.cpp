@@ -326,7 +326,7 @@ TEST_F(Marken, ALambdaOfZeroHoldsBackTheProofUntilARealValueIsTyped) {
     const size_t behalten = text.find("kein Nachweis geführt werden kann:\n");
     ASSERT_NE(behalten, std::string::npos) << text;
     EXPECT_NE(text.find(" - Bauteil \"" + wand(p)->Name + "\", " + feld +
-                            " = 0 (erlaubt über 0 bis 99999), Seite: Bauteil\n",
+                            " = 0 (erlaubt 0,001 bis 99999), Seite: Bauteil\n",
                         behalten),
               std::string::npos)
         << text;
@@ -645,7 +645,8 @@ TEST_F(Marken, TheRecoveryMessageTellsKeptValuesFromReplacedOnes) {
         "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein Nachweis, "
         "der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite einen gültigen "
         "Wert eingeben (lambda in der Schichttabelle des Bauteils, die Dauer der Tauperiode "
-        "unter \"Klima\", \"Klimabedingungen\") oder die Formel eines Eintrags in seiner "
+        "oder der Verdunstungsperiode unter \"Klima\", \"Klimabedingungen\") oder die Formel "
+        "eines Eintrags in seiner "
         "Flächen- oder Volumenberechnung berichtigen. Bis dahin sind sie bei jedem Öffnen "
         "wieder markiert, auch nachdem Sie gespeichert haben.";
     const std::string geloescht = "Sicherungskopie wird gelöscht";
@@ -671,18 +672,17 @@ TEST_F(Marken, TheRecoveryMessageTellsKeptValuesFromReplacedOnes) {
             for (size_t i = erwartet.find(platz); i != std::string::npos; i = erwartet.find(platz))
                 erwartet.replace(i, platz.size(), text);
         const fs::path kopie = KopieSchreibenUndBeenden();
-        const std::vector<std::string> wahl = KopieOeffnen(2);
+        const size_t vorher = meldungen().Calls().size();
+        const std::vector<std::string> wahl = KopieOeffnen(1);
         ASSERT_NE(projekt(), nullptr);
         ASSERT_EQ(wahl.size(), 4u);
         EXPECT_EQ(wahl[0], "Sicherungskopie öffnen und Projektdatei überschreiben.\n" + f.kopie);
         EXPECT_EQ(wahl[3] != "", f.mitErsetztem) << wahl[3];
         EXPECT_EQ(fs::exists(kopie), f.mitErsetztem);
+        // The copy's bytes hold the kept values, and its marks name them:
+        // one message, not the opening's and then the recovery's.
         const auto& m = meldungen().Calls();
-        ASSERT_GE(m.size(), 2u);
-        // The copy's bytes hold the kept values: opening names them with what
-        // they hold; the recovery message follows.
-        EXPECT_NE(m[m.size() - 2].text.find("beibehalten und markiert"), std::string::npos)
-            << m[m.size() - 2].text;
+        ASSERT_EQ(m.size(), vorher + 1) << ::testing::PrintToString(texte());
         EXPECT_EQ(m.back().text, erwartet);
         meldungen().Answer(IDNO);
         befehl(CM_PROJEKT_SCHLIESSEN);

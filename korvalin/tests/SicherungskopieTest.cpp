@@ -535,7 +535,8 @@ TEST_F(UnbenanntWiederherstellen, TheRecoveryMessageTellsKeptValuesFromReplacedO
                   " (Bauteil)\n\nDiese Werte wurden nicht ersetzt, sondern beibehalten und "
                   "markiert. Kein Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der "
                   "genannten Seite einen gültigen Wert eingeben (lambda in der Schichttabelle des "
-                  "Bauteils, die Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\") "
+                  "Bauteils, die Dauer der Tauperiode oder der Verdunstungsperiode unter "
+                  "\"Klima\", \"Klimabedingungen\") "
                   "oder die Formel eines Eintrags in seiner Flächen- oder Volumenberechnung "
                   "berichtigen. Bis dahin sind sie bei jedem Öffnen wieder markiert, auch nachdem "
                   "Sie gespeichert haben.");

@@ -32,12 +32,14 @@ void ohneTauperiode(TProjekt& p) {
     nordwand(p)->Klima.Tauperiode = 0;
 }
 
-// The field of the condensation period on the sheet's page `tab`, shown.
-TEdit* dauerFeld(TDialog& dlg, int tab) {
+constexpr int kTauDauer = 113, kVerdunstungsDauer = 110; // the periods' fields
+
+// The field of a period on the sheet's page `tab`, shown.
+TEdit* dauerFeld(TDialog& dlg, int tab, int id = kTauDauer) {
     auto& s = dynamic_cast<TPropertyDialog&>(dlg);
     reiter(s, tab);
     TPropertyPage* seite = s.GetTabStrip()->GetPage(tab);
-    return seite ? seite->Item<TEdit>(113) : nullptr;
+    return seite ? seite->Item<TEdit>(id) : nullptr;
 }
 
 void tippen(TEdit& feld, const char* text) {
@@ -53,18 +55,77 @@ bool enthaelt(const std::vector<std::string>& texte, const std::string& teil) {
 struct Tauperiode : Marken {
     // OK on the sheet with `dauer` typed is refused with the climate's words,
     // and the sheet keeps what was typed.
-    void verweigert(TDialog& dlg, TEdit& feld, const char* dauer) {
+    void verweigert(TDialog& dlg, TEdit& feld, const char* dauer,
+                    const std::string& text = PeriodeAblehnung(kTauperiodeFeld, 0)) {
         tippen(feld, dauer);
         const size_t vorher = meldungen().Calls().size();
         meldungen().Answer(IDOK);
         knopf(dlg, IDOK);
         EXPECT_FALSE(dlg.Ended());
         ASSERT_EQ(meldungen().Calls().size(), vorher + 1);
-        EXPECT_EQ(meldungen().Calls().back().text, kTauperiodeNullText);
+        EXPECT_EQ(meldungen().Calls().back().text, text);
         EXPECT_EQ(meldungen().Calls().back().caption, "Eingabe-Prüfung");
         EXPECT_EQ(feld.GetText(), dauer);
     }
+    // The timber house as shipped, opened.
+    TProjekt& holzhaus() {
+        const fs::path haus = ordner() / "holz.pro";
+        EXPECT_TRUE(WriteFileAtomically(haus, beispieltest::beispiel(kHolz)).ok);
+        oeffnen(haus);
+        EXPECT_NE(projekt(), nullptr);
+        return *projekt()->AktuellesProjekt;
+    }
 };
+
+// Neither period may be shorter than an hour: a denormal, half an hour or
+// 0 typed is refused with its value named, the field keeping it; 1 h is taken.
+TEST_F(Tauperiode, TheKlimaPageRefusesEitherPeriodUnderAnHour) {
+    TRBauteil& t = *nordwand(holzhaus());
+    TBauteilDialog& d = Editor(t);
+    services.Dialogs().Expect([this](TDialog& dlg) {
+        dlg.ShowWindow(SW_SHOW);
+        ProcessEvents();
+        struct Fall {
+            int id;
+            const char* feld;
+            const char* getippt;
+            const char* meldung;
+        };
+        const Fall faelle[] = {
+            {kTauDauer, kTauperiodeFeld, "5e-324",
+             "Die Dauer der Tauperiode ist 4,940656458E-324 h. Mit einer Periode unter 1 h "
+             "beweist der Tauwassernachweis nichts.\nGeben Sie die Dauer der Tauperiode ein "
+             "(nach DIN 4108 Teil 3: 1440 h)!"},
+            {kTauDauer, kTauperiodeFeld, "0.5",
+             "Die Dauer der Tauperiode ist 0,5 h. Mit einer Periode unter 1 h beweist der "
+             "Tauwassernachweis nichts.\nGeben Sie die Dauer der Tauperiode ein (nach DIN 4108 "
+             "Teil 3: 1440 h)!"},
+            {kVerdunstungsDauer, kVerdunstungsperiodeFeld, "0",
+             "Die Dauer der Verdunstungsperiode ist 0 h. Mit einer Periode unter 1 h beweist der "
+             "Tauwassernachweis nichts.\nGeben Sie die Dauer der Verdunstungsperiode ein (nach "
+             "DIN 4108 Teil 3: 2160 h)!"},
+            {kVerdunstungsDauer, kVerdunstungsperiodeFeld, "5e-324",
+             "Die Dauer der Verdunstungsperiode ist 4,940656458E-324 h. Mit einer Periode unter "
+             "1 h beweist der Tauwassernachweis nichts.\nGeben Sie die Dauer der "
+             "Verdunstungsperiode ein (nach DIN 4108 Teil 3: 2160 h)!"},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.getippt);
+            TEdit* feld = dauerFeld(dlg, kKlimabedingungen, f.id);
+            ASSERT_NE(feld, nullptr);
+            verweigert(dlg, *feld, f.getippt, f.meldung);
+            tippen(*feld, f.id == kTauDauer ? "1440" : "2160");
+        }
+        for (int id : {kTauDauer, kVerdunstungsDauer})
+            tippen(*dauerFeld(dlg, kKlimabedingungen, id), "1");
+        knopf(dlg, IDOK);
+        EXPECT_TRUE(dlg.Ended());
+    });
+    knopf(d, TBauteilDialog::IDC_KLIMA);
+    EXPECT_EQ(t.Klima.Tauperiode, 1);
+    EXPECT_EQ(t.Klima.Verdunstungsperiode, 1);
+    Schliessen(d, IDNO);
+}
 
 TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyARealDuration) {
     TProjekt& p = Oeffnen(ohneTauperiode, kHolz);
@@ -72,7 +133,7 @@ TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyAReal
     ASSERT_FALSE(meldungen().Calls().empty());
     const std::string& text = meldungen().Calls().back().text;
     for (const char* teil :
-         {" - Bauteil \"Außenwand Nord\": Dauer der Tauperiode = 0 (erlaubt über 0 bis 8768), "
+         {" - Bauteil \"Außenwand Nord\": Dauer der Tauperiode = 0 (erlaubt 1 bis 8768), "
           "Seite: Bauteil, \"Klima\", \"Klimabedingungen\"\n",
           "beibehalten und markiert"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
@@ -82,7 +143,7 @@ TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyAReal
     // The moisture sheet says why the proof is not met.
     const auto blatt = blatttest::Blaetter(p, {4}, false);
     // Kept and marked, and where a real duration is typed.
-    EXPECT_TRUE(enthaelt(blatt, std::string(kTauperiodeNullHinweis) +
+    EXPECT_TRUE(enthaelt(blatt, PeriodeHinweis(kTauperiodeFeld, 0) +
                                     " Der Wert der Datei ist beibehalten und markiert, bis Sie "
                                     "unter Bauteil, \"Klima\", \"Klimabedingungen\" eine "
                                     "gültige Dauer eingeben"))
@@ -130,11 +191,7 @@ TEST_F(Tauperiode, AKeptValueIsSavedWithoutAQuestionAndMarkedAgainAtTheNextOpeni
 // The project's climate page refuses 0 h on OK and before giving it to every
 // component; Abbrechen leaves the project as it was.
 TEST_F(Tauperiode, TheProjectKlimaPageRefusesZeroHoursAndGivesThemToNoComponent) {
-    const fs::path haus = ordner() / "holz.pro";
-    ASSERT_TRUE(WriteFileAtomically(haus, beispieltest::beispiel(kHolz)).ok);
-    oeffnen(haus);
-    ASSERT_NE(projekt(), nullptr);
-    TProjekt& p = *projekt()->AktuellesProjekt;
+    TProjekt& p = holzhaus();
     std::vector<double> perioden;
     for (const TRBauteil& t : p.RBauteile) perioden.push_back(t.Klima.Tauperiode);
 
@@ -150,7 +207,7 @@ TEST_F(Tauperiode, TheProjectKlimaPageRefusesZeroHoursAndGivesThemToNoComponent)
         meldungen().Answer(IDOK);
         knopf(*s.GetTabStrip()->GetPage(kProjektKlima), TProjektKlimaDialog::IDC_UEBERNEHMEN);
         ASSERT_EQ(meldungen().Calls().size(), vorher + 1);
-        EXPECT_EQ(meldungen().Calls().back().text, kTauperiodeNullText);
+        EXPECT_EQ(meldungen().Calls().back().text, PeriodeAblehnung(kTauperiodeFeld, 0));
         std::vector<double> jetzt;
         for (const TRBauteil& t : p.RBauteile) jetzt.push_back(t.Klima.Tauperiode);
         EXPECT_EQ(jetzt, perioden);

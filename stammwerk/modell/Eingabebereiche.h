@@ -14,6 +14,10 @@ namespace eingabe {
 inline constexpr Eingabebereich KlimaTemperatur{-40, 100};
 inline constexpr Eingabebereich Feuchte{0, 100};
 inline constexpr Eingabebereich Periode{0, 8768};
+// Shorter periods are taken by no climate page and, read from a file, kept
+// and marked (KlimaPruefung.h): a period under an hour proves nothing
+// (the Glaser periods of DIN 4108-3 last 1440 and 2160 h).
+inline constexpr double kKuerzestePeriode = 1; // h
 // Temperature dialog, °C.
 inline constexpr Eingabebereich Temperatur{-50, 100};
 
@@ -21,9 +25,14 @@ inline constexpr Eingabebereich Temperatur{-50, 100};
 inline constexpr Eingabebereich Schichtdicke{0, 99999}; // mm
 // No building layer is thicker: a layer typed thicker (a digit too many) is
 // taken only after a question.
-inline constexpr double kSchichtdickeRueckfrage = 1000;     // mm
-inline constexpr Eingabebereich Rohdichte{0, 9999};         // kg/m³
-inline constexpr Eingabebereich Lambda{0, 99999};           // W/(m·K)
+inline constexpr double kSchichtdickeRueckfrage = 1000; // mm
+inline constexpr Eingabebereich Rohdichte{0, 9999};     // kg/m³
+inline constexpr Eingabebereich Lambda{0, 99999};       // W/(m·K)
+// No building material conducts less: vacuum insulation panels, the best
+// there are, reach about 0.004 W/(m·K) (DIN 4108-4 and their approvals).
+// A smaller λ of an ordinary layer is refused by every dialog and, read
+// from a file, kept and marked (WertePruefung.h).
+inline constexpr double kKleinstesLambda = 0.001;           // W/(m·K)
 inline constexpr Eingabebereich Waermekapazitaet{0, 99999}; // J/(kg·K)
 // µ, s_d and the other number cells.
 inline constexpr Eingabebereich Zelle{0, 99999999};

@@ -1,20 +1,58 @@
 #include "stammwerk/modell/KlimaPruefung.h"
 
+#include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TKlima.h"
+#include "stammwerk/modell/WertePruefung.h"
 
-const char* const kTauperiodeNullText =
-    "Die Dauer der Tauperiode ist 0 h. Ohne Tauperiode fällt rechnerisch kein Tauwasser aus, "
-    "und der Tauwassernachweis beweist nichts.\nGeben Sie die Dauer der Tauperiode ein (nach "
-    "DIN 4108 Teil 3: 1440 h)!";
-const char* const kTauperiodeNullHinweis =
-    "Dauer der Tauperiode = 0 h: ohne Tauperiode ist kein Tauwassernachweis möglich.";
+#include <string_view>
 
 const char* const kTauperiodeFeld = "Dauer der Tauperiode";
+const char* const kVerdunstungsperiodeFeld = "Dauer der Verdunstungsperiode";
 
-bool TauperiodeBrauchbar(double stunden) {
-    return stunden > 0;
+namespace {
+
+bool tauperiode(const char* feld) {
+    return std::string_view(feld) == kTauperiodeFeld;
 }
 
-const char* KlimaUnbrauchbar(const TKlima& k) {
-    return TauperiodeBrauchbar(k.Tauperiode) ? nullptr : kTauperiodeNullText;
+} // namespace
+
+bool PeriodeBrauchbar(double stunden) {
+    // NaN is no period either; the upper limit is the field's range.
+    return stunden >= eingabe::kKuerzestePeriode;
+}
+
+std::string PeriodeAblehnung(const char* feld, double stunden) {
+    if (PeriodeBrauchbar(stunden)) return {};
+    const bool tau = tauperiode(feld);
+    std::string text = "Die " + std::string(feld) + " ist " + Dateiwert(stunden) + " h. ";
+    text += tau && stunden == 0
+                ? "Ohne Tauperiode fällt rechnerisch kein Tauwasser aus, und der Tauwassernachweis "
+                  "beweist nichts."
+                : "Mit einer Periode unter 1 h beweist der Tauwassernachweis nichts.";
+    return text + "\nGeben Sie die " + feld +
+           " ein (nach DIN 4108 Teil 3: " + (tau ? "1440" : "2160") + " h)!";
+}
+
+std::string PeriodeHinweis(const char* feld, double stunden) {
+    const std::string was = std::string(feld) + " = " + Dateiwert(stunden) + " h: ";
+    if (tauperiode(feld) && stunden == 0)
+        return was + "ohne Tauperiode ist kein Tauwassernachweis möglich.";
+    return was + "mit einer Periode unter 1 h ist kein Tauwassernachweis möglich.";
+}
+
+const char* UnbrauchbarePeriode(const TKlima& k) {
+    if (!PeriodeBrauchbar(k.Tauperiode)) return kTauperiodeFeld;
+    if (!PeriodeBrauchbar(k.Verdunstungsperiode)) return kVerdunstungsperiodeFeld;
+    return nullptr;
+}
+
+bool KlimaBrauchbar(const TKlima& k) {
+    return !UnbrauchbarePeriode(k);
+}
+
+std::string KlimaHinweis(const TKlima& k) {
+    const char* feld = UnbrauchbarePeriode(k);
+    if (!feld) return {};
+    return PeriodeHinweis(feld, tauperiode(feld) ? k.Tauperiode : k.Verdunstungsperiode);
 }

@@ -1,22 +1,36 @@
 #pragma once
-// The climate's check. A moisture proof needs a condensation period: without
-// one the Glaser method finds no condensate, and a wall that fails under any
-// real climate would pass. The climate pages refuse such a climate, reading
-// a file keeps and marks it, and no moisture verdict is met with it.
-//
-// An evaporation period of 0 h needs no guard: condensate that cannot
-// evaporate fails the proof, which is the safe side.
+// The climate's check. A moisture proof needs a condensation and an
+// evaporation period of at least an hour (eingabe::kKuerzestePeriode):
+// without a condensation period the Glaser method finds no condensate, and
+// a wall that fails under any real climate would pass; a period of seconds
+// proves nothing either. The climate pages refuse such a period, reading a
+// file keeps and marks it, and no moisture verdict is met with it.
+#include <string>
+
 struct TKlima;
 
-// The climate pages' refusal.
-extern const char* const kTauperiodeNullText;
-// The remark beside a moisture verdict held back by it.
-extern const char* const kTauperiodeNullHinweis;
-// The period's name in messages and marks.
+// The periods' names in messages and marks.
 extern const char* const kTauperiodeFeld;
+extern const char* const kVerdunstungsperiodeFeld;
 
-// Whether `stunden` can be the length of a condensation period.
-bool TauperiodeBrauchbar(double stunden);
+// Whether `stunden` can be the length of a period of the proof.
+bool PeriodeBrauchbar(double stunden);
 
-// Why the climate cannot carry a moisture proof; nullptr when it can.
-const char* KlimaUnbrauchbar(const TKlima& k);
+// The climate pages' refusal of the period `feld` typed as `stunden`;
+// empty when it can be taken.
+std::string PeriodeAblehnung(const char* feld, double stunden);
+
+// The remark beside a moisture verdict held back by the period `feld` of
+// `stunden`, naming its value.
+std::string PeriodeHinweis(const char* feld, double stunden);
+
+// The first period of k no proof can stand on (the condensation period
+// before the evaporation period); nullptr when both can.
+const char* UnbrauchbarePeriode(const TKlima& k);
+
+// Whether the climate can carry a moisture proof.
+bool KlimaBrauchbar(const TKlima& k);
+
+// The remark beside a moisture verdict held back by the climate; empty when
+// nothing holds it back.
+std::string KlimaHinweis(const TKlima& k);

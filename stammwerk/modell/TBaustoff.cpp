@@ -1,6 +1,7 @@
 #include "stammwerk/modell/TBaustoff.h"
 
 #include "platform/base/ByteStream.h"
+#include "stammwerk/modell/Eingabebereiche.h"
 
 TBaustoff::TBaustoff(const TBaustoff& other) {
     copyFields(other);
@@ -142,8 +143,13 @@ double TBaustoff::StandardWaermekapazitaet(int gruppe) {
 }
 
 bool TBaustoff::LambdaUnbrauchbar() const {
-    if (Schluessel.IsSystemBaustoff()) return Lambda <= 0 && Schichtdicke > 0;
-    return Lambda <= 0;
+    if (Schluessel.IsSystemBaustoff()) {
+        if (!(Schichtdicke > 0)) return false;
+        // A resistance the dialogs wrote comes back through λ with rounding.
+        const double R = 0.001 * Schichtdicke / Lambda; // m²K/W
+        return !(Lambda > 0) || !(R <= eingabe::Widerstand.Bis * (1 + 1e-9));
+    }
+    return !(Lambda >= eingabe::kKleinstesLambda);
 }
 
 void TBaustoff::VoreinstellungSpezifischeWaermekapazitaet() {

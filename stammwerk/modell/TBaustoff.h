@@ -60,9 +60,11 @@ public:
     // Bytes that Speichern writes: 352 + 131 per comment line.
     int Speicherbedarf() const;
 
-    // A λ no real layer has: at 0 the layer counts as a near-perfect
-    // insulator (R = d · 1000 m²K/W). A system material keeps its resistance
-    // in λ = d / R, so its λ of 0 matters only where it has a thickness.
+    // A λ no real layer has: below eingabe::kKleinstesLambda (or NaN) the
+    // layer counts as a near-perfect insulator (at 0, R = d · 1000 m²K/W).
+    // A system material keeps its resistance in λ = d / R, so its λ matters
+    // only where it has a thickness, and only where R is beyond what the
+    // layer table's resistance row takes.
     bool LambdaUnbrauchbar() const;
 
     // Specific heat capacity of the material's group, J/(kg·K).

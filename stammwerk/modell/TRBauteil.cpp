@@ -218,7 +218,7 @@ void TRBauteil::urteileZurueckhalten() {
     }
     // Only a Glaser proof uses the period: not a type whose climate leaves
     // the proof out (KlimaMerker1), nor a range without layers to compute.
-    if (Klima.KlimaMerker1 != 0 || !KlimaUnbrauchbar(Klima)) return;
+    if (Klima.KlimaMerker1 != 0 || KlimaBrauchbar(Klima)) return;
     for (TEinfachBauteil& e : Flaechenanteile)
         if (e.GlaserDiagrammAnzeigenMoeglich()) e.FeuchteErfuellt = FeuchteErfuellt = 0;
 }

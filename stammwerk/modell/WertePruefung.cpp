@@ -76,10 +76,15 @@ private:
     std::string name_;
 };
 
-// A period the climate pages refuse (KlimaPruefung.h).
-void tauperiodePruefen(Pruefer& p, const std::string& s, const TKlima& k) {
-    if (!TauperiodeBrauchbar(k.Tauperiode))
-        p.unbrauchbar(s, kTauperiodeFeld, k.Tauperiode, eingabe::Periode);
+// A period in range that the climate pages refuse (KlimaPruefung.h).
+void periodePruefen(Pruefer& p, const std::string& s, const char* feld, double stunden) {
+    if (!PeriodeBrauchbar(stunden))
+        p.unbrauchbar(s, feld, stunden, {eingabe::kKuerzestePeriode, eingabe::Periode.Bis});
+}
+
+void periodenPruefen(Pruefer& p, const std::string& s, const TKlima& k) {
+    periodePruefen(p, s, kTauperiodeFeld, k.Tauperiode);
+    periodePruefen(p, s, kVerdunstungsperiodeFeld, k.Verdunstungsperiode);
 }
 
 void klima(Pruefer& p, const std::string& s, TKlima& k) {
@@ -96,10 +101,12 @@ void klima(Pruefer& p, const std::string& s, TKlima& k) {
     p.prozent(s, "rel. Feuchte außen Tauperiode", k.PhiE, d.PhiE, eingabe::Feuchte);
     p.prozent(s, "rel. Feuchte innen Verdunstungsperiode", k.PhiI_V, d.PhiI_V, eingabe::Feuchte);
     p.prozent(s, "rel. Feuchte außen Verdunstungsperiode", k.PhiE_V, d.PhiE_V, eingabe::Feuchte);
+    // A period replaced is named once.
     if (!p(s, kTauperiodeFeld, k.Tauperiode, d.Tauperiode, eingabe::Periode))
-        tauperiodePruefen(p, s, k);
-    p(s, "Dauer der Verdunstungsperiode", k.Verdunstungsperiode, d.Verdunstungsperiode,
-      eingabe::Periode);
+        periodePruefen(p, s, kTauperiodeFeld, k.Tauperiode);
+    if (!p(s, kVerdunstungsperiodeFeld, k.Verdunstungsperiode, d.Verdunstungsperiode,
+           eingabe::Periode))
+        periodePruefen(p, s, kVerdunstungsperiodeFeld, k.Verdunstungsperiode);
 }
 
 // Temperatur A and B have no dialog and no reader: whatever they hold changes no result.
@@ -131,6 +138,15 @@ Eingabebereich lambdaBereich(const TSchicht& l) {
     return l.Schluessel.IsSystemBaustoff() ? eingabe::SystemLambda : eingabe::Lambda;
 }
 
+// What a layer's λ may be for a proof (TBaustoff::LambdaUnbrauchbar): an
+// ordinary material's from the smallest λ of a building material on, a
+// system layer's as far as the resistance row takes its d / λ.
+Eingabebereich lambdaBrauchbar(const TSchicht& l) {
+    if (l.Schluessel.IsSystemBaustoff())
+        return {0.001 * l.Schichtdicke / eingabe::Widerstand.Bis, eingabe::SystemLambda.Bis};
+    return {eingabe::kKleinstesLambda, eingabe::Lambda.Bis};
+}
+
 // The layers the U-value is built of, named as the opening message names them.
 template <class Querschnitt, class Fn>
 void schichten(const std::string& s, Querschnitt& q, Fn&& fn) {
@@ -142,7 +158,7 @@ void schichten(const std::string& s, Querschnitt& q, Fn&& fn) {
 // A λ the layer table refuses; where a U-value is given the layers make none.
 void lambdaPruefen(Pruefer& p, const TEinfachBauteil& q, const std::string& s, const TSchicht& l) {
     if (!q.kWertVorgegeben && l.LambdaUnbrauchbar())
-        p.unbrauchbar(s, "lambda", l.Lambda, lambdaBereich(l));
+        p.unbrauchbar(s, "lambda", l.Lambda, lambdaBrauchbar(l));
 }
 
 std::string bereichStelle(const std::string& s, const TEinfachBauteil& q) {
@@ -388,7 +404,9 @@ void variante(Pruefer& p, TProjekt& v, WertePruefung& ergebnis) {
     platzierungen(p, v);
 }
 
-std::string zahl(double x) {
+} // namespace
+
+std::string Dateiwert(double x) {
     if (std::isnan(x)) return "keine Zahl";
     if (std::isinf(x)) return x > 0 ? "unendlich" : "minus unendlich";
     char puffer[32];
@@ -405,8 +423,6 @@ std::string zahl(double x) {
     }
     return t;
 }
-
-} // namespace
 
 void UnbrauchbareSchichtenMarkieren(TRBauteil& t) {
     for (const BehaltenerWert& b : BehalteneWerte(t))
@@ -470,7 +486,8 @@ std::string werteMeldung(Quelle q, const std::vector<std::string>& ersetzt,
              "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein "
              "Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite "
              "einen gültigen Wert eingeben (lambda in der Schichttabelle des Bauteils, die "
-             "Dauer der Tauperiode unter \"Klima\", \"Klimabedingungen\") oder die Formel "
+             "Dauer der Tauperiode oder der Verdunstungsperiode unter \"Klima\", "
+             "\"Klimabedingungen\") oder die Formel "
              "eines Eintrags in seiner Flächen- oder Volumenberechnung berichtigen. Bis dahin "
              "sind sie "
              "bei jedem Öffnen wieder markiert, auch nachdem Sie gespeichert haben.";
@@ -494,9 +511,10 @@ std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t
         const double f = w.Prozent ? 100 : 1;
         const std::string einheit = w.Prozent ? " %" : "";
         (w.OhneVon ? behalten : ersetzt)
-            .push_back(w.Stelle + ": " + w.Feld + " = " + zahl(w.Wert * f) + einheit +
-                       " (erlaubt " + (w.OhneVon ? "über " : "") + zahl(w.Von * f) + " bis " +
-                       zahl(w.Bis * f) + einheit + "), Seite: " + SeitenName(w.Seite));
+            .push_back(w.Stelle + ": " + w.Feld + " = " + Dateiwert(w.Wert * f) + einheit +
+                       " (erlaubt " + (w.OhneVon && w.Von == 0 ? "über " : "") +
+                       Dateiwert(w.Von * f) + " bis " + Dateiwert(w.Bis * f) + einheit +
+                       "), Seite: " + SeitenName(w.Seite));
     }
     for (const auto& [stelle, anzahl] : berechnet)
         ersetzt.push_back(stelle + ": " + std::to_string(anzahl) +
@@ -518,7 +536,7 @@ std::vector<BehaltenerWert> BehalteneWerte(const TRBauteil& t) {
     p.Eintrag(marken, s);
     // In the order reading names them: the climate before the layers.
     p.seite = Eingabeseite::BauteilKlima;
-    tauperiodePruefen(p, s, t.Klima);
+    periodenPruefen(p, s, t.Klima);
     p.seite = Eingabeseite::Bauteil;
     for (const TEinfachBauteil& q : t.Flaechenanteile)
         schichten(bereichStelle(s, q), q, [&](const std::string& stelle, const TSchicht& l) {
@@ -531,11 +549,11 @@ std::vector<BehaltenerWert> BehalteneWerte(const TRBauteil& t) {
 }
 
 std::string BehaltenText(const BehaltenerWert& b) {
-    const bool periode = b.Wert.Feld == kTauperiodeFeld;
+    const bool periode = b.Wert.Feld == kTauperiodeFeld || b.Wert.Feld == kVerdunstungsperiodeFeld;
     // The period's remark stands as the sheets and diagrams print it; a
     // layer's value is named with its place, as its mark names it.
-    const std::string was = periode ? std::string(kTauperiodeNullHinweis)
-                                    : b.Marke.Feld + " = " + zahl(b.Wert.Wert) +
+    const std::string was = periode ? PeriodeHinweis(b.Wert.Feld.c_str(), b.Wert.Wert)
+                                    : b.Marke.Feld + " = " + Dateiwert(b.Wert.Wert) +
                                           ": mit diesem Wert ist kein Nachweis möglich.";
     return was + " Der Wert der Datei ist beibehalten und markiert, bis Sie " +
            (periode ? "unter " + SeitenName(b.Marke.Ort) + " eine gültige Dauer"
@@ -581,7 +599,7 @@ std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g) {
         Markierungen m;
         p.Eintrag(m, genannt("Variante", v.Name));
         p.seite = Eingabeseite::ProjektKlima;
-        tauperiodePruefen(p, genannt("Variante", v.Name), v.Klima);
+        periodenPruefen(p, genannt("Variante", v.Name), v.Klima);
         // Every computation marks an entry whose formula does not compute.
         for (const UnberechenbareFormel& f : UnberechenbareFormeln(v))
             m.push_back({f.Feld, Eingabeseite::Variante});

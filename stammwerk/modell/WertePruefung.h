@@ -57,6 +57,10 @@ void UnbrauchbareSchichtenMarkieren(TRBauteil& t);
 // each, then how many more).
 std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t hoechstens = 20);
 
+// A value as the messages name it: "0,001", "99999999", "4,940656458E-324",
+// "keine Zahl".
+std::string Dateiwert(double x);
+
 // A value of a component type that reading keeps and marks (see
 // ErsetzterWert::OhneVon), with the mark reading gives it.
 struct BehaltenerWert {

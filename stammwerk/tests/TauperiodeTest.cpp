@@ -7,33 +7,15 @@
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/WertePruefung.h"
 
-#include <gtest/gtest.h>
+#include "stammwerk/tests/Holzhaus.h"
 
-#include <filesystem>
-#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
-const std::filesystem::path kHolz =
-    std::filesystem::path(KORVALIN_DATEN_DIR) / "beispiel_holzhaus.pro";
-
-TRBauteil* nordwand(TProjekt& p) {
-    for (TRBauteil& t : p.RBauteile)
-        if (t.Name == "Außenwand Nord") return &t;
-    return nullptr;
-}
-
-// The timber house with `aendern` done to it, written and read back.
-struct Gelesen {
-    TGesamtProjekt g{"/tmp"};
-    explicit Gelesen(const std::function<void(TProjekt&)>& aendern) {
-        TGesamtProjekt quelle("/tmp");
-        EXPECT_EQ(quelle.Oeffnen(kHolz), 0) << quelle.LetzterFehler();
-        aendern(*quelle.AktuellesProjekt);
-        EXPECT_EQ(g.Oeffnen(quelle.Dateibild(), "/tmp/x.pro"), 0) << g.LetzterFehler();
-    }
-    TProjekt& p() { return *g.AktuellesProjekt; }
-};
+using holzhaus::Gelesen;
+using holzhaus::nordwand;
+const std::filesystem::path kHolz = holzhaus::kDatei;
 
 TEST(Tauperiode, NoMoistureVerdictIsMetWithoutACondensationPeriod) {
     struct Fall {
@@ -97,10 +79,10 @@ TEST(Tauperiode, AFileWithoutOneOpensWithTheValueKeptNamedAndMarked) {
     const std::string meldung = ErsetzteWerteMeldung(r.g.ErsetzteWerte());
     for (const std::string& teil :
          {std::string("kein Nachweis geführt werden kann:\n - Bauteil \"Außenwand Nord\": Dauer "
-                      "der Tauperiode = 0 (erlaubt über 0 bis 8768), Seite: Bauteil, \"Klima\", "
+                      "der Tauperiode = 0 (erlaubt 1 bis 8768), Seite: Bauteil, \"Klima\", "
                       "\"Klimabedingungen\"\n"),
           " - Variante \"" + r.p().Name +
-              "\": Dauer der Tauperiode = 0 (erlaubt über 0 bis 8768), Seite: "
+              "\": Dauer der Tauperiode = 0 (erlaubt 1 bis 8768), Seite: "
               "Projekt-Einstellungen, \"Klima\"\n",
           std::string("beibehalten und markiert"), std::string("bei jedem Öffnen wieder markiert")})
         EXPECT_NE(meldung.find(teil), std::string::npos) << teil << "\n" << meldung;

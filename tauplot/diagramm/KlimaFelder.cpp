@@ -8,6 +8,9 @@
 #include "stammwerk/modell/KlimaPruefung.h"
 #include "tauplot/property/SeitenHilfen.h"
 
+#include <string>
+#include <utility>
+
 namespace klima {
 
 void FelderPruefen(TDialog& d, std::initializer_list<int> weitereTemperaturen) {
@@ -28,11 +31,18 @@ void DinPeriodenSetzen(TDialog& d) {
 }
 
 bool PeriodenPruefen(TDialog& d) {
-    auto* dauer = d.Item<TEdit>(113);
-    if (!d.IsCreated() || !dauer || TauperiodeBrauchbar(seite::Zahl(d, 113))) return true;
-    MessageBox(kTauperiodeNullText, "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
-    dauer->SetFocus();
-    return false;
+    if (!d.IsCreated()) return true;
+    for (const auto& [id, feld] :
+         {std::pair{113, kTauperiodeFeld}, std::pair{110, kVerdunstungsperiodeFeld}}) {
+        auto* dauer = d.Item<TEdit>(id);
+        if (!dauer) continue;
+        const std::string grund = PeriodeAblehnung(feld, seite::Zahl(d, id));
+        if (grund.empty()) continue;
+        MessageBox(grund, "Eingabe-Prüfung", MB_OK | MB_ICONEXCLAMATION);
+        dauer->SetFocus();
+        return false;
+    }
+    return true;
 }
 
 } // namespace klima

@@ -21,9 +21,10 @@ inline constexpr const char* kDinKommentar = "Randbedingungen nach DIN 4108 Teil
 void FelderPruefen(TDialog& d, std::initializer_list<int> weitereTemperaturen);
 // Writes the DIN values into the period fields.
 void DinPeriodenSetzen(TDialog& d);
-// The climate's check (KlimaPruefung.h) on the typed condensation period
-// (field 113): false after its message, with the field focused and what was
-// typed kept. A page never shown keeps its value and has nothing to check.
+// The climate's check (KlimaPruefung.h) on the typed condensation and
+// evaporation periods (fields 113, 110): false after the message on the
+// first refused, with its field focused and what was typed kept. A page
+// never shown keeps its values and has nothing to check.
 bool PeriodenPruefen(TDialog& d);
 
 } // namespace klima
