@@ -24,6 +24,7 @@ TBlock& TBlock::operator=(const TBlock& other) {
     InnenHoehe = other.InnenHoehe;
     Reserviert = other.Reserviert;
     Rahmenhoehe = other.Rahmenhoehe;
+    Promille = other.Promille;
     Bauteil = other.Bauteil;
     Fenster = other.Fenster;
     Variante = other.Variante;

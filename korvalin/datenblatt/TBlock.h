@@ -36,6 +36,7 @@ public:
     int InnenBreite = 0, InnenHoehe = 0;
     int Reserviert = 0;
     int Rahmenhoehe = 0; // the body height a scaled diagram was laid out for
+    int Promille = 1000; // the size a drawing is shrunk to, to fit under its heading
     TRBauteil* Bauteil = nullptr;
     TRFenster* Fenster = nullptr;
     TEinfachBauteil* Variante = nullptr;

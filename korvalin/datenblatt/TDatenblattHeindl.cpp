@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -36,10 +37,63 @@ void pfeil(TDC& dc, int x, int von, int bis, int breite, int rueck) {
     const TPoint kopf[3] = {{x, bis}, {x - breite, bis + rueck}, {x + breite, bis + rueck}};
     dc.Polygon(kopf, 3);
 }
+
+// The first case shrinks no further than this (per mille): its texts stay readable.
+constexpr int kKleinsterMassstab = 550;
+
+// Draws at a reduced size about a fixed point, texts and lines alike, so that
+// nothing moves against anything else; the previous mapping returns at the end.
+class Verkleinert {
+public:
+    Verkleinert(TDC& dc, TPoint fest, int promille)
+        : dc_(dc), modus_(dc.GetMapMode()), fensterExt_(dc.GetWindowExt()),
+          ansichtExt_(dc.GetViewportExt()), fensterOrg_(dc.GetWindowOrg()),
+          ansichtOrg_(dc.GetViewportOrg()) {
+        TPoint geraet = fest;
+        dc.LPtoDP(&geraet);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt({fensterExt_.cx * 1000, fensterExt_.cy * 1000});
+        dc.SetViewportExt({ansichtExt_.cx * promille, ansichtExt_.cy * promille});
+        dc.SetWindowOrg(fest);
+        dc.SetViewportOrg(geraet);
+    }
+    ~Verkleinert() {
+        dc_.SetMapMode(modus_);
+        dc_.SetWindowExt(fensterExt_);
+        dc_.SetViewportExt(ansichtExt_);
+        dc_.SetWindowOrg(fensterOrg_);
+        dc_.SetViewportOrg(ansichtOrg_);
+    }
+    Verkleinert(const Verkleinert&) = delete;
+    Verkleinert& operator=(const Verkleinert&) = delete;
+
+private:
+    TDC& dc_;
+    int modus_;
+    TSize fensterExt_, ansichtExt_;
+    TPoint fensterOrg_, ansichtOrg_;
+};
 } // namespace
 
+// The first case goes with the title and introduction above it: where the page
+// leaves it less than its size, it shrinks to the room, down to a readable size.
 void TDatenblattBasis::HeindlFall1(TDC& dc, int pass) {
-    HeindlKennwerte(dc, 1, pass);
+    int promille = pass == 0 ? 1000 : Block.Promille;
+    {
+        std::optional<Verkleinert> klein;
+        if (promille < 1000) klein.emplace(dc, TPoint(Block.Links, Block.Oben), promille);
+        HeindlKennwerte(dc, 1, pass);
+    }
+    if (pass == 0) {
+        const int raum = RaumAufSeite();
+        if (raum < Block.Hoehe && raum * 1000 >= kKleinsterMassstab * Block.Hoehe)
+            promille = raum * 1000 / Block.Hoehe;
+        Block.Promille = promille;
+    }
+    if (promille < 1000) {
+        Block.Hoehe = Block.InnenHoehe = (Block.Hoehe * promille + 999) / 1000;
+        Block.Unten = Block.InnenUnten = Block.Oben + Block.Hoehe;
+    }
 }
 
 void TDatenblattBasis::HeindlFall2(TDC& dc, int pass) {

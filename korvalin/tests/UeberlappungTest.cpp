@@ -357,16 +357,21 @@ bool EnthaeltText(const TDrawCall& c, const char* text) {
            c.text.find(text) != std::string::npos;
 }
 
-// A comparison sheet's title goes with the comparison it heads.
+// A comparison sheet's title goes with the comparison it heads, the periodic sheet's
+// title and introduction with its first case.
 std::vector<std::string> TitelAllein(const std::vector<TDrawCall>& calls, const TDeviceCaps&) {
-    bool titel = false, inhalt = false;
+    bool titel = false, inhalt = false, heindl = false, fall = false;
     for (const TDrawCall& c : calls) {
         titel =
             titel || EnthaeltText(c, "Vergleich Glaser") || EnthaeltText(c, "Vergleich Temperatur");
         inhalt = inhalt || EnthaeltText(c, "Randbedingungen") || EnthaeltText(c, "Winter");
+        heindl = heindl || EnthaeltText(c, "Heindl-Kennwerte");
+        fall = fall || EnthaeltText(c, "Fall I:");
     }
-    return titel && !inhalt ? std::vector<std::string>{"der Titel allein"}
-                            : std::vector<std::string>{};
+    std::vector<std::string> befund;
+    if (titel && !inhalt) befund.push_back("der Titel allein");
+    if (heindl && !fall) befund.push_back("Titel und Einleitung ohne den ersten Fall");
+    return befund;
 }
 
 // The heading of the proof's further requirements stands over the first of them: some
@@ -631,8 +636,7 @@ std::vector<std::string> SeitenumfangAllein(const std::vector<TDrawCall>& calls,
 // over another or over the frame, nothing outside the body, the page range with its
 // address, no comparison's title alone on its page, no heading alone at its foot.
 // FIXME: at the largest margins the proof's address and range still leave the title
-// page together, and the periodic sheet's title and introduction stand without the
-// first case.
+// page together.
 struct RandgrenzeGroessteSchrift : Randgrenze {};
 
 TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
