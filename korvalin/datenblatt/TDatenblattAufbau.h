@@ -215,6 +215,9 @@ private:
     // A heading goes with the block it heads: the numbers of this layout's
     // heading blocks (titles, the project header).
     std::set<int> ueberschriften_;
+    // The current block closes what stands above it: a page break takes the
+    // block before it along.
+    bool mitVorgaenger_ = false;
     // The current block does not fit: a new page for it, which the headings
     // right above it join when they leave other blocks behind and the block
     // fits under them there.

@@ -68,6 +68,11 @@ bool istUeberschrift(TDatenblattAufbau::Inhalt inhalt) {
         if (inhalt == u) return true;
     return false;
 }
+
+// Closing lines that never open a page alone: the proof's verdict.
+bool schliesstAb(TDatenblattAufbau::Inhalt inhalt) {
+    return inhalt == &TDatenblattBasis::WaermeschutzGesamtergebnis;
+}
 } // namespace
 
 void TDatenblattAufbau::InhaltAusfuehren(TDC& dc, int art, int pass, Inhalt inhalt) {
@@ -77,12 +82,25 @@ void TDatenblattAufbau::InhaltAusfuehren(TDC& dc, int art, int pass, Inhalt inha
         Seiten[1] = {1, BlockNummer};
     }
     const int nummer = BlockNummer;
+    mitVorgaenger_ = schliesstAb(inhalt);
     blockLaufen(dc, pass, true, true, Umbruch::WennVoll, art, [&] { (this->*inhalt)(dc, pass); });
+    mitVorgaenger_ = false;
     if (layout && istUeberschrift(inhalt)) ueberschriften_.insert(nummer);
 }
 
 void TDatenblattAufbau::seiteFuerBlock() {
     int erster = BlockNummer;
+    if (mitVorgaenger_) {
+        // The block it closes goes along, past empty input fields that print nothing.
+        const auto mitnehmen = [&] {
+            return erster - 1 >= 1 && Bloecke[size_t(erster - 1)].Seite == Vorgaenger.Seite;
+        };
+        const auto leer = [](const TBlock& b) {
+            return b.Benutzerblock == 1 && (!b.Text || b.Text->empty());
+        };
+        while (mitnehmen() && leer(Bloecke[size_t(erster - 1)])) --erster;
+        if (mitnehmen()) --erster;
+    }
     while (erster - 1 >= 1 && ueberschriften_.count(erster - 1) &&
            Bloecke[size_t(erster - 1)].Seite == Vorgaenger.Seite)
         --erster;
