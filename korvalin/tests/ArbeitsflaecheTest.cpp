@@ -205,7 +205,7 @@ TEST_F(Arbeitsflaeche, TiledSmallTheProjectWindowScrollsToEveryResultAndButton) 
         SCOPED_TRACE(f.eintrag);
         ASSERT_TRUE(ClickMenuBarEntry(*app->Frame(), "&Window", f.eintrag));
         Pump();
-        ASSERT_NE(balken(f.rollt), nullptr);
+        EXPECT_NE(balken(f.rollt), nullptr);
         const TRect c = dialog->GetClientRect();
         std::vector<std::pair<int, TRect>> gesehen;
         std::vector<int> alle(std::begin(texte), std::end(texte));
