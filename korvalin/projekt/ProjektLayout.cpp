@@ -2,10 +2,12 @@
 // frames widen, a long verdict takes two lines, the frame of A, V and A/V
 // goes under the proof's texts when they need its room, the bottom buttons
 // keep their distance from the bottom edge, the trees share the width two
-// to one.
+// to one. Smaller than all of that needs, the window scrolls over it.
 #include "korvalin/projekt/TProjektDialog.h"
 
 #include "platform/window/Control.h"
+#include "platform/window/ControlCodes.h"
+#include "platform/window/Scroller.h"
 #include "platform/window/TextWidth.h"
 
 #include <algorithm>
@@ -26,7 +28,8 @@ const std::pair<int, TRect> kEntwurf[] = {
     {213, {253, 53, 279, 61}},   {212, {253, 64, 279, 72}},   {214, {253, 76, 279, 84}},
     {209, {14, 62, 90, 70}},     {210, {14, 73, 90, 81}},     {205, {14, 88, 136, 96}},
 };
-constexpr int kBildKnopf = 28; // pixels
+constexpr int kBildKnopf = 28;     // pixels
+constexpr int kZeilenSchritt = 16; // pixels per arrow of the scroll bars
 } // namespace
 
 void TProjektDialog::layoutEntwerfen() {
@@ -39,14 +42,60 @@ void TProjektDialog::EvSize(uint32_t sizeType, const TSize& size) {
     if (!entwurf_.empty()) layout(size.cx, size.cy);
 }
 
+void TProjektDialog::EvHScroll(uint32_t code, int thumbPos, HWND control) {
+    TDialog::EvHScroll(code, thumbPos, control);
+    if (!control) neuAnordnen();
+}
+
+void TProjektDialog::EvVScroll(uint32_t code, int thumbPos, HWND control) {
+    TDialog::EvVScroll(code, thumbPos, control);
+    if (!control) neuAnordnen();
+}
+
+void TProjektDialog::neuAnordnen() {
+    const TRect r = GetWindowRect();
+    if (!entwurf_.empty()) layout(r.Width(), r.Height());
+}
+
 void TProjektDialog::layout(int W, int H) {
+    // Below the size at which results, trees and buttons all fit, the
+    // controls keep that size and the window scrolls over them.
+    TScroller* s = GetScroller();
+    if (!s) {
+        s = SetScroller(std::make_unique<TScroller>(this, 1, 1, 0, 0));
+        s->SetAutoOrg(false);
+        s->SetLineSteps(kZeilenSchritt, kZeilenSchritt);
+        ShowScrollBar(SB_BOTH);
+    }
+    int breite = W, hoehe = H;
+    for (int i = 0; i < 3; ++i) {
+        // The bars shown take their room from the area.
+        const TRect c = GetClientRect(), g = GetWindowRect();
+        const int w = W - std::max(0, g.Width() - c.Width());
+        const int h = H - std::max(0, g.Height() - c.Height());
+        TSize noetig = anordnen(w, 0, 0, 0);
+        breite = std::max(w, noetig.cx);
+        if (breite != w) noetig = anordnen(breite, 0, 0, 0);
+        hoehe = std::max(h, noetig.cy);
+        if (s->GetXRange() == breite - w && s->GetYRange() == hoehe - h) break;
+        s->SetRange(breite - w, hoehe - h);
+    }
+    anordnen(breite, hoehe, -s->GetXPos(), -s->GetYPos());
+}
+
+// Places the controls at the size W x H shifted by (ox, oy); with H 0 it
+// only measures. Answers the least width and, for width W, the least height
+// that show everything.
+TSize TProjektDialog::anordnen(int W, int H, int ox, int oy) {
     auto entwurf = [this](int id) {
         for (const auto& e : entwurf_)
             if (e.id == id) return e.rect;
         return TRect{};
     };
-    auto setzen = [this](int id, int x, int y, int w, int h) {
-        if (auto* c = GetDlgItem(id)) c->MoveWindow({x, y, x + w, y + h});
+    const bool messen = H == 0;
+    auto setzen = [this, messen, ox, oy](int id, int x, int y, int w, int h) {
+        if (auto* c = GetDlgItem(id); c && !messen)
+            c->MoveWindow({x + ox, y + oy, x + ox + w, y + oy + h});
     };
     // 1. The results stay readable at every width: a verdict too long for
     //    its line takes two; where the proof's texts would run under the
@@ -153,4 +202,8 @@ void TProjektDialog::layout(int W, int H) {
         setzen(id, X - 55, erster + i * abstand, kBildKnopf, kBildKnopf);
     setzen(108, X - 54, erster + 3 * abstand, kBildKnopf, kBildKnopf);
     setzen(117, X - 54, erster + 4 * abstand, kBildKnopf, kBildKnopf);
+    // The least size: both rows of buttons side by side, and trees high
+    // enough for the picture buttons at their closest.
+    return {entwurf(106).right + 7 + b103 + b109 + b104 + b107 + 31,
+            T + 5 * kBildKnopf + 4 + (unten - entwurf(105).top)};
 }

@@ -47,6 +47,8 @@ public:
     void SetupWindow() override;
     bool CanClose() override;
     void EvSize(uint32_t sizeType, const TSize& size) override;
+    void EvHScroll(uint32_t code, int thumbPos, HWND control) override;
+    void EvVScroll(uint32_t code, int thumbPos, HWND control) override;
 
     // The result panel (texts 200..214, list 110) from the current variant.
     void ErgebnisseAnzeigen();
@@ -211,6 +213,8 @@ private:
     void ergebnisGewaehlt();
     void layoutEntwerfen();
     void layout(int breite, int hoehe);
+    TSize anordnen(int breite, int hoehe, int ox, int oy);
+    void neuAnordnen();
     void menueFreigaben();
     // CanClose without telling the editors when it refuses.
     bool schliessen();

@@ -14,6 +14,7 @@
 #include "platform/window/ControlBar.h"
 #include "platform/window/DecoratedMDIFrame.h"
 #include "platform/window/MDIChild.h"
+#include "platform/window/Scroller.h"
 #include "platform/window/detail/WindowImpl.h"
 #include "testsupport/FrameInput.h"
 #include "testsupport/MenuInput.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -161,6 +163,76 @@ TEST_F(Arbeitsflaeche, TheResultsStayReadableAtEveryWidth) {
         projekt.Window->MoveWindow({oben.x, oben.y, oben.x + breite, oben.y + 420});
         Pump();
         pruefen(std::to_string(breite));
+    }
+}
+
+// Tiled short or narrow, the project window keeps the size at which all
+// fits and scrolls over it: no result lies under a button or another text,
+// and scrolled to its ends each result and each button shows whole.
+TEST_F(Arbeitsflaeche, TiledSmallTheProjectWindowScrollsToEveryResultAndButton) {
+    Oeffnen();
+    auto* dialog = static_cast<TProjektDialog*>(projekt.Dialog);
+    const auto blaetter = BlaetterOeffnen();
+    // In the dialog's client coordinates.
+    const auto lage = [&](int id) {
+        const TRect r = dialog->GetDlgItem(id)->GetWindowRect();
+        return TRect{dialog->ScreenToClient(r.TopLeft()), r.Size()};
+    };
+    const auto sichtbar = [&](int id) {
+        const QWidget* w = dialog->GetDlgItem(id)->GetImpl().widget.data();
+        const auto* l = qobject_cast<const QLabel*>(w);
+        return w->isVisibleTo(w->window()) && (!l || !l->text().isEmpty());
+    };
+    const auto balken = [&](Qt::Orientation o) -> QScrollBar* {
+        for (auto* b :
+             dialog->GetImpl().widget->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+            if (b->orientation() == o && b->isVisible()) return b;
+        return nullptr;
+    };
+    const auto rollen = [&](QAbstractSlider::SliderAction wohin) {
+        for (auto o : {Qt::Vertical, Qt::Horizontal})
+            if (QScrollBar* b = balken(o)) b->triggerAction(wohin);
+        Pump();
+    };
+    const int texte[] = {200, 201, 204, 211, 209, 203, 210, 206, 213, 207, 212, 160, 214, 208};
+    const int knoepfe[] = {105, 114, 118, 106, 107, 104, 109, 103, 515, 511, 512, 108, 117};
+    struct Fall {
+        const char* eintrag;
+        Qt::Orientation rollt;
+    };
+    for (const Fall& f :
+         {Fall{"&Übereinander", Qt::Vertical}, Fall{"&Nebeneinander", Qt::Horizontal}}) {
+        SCOPED_TRACE(f.eintrag);
+        ASSERT_TRUE(ClickMenuBarEntry(*app->Frame(), "&Window", f.eintrag));
+        Pump();
+        EXPECT_NE(balken(f.rollt), nullptr);
+        const TRect c = dialog->GetClientRect();
+        std::vector<std::pair<int, TRect>> gesehen;
+        std::vector<int> alle(std::begin(texte), std::end(texte));
+        alle.insert(alle.end(), std::begin(knoepfe), std::end(knoepfe));
+        for (int id : alle) {
+            if (!sichtbar(id)) continue;
+            const TRect r = lage(id);
+            EXPECT_FALSE(r.IsEmpty()) << id;
+            for (const auto& [anderer, g] : gesehen)
+                EXPECT_TRUE(r.Intersection(g).IsEmpty()) << id << " " << anderer;
+            gesehen.push_back({id, r});
+        }
+        // Each lies in the area the bars reach; scrolled to their ends, the
+        // bottom buttons and the last of them show whole.
+        const TScroller& s = *dialog->GetScroller();
+        const TRect inhalt{0, 0, c.right + s.GetXRange(), c.bottom + s.GetYRange()};
+        for (int id : alle)
+            if (sichtbar(id)) {
+                EXPECT_EQ(lage(id).Intersection(inhalt), lage(id)) << id;
+            }
+        rollen(QAbstractSlider::SliderToMaximum);
+        for (int id : {105, 114, 118, 106, 107, 104, 109, 103}) {
+            EXPECT_GE(lage(id).top, 0) << id;
+            EXPECT_LE(lage(id).bottom, c.bottom) << id;
+        }
+        EXPECT_EQ(lage(103).Intersection(c), lage(103));
+        rollen(QAbstractSlider::SliderToMinimum);
     }
 }
 
