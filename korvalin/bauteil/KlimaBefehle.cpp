@@ -90,12 +90,12 @@ void TBauteilDialog::KlimaBearbeiten() {
     d.TauAussen.Zeigen(k.ThetaE, "%1.0lf");
     d.TauFeuchteInnen.Zeigen(k.PhiI, "%1.0lf", 100);
     d.TauFeuchteAussen.Zeigen(k.PhiE, "%1.0lf", 100);
-    d.TauDauer.Zeigen(k.Tauperiode, "%1.0lf");
+    d.TauDauer.Zeigen(k.Tauperiode, DauerFormat(k.Tauperiode).c_str());
     d.VerdInnen.Zeigen(k.ThetaI_V, "%1.0lf");
     d.VerdAussen.Zeigen(k.ThetaE_V, "%1.0lf");
     d.VerdFeuchteInnen.Zeigen(k.PhiI_V, "%1.0lf", 100);
     d.VerdFeuchteAussen.Zeigen(k.PhiE_V, "%1.0lf", 100);
-    d.VerdDauer.Zeigen(k.Verdunstungsperiode, "%1.0lf");
+    d.VerdDauer.Zeigen(k.Verdunstungsperiode, DauerFormat(k.Verdunstungsperiode).c_str());
     d.Weber = an(k.OberflaecheDreifachRsi == 0);
     d.Schild = an(k.OberflaecheDreifachRsi != 0);
     d.Eingeben = an(k.AussenluftVerdunstung == 0);

@@ -8,6 +8,7 @@
 #include "hilfsmittel/layout/UnterlegungsGroessen.h"
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
+#include "stammwerk/modell/KlimaPruefung.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/TBauteilGlaser.h"
 
@@ -254,7 +255,7 @@ int TDatenblattBasis::GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfach
         return std::string(text);
     };
     const auto stunden = [&](double h) {
-        std::snprintf(text, sizeof text, "%s%1.0lf%s", " ", h, " Stunden ");
+        std::snprintf(text, sizeof text, "%s%.*lf%s", " ", DauerStellen(h), h, " Stunden ");
         return std::string(text);
     };
     const std::string winter[3] = {tPhi(k.ThetaE, k.PhiE), tPhi(k.ThetaI, k.PhiI),

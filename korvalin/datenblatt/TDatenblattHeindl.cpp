@@ -6,6 +6,7 @@
 #include "korvalin/datenblatt/TDatenblattBasis.h"
 #include "platform/gdi/DC.h"
 #include "stammwerk/modell/TRBauteil.h"
+#include "stammwerk/modell/WertePruefung.h"
 #include "tauplot/diagramm/TBauteilGlaser.h"
 
 #include <algorithm>
@@ -251,16 +252,42 @@ void TDatenblattBasis::HeindlKennwerte(TDC& dc, int fall, int pass) {
         if (!PeriodenBauteil) return ergebnis;
         TRBauteil& t = *PeriodenBauteil;
         const bool mehrere = t.Flaechenanteile.GetItemsInContainer() > 1;
+        // A layer value kept as read (a λ no real layer has) gives no periodic
+        // values: its range shows the remark the component sheet prints.
+        const std::vector<BehaltenerWert> behalten = BehalteneWerte(t);
+        const auto bemerkung = [&](const TEinfachBauteil& e) {
+            const std::string bereich = "Bereich \"" + e.Name + "\", ";
+            std::string r;
+            for (const BehaltenerWert& b : behalten)
+                if (b.Marke.Ort == Eingabeseite::Bauteil && b.Marke.Feld.starts_with(bereich))
+                    r += (r.empty() ? "" : "\n") + BehaltenText(b) + ".";
+            return r;
+        };
         int k = 0;
+        int naechste = yb; // top of the next range's rows
         for (TEinfachBauteil& e : t.Flaechenanteile) {
-            const int Y = yb + 70 * k;
+            const int Y = naechste;
+            naechste = Y + 70;
             e.WaermespeicherBerechnen(kPeriode, t.Rsi, t.Rse);
             if (mehrere) {
                 char kopf[96];
                 std::snprintf(kopf, sizeof kopf, " Bereich %i: %s", k + 1, e.Name.c_str());
                 text(xb, Y, kopf);
             }
-            if (e.SpeicherGueltig == 0) {
+            if (const std::string b = bemerkung(e); !b.empty()) {
+                const int breite = std::max(Block.Rechts - xb, 200);
+                TRect r(xb, Y + h, xb + breite, Y + h);
+                dc.SelectObject(Texte().Font(Textstil::Formel));
+                dc.DrawText(b, r, DT_WORDBREAK | DT_CALCRECT);
+                merken(xb + breite);
+                if (schreiben) {
+                    dc.SetTextColor(Texte().Farbe(Textstil::Warnung));
+                    dc.DrawText(b, r, DT_WORDBREAK);
+                    dc.SetTextColor(TColor::Black);
+                }
+                naechste = std::max(naechste, r.bottom + h);
+                ergebnis.unten = std::max(ergebnis.unten, r.bottom);
+            } else if (e.SpeicherGueltig == 0) {
                 text(xb, Y + h, " Keine Berechnung möglich, da entweder ");
                 text(xb, Y + 2 * h, " - direkte k-Wert Eingabe ");
                 text(xb, Y + 3 * h, " - Dichte-, lambda- oder C-Wert ");

@@ -1,6 +1,7 @@
 #include "korvalin/projekt/ProjektEinstellungen.h"
 
 #include "stammwerk/modell/ErgebnisPruefung.h"
+#include "stammwerk/modell/KlimaPruefung.h"
 #include "stammwerk/modell/TProjekt.h"
 
 #include <cstddef>
@@ -68,12 +69,12 @@ void ProjektEinstellungen::Fuellen(const TProjekt& p) {
     kl.TauAussen.Zeigen(k.ThetaE, "%1.0lf");
     kl.TauFeuchteInnen.Zeigen(k.PhiI, "%1.0lf", 100);
     kl.TauFeuchteAussen.Zeigen(k.PhiE, "%1.0lf", 100);
-    kl.TauDauer.Zeigen(k.Tauperiode, "%1.0lf");
+    kl.TauDauer.Zeigen(k.Tauperiode, DauerFormat(k.Tauperiode).c_str());
     kl.VerdInnen.Zeigen(k.ThetaI_V, "%1.0lf");
     kl.VerdAussen.Zeigen(k.ThetaE_V, "%1.0lf");
     kl.VerdFeuchteInnen.Zeigen(k.PhiI_V, "%1.0lf", 100);
     kl.VerdFeuchteAussen.Zeigen(k.PhiE_V, "%1.0lf", 100);
-    kl.VerdDauer.Zeigen(k.Verdunstungsperiode, "%1.0lf");
+    kl.VerdDauer.Zeigen(k.Verdunstungsperiode, DauerFormat(k.Verdunstungsperiode).c_str());
     kl.OberflaecheWand.Zeigen(k.ThetaOberflaeche_V, "%1.0lf");
     kl.OberflaecheDach.Zeigen(p.Wert20, "%1.0lf");
     kl.Unbeheizt.Zeigen(k.KlimaWert1, "%1.0lf");

@@ -5,6 +5,7 @@
 // through Projekt › Öffnen, the message names each value; no sheet claims a
 // verdict with it. A file whose only marks are such kept values opens
 // unchanged and closes without a question: every opening marks them again.
+#include "korvalin/datenblatt/Blattfenster.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/tests/BlattTexte.h"
 #include "korvalin/tests/MarkenBedienung.h"
@@ -39,6 +40,12 @@ void winzigesLambda(TProjekt& p) {
     TSchicht* s = nullptr;
     ASSERT_NE(mitLuftschicht(p, &s), nullptr);
     s->Lambda = 1e-9;
+}
+
+void ohneDicke(TProjekt& p) {
+    TSchicht* s = nullptr;
+    ASSERT_NE(mitLuftschicht(p, &s), nullptr);
+    s->Schichtdicke = 0;
 }
 
 void winzigeTauperiode(TProjekt& p) {
@@ -85,6 +92,9 @@ TEST_F(KleinsteWerte, AValueBelowItsFieldsRuleIsNamedAndHoldsBackEveryVerdict) {
         {"lambda", winzigesLambda, [](TProjekt& p) { return mitLuftschicht(p); },
          "lambda = 1E-09 (erlaubt ", "lambda = 1E-09: mit diesem Wert ist kein Nachweis möglich.",
          true, "sind erfüllt"},
+        {"Dicke", ohneDicke, [](TProjekt& p) { return mitLuftschicht(p); },
+         "Dicke = 0 (erlaubt über 0 bis 99999)",
+         "Dicke = 0: mit diesem Wert ist kein Nachweis möglich.", true, "sind erfüllt"},
         {"Tauperiode", winzigeTauperiode, nordwand,
          "Dauer der Tauperiode = 4,940656458E-324 (erlaubt 1 bis 8768)",
          "Dauer der Tauperiode = 4,940656458E-324 h: mit einer Periode unter 1 h ist kein "
@@ -116,6 +126,63 @@ TEST_F(KleinsteWerte, AValueBelowItsFieldsRuleIsNamedAndHoldsBackEveryVerdict) {
         // Only kept values: closing asks nothing.
         befehl(CM_PROJEKT_SCHLIESSEN);
         EXPECT_EQ(projekt(), nullptr);
+    }
+}
+
+// The periodic sheet of the north wall: its values stand beside the picture
+// where its air layers hold a real λ; where a kept one makes them meaningless
+// (kT 0,000, νE 4,91E+06) the range shows the component sheet's remark instead.
+template <class Fenster, class... Args>
+std::vector<std::string> blattVon(Args&&... args) {
+    TMDIClient client;
+    client.Create();
+    TPrinter drucker;
+    Fenster w(client, std::forward<Args>(args)...);
+    std::vector<std::string> texte;
+    if (!w.Create()) return texte;
+    TKorpusPrintout ausdruck(&drucker, w.GetCaption(), &w, true);
+    TRecordingDC dc;
+    shelltest::Aufzeichnen(dc, drucker, ausdruck);
+    blatttest::TexteSammeln(dc, texte);
+    return texte;
+}
+
+TEST_F(KleinsteWerte, APeriodicSheetNamesAKeptLambdaInPlaceOfItsValues) {
+    struct Fall {
+        const char* name;
+        double lambda; // of each ventilated air layer of the north wall
+        bool bemerkung;
+    };
+    const Fall faelle[] = {{"lambda 1e-9", 1e-9, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TProjekt& p = Oeffnen(
+            [&f](TProjekt& q) {
+                TRBauteil* t = nordwand(q);
+                ASSERT_NE(t, nullptr);
+                int luft = 0;
+                for (TEinfachBauteil& e : t->Flaechenanteile)
+                    for (TSchicht& s : e.Schichten)
+                        if (s.Schluessel.IsBelueftet()) {
+                            ++luft;
+                            if (f.lambda > 0) s.Lambda = f.lambda;
+                        }
+                EXPECT_EQ(luft, 2);
+            },
+            kHolz);
+        TRBauteil* t = nordwand(p);
+        ASSERT_NE(t, nullptr);
+        const auto blatt = blattVon<TPeriodenDatenWindow>("Periodischer Wärmeübergang", t, 11);
+        ASSERT_FALSE(blatt.empty());
+        // " = " stands before each printed kT, νE, ηE, νH, ηH.
+        const auto werte = std::count(blatt.begin(), blatt.end(), std::string(" = "));
+        const bool bemerkung =
+            enthaelt(blatt, "lambda = 1E-09: mit diesem Wert ist kein Nachweis möglich.") &&
+            enthaelt(blatt, "beibehalten und markiert");
+        EXPECT_EQ(bemerkung, f.bemerkung) << ::testing::PrintToString(blatt);
+        EXPECT_EQ(werte == 0, f.bemerkung) << ::testing::PrintToString(blatt);
+        EXPECT_FALSE(enthaelt(blatt, "E+06")) << ::testing::PrintToString(blatt);
+        befehl(CM_PROJEKT_SCHLIESSEN);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "stammwerk/modell/TKlima.h"
 #include "stammwerk/modell/WertePruefung.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 const char* const kTauperiodeFeld = "Dauer der Tauperiode";
@@ -55,4 +57,18 @@ std::string KlimaHinweis(const TKlima& k) {
     const char* feld = UnbrauchbarePeriode(k);
     if (!feld) return {};
     return PeriodeHinweis(feld, tauperiode(feld) ? k.Tauperiode : k.Verdunstungsperiode);
+}
+
+int DauerStellen(double stunden) {
+    if (!std::isfinite(stunden)) return 0;
+    double faktor = 1;
+    for (int n = 0; n < 9; ++n, faktor *= 10)
+        if (std::abs(std::round(stunden * faktor) / faktor - stunden) <=
+            1e-12 * std::max(1.0, std::abs(stunden)))
+            return n;
+    return 9;
+}
+
+std::string DauerFormat(double stunden) {
+    return "%1." + std::to_string(DauerStellen(stunden)) + "lf";
 }

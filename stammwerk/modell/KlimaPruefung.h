@@ -34,3 +34,10 @@ bool KlimaBrauchbar(const TKlima& k);
 // The remark beside a moisture verdict held back by the climate; empty when
 // nothing holds it back.
 std::string KlimaHinweis(const TKlima& k);
+
+// The decimals a period is printed with: none for whole hours, as many as a
+// fraction of an hour kept from a file needs (at most 9), so that the pages
+// and fields name the value the proof holds back.
+int DauerStellen(double stunden);
+// The printf format of a period's field: "%1.0lf" for whole hours.
+std::string DauerFormat(double stunden);

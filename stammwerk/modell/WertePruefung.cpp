@@ -156,8 +156,13 @@ void schichten(const std::string& s, Querschnitt& q, Fn&& fn) {
 }
 
 // A λ the layer table refuses; where a U-value is given the layers make none.
+// A system layer's resistance is its thickness over λ: the table refuses one
+// without thickness as well.
 void lambdaPruefen(Pruefer& p, const TEinfachBauteil& q, const std::string& s, const TSchicht& l) {
-    if (!q.kWertVorgegeben && l.LambdaUnbrauchbar())
+    if (q.kWertVorgegeben) return;
+    if (l.Schluessel.IsSystemBaustoff() && l.Schichtdicke == 0)
+        p.unbrauchbar(s, "Dicke", l.Schichtdicke, {0, eingabe::Schichtdicke.Bis});
+    else if (l.LambdaUnbrauchbar())
         p.unbrauchbar(s, "lambda", l.Lambda, lambdaBrauchbar(l));
 }
 

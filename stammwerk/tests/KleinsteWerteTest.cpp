@@ -179,6 +179,68 @@ TEST(KleinsteWerte, ALambdaBelowAnyBuildingMaterialFromAFileIsKeptNamedAndMarked
     }
 }
 
+// A kept period prints with the decimals it has (not "0 h" for half an
+// hour); whole hours print as before.
+TEST(KleinsteWerte, APeriodPrintsWithTheDecimalsItNeeds) {
+    struct Fall {
+        double stunden;
+        int stellen;
+        const char* format;
+    };
+    const Fall faelle[] = {{1440, 0, "%1.0lf"}, {0, 0, "%1.0lf"},   {0.5, 1, "%1.1lf"},
+                           {0.25, 2, "%1.2lf"}, {0.1, 1, "%1.1lf"}, {2160.75, 2, "%1.2lf"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.stunden);
+        EXPECT_EQ(DauerStellen(f.stunden), f.stellen);
+        EXPECT_EQ(DauerFormat(f.stunden), f.format);
+    }
+}
+
+// A system layer's resistance is d / λ: one without thickness is kept and
+// marked as its λ would be; an ordinary layer of 0 mm adds nothing and passes.
+TEST(KleinsteWerte, ASystemLayerWithoutThicknessFromAFileIsKeptNamedAndMarked) {
+    struct Fall {
+        bool luftschicht;
+        double dicke; // mm
+        bool behalten;
+    };
+    const Fall faelle[] = {{true, 0, true}, {true, 30, false}, {false, 0, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.luftschicht) + " " + Dateiwert(f.dicke));
+        const auto schicht = [&f](TProjekt& p) -> std::pair<TRBauteil*, TSchicht*> {
+            if (!f.luftschicht) return {nordwand(p), &nordwand(p)->Flaechenanteile[0].Schichten[0]};
+            const Luftschicht l = luftschicht(p);
+            if (!l.bauteil) return {nullptr, nullptr};
+            return {l.bauteil, &l.bauteil->Flaechenanteile[0].Schichten[l.schicht]};
+        };
+        Gelesen r([&](TProjekt& p) {
+            TSchicht* s = schicht(p).second;
+            ASSERT_NE(s, nullptr);
+            s->Schichtdicke = f.dicke;
+        });
+        const auto [t, s] = schicht(r.p());
+        ASSERT_NE(t, nullptr);
+        const std::string meldung = ErsetzteWerteMeldung(r.g.ErsetzteWerte());
+        const bool markiert =
+            std::any_of(t->Unbestaetigt.begin(), t->Unbestaetigt.end(), [](const Markierung& m) {
+                return m.Feld.ends_with(": Dicke") && m.Ort == Eingabeseite::Bauteil;
+            });
+        EXPECT_EQ(markiert, f.behalten);
+        EXPECT_EQ(meldung.find("Dicke = 0 (erlaubt über 0 bis 99999)") != std::string::npos,
+                  f.behalten)
+            << meldung;
+        EXPECT_EQ(s->Schichtdicke, f.dicke);
+        if (!f.behalten) continue;
+        ASSERT_EQ(BehalteneWerte(*t).size(), 1u);
+        EXPECT_NE(BehaltenText(BehalteneWerte(*t)[0])
+                      .find("Dicke = 0: mit diesem Wert ist kein Nachweis möglich."),
+                  std::string::npos);
+        EXPECT_EQ(t->DINErfuellt, 0);
+        EXPECT_EQ(t->BauteilverfahrenErfuellt, 0);
+        EXPECT_EQ(t->FeuchteErfuellt, 0);
+    }
+}
+
 // The rule itself, for each kind of material: an ordinary one below the
 // smallest λ there is, a system one whose resistance d / λ lies beyond
 // what the layer table's resistance row takes.
