@@ -87,8 +87,7 @@ void TFirmenLogo::Zeichnen(TDC& dc, bool bAlsDIB) const {
     if (groesse.cx <= 0 || groesse.cy <= 0) return;
     // The copy only where the picture keeps its size: cut to a smaller size it
     // would show a corner of the logo, not the logo.
-    const bool ausKopie = !pBitmap.IsNull() && !bAlsDIB &&
-                          groesse == TSize(BildBreite, BildHoehe);
+    const bool ausKopie = !pBitmap.IsNull() && !bAlsDIB && groesse == TSize(BildBreite, BildHoehe);
     TMemoryDC quelle(dc);
     quelle.SelectObject(ausKopie ? pBitmap : StretchBitmap(pDib, groesse));
     dc.BitBlt(PosX + 1, PosY + 1, groesse.cx, groesse.cy, quelle, 0, 0, SRCCOPY);
