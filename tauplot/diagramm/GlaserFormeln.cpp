@@ -3,7 +3,6 @@
 // the evaporation period (Sommer), symbolic and with the stored numbers.
 #include "hilfsmittel/layout/BtTextGroessen.h"
 #include "platform/gdi/DC.h"
-#include "stammwerk/modell/KlimaPruefung.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/DiagrammHilfen.h"
 #include "tauplot/diagramm/DiagrammZahl.h"
@@ -34,8 +33,7 @@ Zahl druck(double p) {
 }
 
 Zahl dauer(double t) {
-    const int n = DauerStellen(t);
-    return Zahl(t, n, n + kMehrStellen); // h
+    return Zahl(t, 0, kMehrStellen); // h
 }
 
 // A resistance 1/Δ in 10^6 m² h Pa/kg.
