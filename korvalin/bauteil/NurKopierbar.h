@@ -23,8 +23,9 @@ inline std::string NurKopierbarMeldung(Katalogeintrag was, std::string_view name
 }
 
 // The status bar's hint and the tool tip on a command greyed for such an
-// entry: short enough for the status bar.
+// entry: short enough for the status bar; empty for the user's file (2).
 inline std::string NurKopierbarHinweis(int katalog) {
+    if (katalog == 2) return {};
     return std::string("Die ") + (katalog == 0 ? "DIN" : "QTX") +
            "-Datei wird mit dem Programm geliefert: mit \"Kopieren\" in die Anwender-Datei "
            "übernehmen und dort bearbeiten.";

@@ -44,11 +44,6 @@ TDialogResource ressource() {
     return r;
 }
 
-// Why the commands that change the shown file are greyed; empty for the user's file.
-std::string nurKopierbar(int katalog) {
-    return katalog == 2 ? std::string() : NurKopierbarHinweis(katalog);
-}
-
 } // namespace
 
 TBaustoffDialog::TBaustoffDialog(TWindow* parent)
@@ -84,11 +79,11 @@ TBaustoffDialog::TBaustoffDialog(TWindow* parent)
     });
     const auto anwender = [this](TCommandEnabler& ce) {
         ce.Enable(Katalog() == 2);
-        ce.SetDisabledHint(nurKopierbar(Katalog()));
+        ce.SetDisabledHint(NurKopierbarHinweis(Katalog()));
     };
     r.CommandEnable(CM_EINFUEGEN, [this](TCommandEnabler& ce) {
         ce.Enable(Katalog() == 2 && gruppe() != 0);
-        ce.SetDisabledHint(nurKopierbar(Katalog()));
+        ce.SetDisabledHint(NurKopierbarHinweis(Katalog()));
     });
     r.CommandEnable(CM_AENDERN, anwender);
     r.CommandEnable(CM_LOESCHEN, anwender);
@@ -129,7 +124,7 @@ void TBaustoffDialog::knoepfeSchalten() {
     GetDlgItem(IDC_AENDERN)->EnableWindow(anwender);
     GetDlgItem(IDC_LOESCHEN)->EnableWindow(anwender);
     for (int id : {int(IDC_EINFUEGEN), int(IDC_AENDERN), int(IDC_LOESCHEN)})
-        SetToolTip(*GetDlgItem(id), nurKopierbar(Katalog()));
+        SetToolTip(*GetDlgItem(id), NurKopierbarHinweis(Katalog()));
 }
 
 void TBaustoffDialog::KatalogWechseln() {

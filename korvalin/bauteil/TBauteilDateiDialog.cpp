@@ -153,11 +153,11 @@ TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent)
     });
     const auto anwender = [this](TCommandEnabler& ce) {
         ce.Enable(Katalog() == 2);
-        ce.SetDisabledHint(nurKopierbar());
+        ce.SetDisabledHint(NurKopierbarHinweis(Katalog()));
     };
     r.CommandEnable(CM_EINFUEGEN, [this](TCommandEnabler& ce) {
         ce.Enable(Katalog() == 2 && gruppe() != 0);
-        ce.SetDisabledHint(nurKopierbar());
+        ce.SetDisabledHint(NurKopierbarHinweis(Katalog()));
     });
     for (int id : {int(CM_AENDERN), int(CM_LOESCHEN), int(CM_NAME)}) r.CommandEnable(id, anwender);
 }
@@ -189,17 +189,13 @@ bool TBauteilDateiDialog::BauteilPasst(const TRBauteil& b) {
     return b.Schluessel.Katalog == Katalog() && TBauteilBasisDialog::BauteilPasst(b);
 }
 
-std::string TBauteilDateiDialog::nurKopierbar() const {
-    return Katalog() == 2 ? std::string() : NurKopierbarHinweis(Katalog());
-}
-
 void TBauteilDateiDialog::knoepfeSchalten() {
     const bool anwender = Katalog() == 2;
     GetDlgItem(IDC_EINFUEGEN)->EnableWindow(anwender && gruppe() != 0);
     for (int id : {int(IDC_AENDERN), int(IDC_LOESCHEN), int(IDC_NAME_AENDERN)})
         GetDlgItem(id)->EnableWindow(anwender);
     for (int id : {int(IDC_EINFUEGEN), int(IDC_AENDERN), int(IDC_LOESCHEN), int(IDC_NAME_AENDERN)})
-        SetToolTip(*GetDlgItem(id), nurKopierbar());
+        SetToolTip(*GetDlgItem(id), NurKopierbarHinweis(Katalog()));
 }
 
 void TBauteilDateiDialog::KatalogWechseln() {

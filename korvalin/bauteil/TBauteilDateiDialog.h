@@ -52,8 +52,6 @@ public:
 
 private:
     void knoepfeSchalten();
-    // Why the commands that change the shown file are greyed; empty for the user's file.
-    std::string nurKopierbar() const;
     // The editor on the catalogue's own entry: raised when open, else made.
     void editorOeffnen(const TRBauteil* eintrag, bool typBearbeiten);
     std::unique_ptr<TMenu> menue_;

@@ -52,11 +52,6 @@ std::vector<TControlResource> controls() {
 constexpr int kNurAnwender[] = {D::IDC_EINFUEGEN, D::IDC_AENDERN, D::IDC_LOESCHEN,
                                 D::IDC_NAME_AENDERN};
 
-// Why the commands that change the shown file are greyed; empty for the user's file.
-std::string nurKopierbar(int datei) {
-    return datei == 2 ? std::string() : NurKopierbarHinweis(datei);
-}
-
 void warnung(const char* text, const char* titel) {
     MessageBox(text, titel, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -104,7 +99,7 @@ TFensterDialog::TFensterDialog(TWindow* parent)
     for (int id : {int(CM_EINFUEGEN), int(CM_AENDERN), int(CM_LOESCHEN), int(CM_NAME)})
         r.CommandEnable(id, [this](TCommandEnabler& ce) {
             ce.Enable(Datei() == 2);
-            ce.SetDisabledHint(nurKopierbar(Datei()));
+            ce.SetDisabledHint(NurKopierbarHinweis(Datei()));
         });
 }
 
@@ -138,7 +133,7 @@ bool TFensterDialog::FensterPasst(const TRFenster& f) const {
 void TFensterDialog::knoepfeSchalten() {
     for (int id : kNurAnwender) {
         GetDlgItem(id)->EnableWindow(Datei() == 2);
-        SetToolTip(*GetDlgItem(id), nurKopierbar(Datei()));
+        SetToolTip(*GetDlgItem(id), NurKopierbarHinweis(Datei()));
     }
 }
 
