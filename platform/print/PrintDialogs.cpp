@@ -4,11 +4,13 @@
 #include "platform/services/Services.h"
 #include "platform/services/detail/DialogOwner.h"
 
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace {
 
@@ -53,6 +55,11 @@ private:
         const bool pages = kind == TDialogKind::Print;
         dialog.setWindowTitle(pages ? QStringLiteral("Drucken")
                                     : QStringLiteral("Druckereinrichtung"));
+        // Setting up prints nothing: its button takes the choice, as OK does.
+        if (!pages)
+            if (auto* box = dialog.findChild<QDialogButtonBox*>())
+                if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+                    ok->setText(QStringLiteral("OK"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, pages);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

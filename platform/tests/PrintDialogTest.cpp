@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -117,14 +119,18 @@ TEST(PrintDialog, SetupChangesThePrinterOnlyOnOk) {
     EXPECT_GT(printer.PdfCaps().width, printer.PdfCaps().height);
 }
 
-// Presses OK or Cancel in the next print dialog as soon as it shows.
-void AnswerNextPrintDialog(bool ok) {
+// Presses OK or Cancel in the next print dialog as soon as it shows; `knopf` gets the
+// text of the button that takes the choice.
+void AnswerNextPrintDialog(bool ok, QString* knopf = nullptr) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, ok] {
+    QObject::connect(poll, &QTimer::timeout, [poll, ok, knopf] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!d || !d->inherits("QAbstractPrintDialog")) return;
         poll->stop();
         poll->deleteLater();
+        if (knopf)
+            if (auto* box = d->findChild<QDialogButtonBox*>())
+                if (QPushButton* b = box->button(QDialogButtonBox::Ok)) *knopf = b->text();
         ok ? d->accept() : d->reject();
     });
     poll->start(5);
@@ -154,10 +160,13 @@ TEST(PrintDialog, QtsDialogKeepsTheSetUpItWasGiven) {
         EXPECT_EQ(setup.FromPage, 2);
         EXPECT_EQ(setup.ToPage, 3);
 
-        AnswerNextPrintDialog(false);
+        // The set-up dialog prints nothing: its button does not say it would.
+        QString knopf;
+        AnswerNextPrintDialog(false, &knopf);
         TPrintSetup before = setup;
         EXPECT_FALSE(ExecutePrintSetupDialog(setup));
         EXPECT_EQ(setup.Copies, before.Copies);
+        EXPECT_EQ(knopf, "OK");
     });
 }
 
