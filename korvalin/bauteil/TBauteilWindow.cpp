@@ -94,6 +94,10 @@ void TBauteilWindow::VerwerfenZuruecknehmen() {
     dialog_->VerwerfenZuruecknehmen();
 }
 
+bool TBauteilWindow::BearbeitetTyp(const void* typ) const {
+    return dialog_->Bauteil() && typ == dialog_->Bauteil();
+}
+
 TBauteilDialog* BauteilEditorSuchen(korpusMDIClient& client, const TRBauteil& bauteil) {
     for (auto* w : client.Ansichten.BauteilEditoren)
         if (auto* f = dynamic_cast<TBauteilWindow*>(w);

@@ -25,6 +25,7 @@ public:
     bool HatProjektAenderungen() const override;
     void AenderungenUebernehmen() override;
     void VerwerfenZuruecknehmen() override;
+    bool BearbeitetTyp(const void* typ) const override;
 
 protected:
     // Leaves the client's list of editors.

@@ -79,6 +79,10 @@ void TFensterWindow::VerwerfenZuruecknehmen() {
     dialog_->VerwerfenZuruecknehmen();
 }
 
+bool TFensterWindow::BearbeitetTyp(const void* typ) const {
+    return typ == dialog_->Bearbeitet();
+}
+
 bool TFensterWindow::Zeigt(const void* objekt) const {
     return objekt == dialog_->Bearbeitet() || objekt == dialog_->AktuellesProjektfenster;
 }

@@ -30,6 +30,7 @@ public:
     bool HatProjektAenderungen() const override;
     void AenderungenUebernehmen() override;
     void VerwerfenZuruecknehmen() override;
+    bool BearbeitetTyp(const void* typ) const override;
     // ObjektAnsicht: the type closes the editor; a placed window only moves it.
     bool Zeigt(const void* objekt) const override;
     bool Umlenken(const void* objekt) override;

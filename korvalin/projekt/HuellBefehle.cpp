@@ -221,7 +221,7 @@ void TProjektDialog::HuellKopieren() {
         const auto name =
             Input().InputBox("Hüllfläche kopieren", "Name", AuswahlFassade->Name, kNamenLaenge);
         if (!name) return;
-        TFassade* kopie = p->FassadeKopieren(AuswahlFassade);
+        TFassade* kopie = fassadeKopieren(*AuswahlFassade);
         if (!kopie) return;
         kopie->Name = Gekuerzt(*name, kNamenLaenge);
         kopie->Merker7 = 1;

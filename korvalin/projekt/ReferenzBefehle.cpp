@@ -9,6 +9,7 @@
 #include "korvalin/shell/KatalogZugang.h"
 #include "korvalin/shell/KorpusZustand.h"
 #include "korvalin/shell/OffeneAnsichten.h"
+#include "korvalin/shell/ProjektSpeichern.h"
 #include "korvalin/shell/ProjektStatus.h"
 #include "korvalin/shell/TSftTree.h"
 #include "platform/services/MessageBox.h"
@@ -140,6 +141,10 @@ void TProjektDialog::ReferenzKopieren() {
     std::string name = AuswahlRBauteil ? AuswahlRBauteil->Name : AuswahlRFenster->Name;
     TBauteilNameDialog dialog(this, name, "Name");
     if (dialog.Execute() != IDOK) return;
+    const void* typ = AuswahlRBauteil ? static_cast<const void*>(AuswahlRBauteil) : AuswahlRFenster;
+    if (!BearbeitungenVorDemKopieren({typ},
+                                     AuswahlRBauteil ? "Bauteil kopieren" : "Fenster kopieren"))
+        return;
     int zeile;
     if (AuswahlRBauteil) {
         auto kopie = std::make_unique<TRBauteil>(*AuswahlRBauteil);

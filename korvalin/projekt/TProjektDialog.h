@@ -195,6 +195,12 @@ private:
     // area (or the chosen item's), else at the first.
     TComboBoxData fassadenListe() const;
     TFassade* gewaehlteFassade() const;
+    // Before a copy of these placed items, each with what is inserted into
+    // it: the editors of their types hand over pending changes after asking.
+    // False when the user cancelled.
+    bool kopierenErlaubt(const std::vector<TTypNummer>& platzierungen, const std::string& titel);
+    // The area copied with its items after that question; null when cancelled.
+    TFassade* fassadeKopieren(const TFassade& f);
     // Closes the views of a placed item and of the items inserted into it.
     void platzierungAnsichtenSchliessen(TTypNummer ref);
     void typAnsichtenSchliessen(const TRBauteil& t);

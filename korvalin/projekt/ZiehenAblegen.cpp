@@ -163,7 +163,7 @@ void TProjektDialog::HuellAblegen() {
     const int16_t stelle = int16_t(z.Fassade->Nummer);
     if (stelle < 0 || stelle == int16_t(f->Nummer)) return;
     if (kopie) {
-        f = p->FassadeKopieren(f);
+        f = fassadeKopieren(*f);
         if (!f) return;
         ErgebnisseAnzeigen();
     }

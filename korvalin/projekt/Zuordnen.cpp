@@ -3,6 +3,7 @@
 // questions, the refusals and the refresh.
 #include "korvalin/projekt/TBauteilFassadenZuordnenDialog.h"
 #include "korvalin/projekt/TProjektDialog.h"
+#include "korvalin/shell/ProjektSpeichern.h"
 #include "korvalin/shell/TSftTree.h"
 #include "platform/services/MessageBox.h"
 #include "platform/window/ResponseTable.h"
@@ -136,9 +137,42 @@ void TProjektDialog::UnterBauteilVerschieben(TPBauteil* b, TPFenster* f, TPBaute
     huelleGeaendert();
 }
 
+bool TProjektDialog::kopierenErlaubt(const std::vector<TTypNummer>& platzierungen,
+                                     const std::string& titel) {
+    TProjekt* p = projekt();
+    if (!p) return false;
+    std::vector<const void*> typen;
+    // Notes the item's type; answers what is inserted into it.
+    const auto typNotieren = [&](TTypNummer ref) -> const TTypNummerListe* {
+        if (ref.Typ == TTypNummer::Fenster) {
+            const TPFenster* f = p->PFensterNr(ref.Nummer);
+            if (!f) return nullptr;
+            typen.push_back(f->RFenster);
+            return &f->Einbauten;
+        }
+        const TPBauteil* b = p->PBauteilNr(ref.Nummer);
+        if (!b) return nullptr;
+        typen.push_back(b->RBauteil);
+        return &b->Einbauten;
+    };
+    for (const TTypNummer ref : platzierungen)
+        if (const TTypNummerListe* einbauten = typNotieren(ref))
+            for (const TTypNummer& e : *einbauten) typNotieren(e);
+    return BearbeitungenVorDemKopieren(typen, titel);
+}
+
+TFassade* TProjektDialog::fassadeKopieren(const TFassade& f) {
+    TProjekt* p = projekt();
+    std::vector<TTypNummer> elemente;
+    for (const TTypNummer& e : f.Elemente) elemente.push_back(e);
+    if (!p || !kopierenErlaubt(elemente, "Hüllfläche kopieren")) return nullptr;
+    return p->FassadeKopieren(&f);
+}
+
 void TProjektDialog::AufHuellflaecheKopieren(TPBauteil* b, TPFenster* f, TFassade* ziel) {
     TProjekt* p = projekt();
     if (!p || !ziel || (!b && !f)) return;
+    if (!kopierenErlaubt({element(b, f).ref}, b ? "Bauteil kopieren" : "Fenster kopieren")) return;
     if (b)
         p->PBauteilKopieren(b, ziel, 1);
     else
@@ -156,6 +190,7 @@ void TProjektDialog::UnterBauteilKopieren(TPBauteil* b, TPFenster* f, TPBauteil*
     // One level only: nothing goes into an inserted item, and an item with
     // inserted items goes onto an area only.
     if (ziel.traeger.Nummer != -1 || element(b, f).hatEinbauten) return;
+    if (!kopierenErlaubt({element(b, f).ref}, b ? "Bauteil kopieren" : "Fenster kopieren")) return;
     if (b)
         p->PBauteilKopieren(b, zielB, zielF);
     else

@@ -13,6 +13,8 @@
 #include "stammwerk/modell/TGesamtProjekt.h"
 #include "stammwerk/modell/WertePruefung.h"
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,15 +31,33 @@ void nichtGespeichert(const TGesamtProjekt& g) {
                kTitel, MB_OK | MB_ICONEXCLAMATION);
 }
 
-std::vector<BearbeitungsEditor*> editorenMitAenderungen() {
+// All editors with changes, or those of the given types only.
+std::vector<BearbeitungsEditor*> editorenMitAenderungen(const std::vector<const void*>* typen) {
     std::vector<BearbeitungsEditor*> liste;
     const auto* c = Korpus().Client;
     if (!c) return liste;
+    const auto gemeint = [typen](const BearbeitungsEditor& e) {
+        return !typen ||
+               std::ranges::any_of(*typen, [&e](const void* t) { return e.BearbeitetTyp(t); });
+    };
     for (const auto* art : {&c->Ansichten.BauteilEditoren, &c->Ansichten.FensterEditoren})
         for (auto* w : *art)
-            if (auto* e = dynamic_cast<BearbeitungsEditor*>(w); e && e->HatProjektAenderungen())
+            if (auto* e = dynamic_cast<BearbeitungsEditor*>(w);
+                e && e->HatProjektAenderungen() && gemeint(*e))
                 liste.push_back(e);
     return liste;
+}
+
+bool nachFrageUebernehmen(const std::vector<BearbeitungsEditor*>& editoren,
+                          const std::string& folge, const std::string& titel) {
+    if (editoren.empty()) return true;
+    if (MessageBox("Es befinden sich Bauteile/Fenster in Bearbeitung. Die bereits vorgenommenen "
+                   "Änderungen werden " +
+                       folge + ". Die ursprünglichen Bauteile/Fenster werden überschrieben!",
+                   titel, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return false;
+    for (auto* e : editoren) e->AenderungenUebernehmen();
+    return true;
 }
 
 } // namespace
@@ -72,15 +92,11 @@ void VerworfenesZuruecknehmen() {
 }
 
 int BearbeitungenUebernehmen() {
-    const auto editoren = editorenMitAenderungen();
-    if (editoren.empty()) return 1;
-    if (MessageBox("Es befinden sich Bauteile/Fenster in Bearbeitung. Die bereits vorgenommenen "
-                   "Änderungen werden mitgespeichert. Die ursprünglichen Bauteile/Fenster werden "
-                   "überschrieben!",
-                   kTitel, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
-        return 0;
-    for (auto* e : editoren) e->AenderungenUebernehmen();
-    return 1;
+    return nachFrageUebernehmen(editorenMitAenderungen(nullptr), "mitgespeichert", kTitel) ? 1 : 0;
+}
+
+bool BearbeitungenVorDemKopieren(const std::vector<const void*>& typen, const std::string& titel) {
+    return nachFrageUebernehmen(editorenMitAenderungen(&typen), "übernommen und mitkopiert", titel);
 }
 
 int ProjektSpeichern(bool vorDemSchliessen) {

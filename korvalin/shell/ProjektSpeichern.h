@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 int ProjektSpeichern(bool vorDemSchliessen = false);
 int ProjektSpeichernUnter(bool vorDemSchliessen = false);
@@ -33,6 +34,12 @@ bool ErsetzteWerteSpeichernErlaubt(const TGesamtProjekt& g);
 // asking; 0 when the user cancelled, 1 otherwise.
 int BearbeitungenUebernehmen();
 
+// Before a copy of these types, or of placed items of them: the changes
+// pending in their editors would go into the copy, where the editor's "Nein"
+// could not take them back, so they are taken over after asking. False when
+// the user cancelled: then nothing is to be copied.
+bool BearbeitungenVorDemKopieren(const std::vector<const void*>& typen, const std::string& titel);
+
 // A close was refused (by an editor or the project): each editor whose
 // "Nein" discarded its changes for it takes them back, as its screen still
 // shows them. The refusing window calls this, so that every way of closing
@@ -49,4 +56,6 @@ public:
     virtual void AenderungenUebernehmen() = 0;
     // See VerworfenesZuruecknehmen.
     virtual void VerwerfenZuruecknehmen() = 0;
+    // The component or window type it edits.
+    virtual bool BearbeitetTyp(const void* typ) const = 0;
 };

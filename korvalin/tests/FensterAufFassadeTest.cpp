@@ -17,6 +17,7 @@
 #include "testsupport/UserInput.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -144,11 +145,19 @@ struct FensterAufFassade : Projektbefehle, ::testing::WithParamInterface<Weg> {
         testsupport::ProcessEvents();
     }
     // A command of the context menu of the north window's row.
-    void ausDemMenue(const char* eintrag) {
+    void ausDemMenue(const char* eintrag) { ausDemMenue(eintrag, zeile(*nord)); }
+    void ausDemMenue(const char* eintrag, int z) {
         services.Dialogs().Expect([this](TDialog& d) { westWaehlen(d, 101); });
-        ASSERT_TRUE(ZeilenMenue(huelle(), zeile(*nord), eintrag));
+        antworten();
+        ASSERT_TRUE(ZeilenMenue(huelle(), z, eintrag));
         testsupport::ProcessEvents();
         Pump();
+    }
+    // The answers to the route's own questions, then those in `danach`.
+    std::vector<int> danach;
+    void antworten(std::optional<int> eigene = std::nullopt) {
+        if (eigene) meldungen().Answer(*eigene);
+        for (int a : danach) meldungen().Answer(a);
     }
     // The north window's own values, as SetUp gives them.
     static void eigeneWerte(const TPFenster& x) {
@@ -164,25 +173,25 @@ const Weg wege[] = {
     {"Bewegen", [](FensterAufFassade& t) { t.ausDemMenue("Bewegen"); }, Weg::Verschoben},
     {"Gezogen",
      [](FensterAufFassade& t) {
-         t.meldungen().Answer(IDOK);
+         t.antworten(IDOK);
          t.ziehen(t.zeile(*t.nord), t.zeile(*t.west));
      },
      Weg::Verschoben},
     {"MitStrgGezogen",
      [](FensterAufFassade& t) {
-         t.meldungen().Answer(IDOK);
+         t.antworten(IDOK);
          t.ziehen(t.zeile(*t.nord), t.zeile(*t.west), MK_CONTROL);
      },
      Weg::Kopie},
     {"InDieWestwandGezogen",
      [](FensterAufFassade& t) {
-         t.meldungen().Answer(IDOK);
+         t.antworten(IDOK);
          t.ziehen(t.zeile(*t.nord), t.zeile("Außenwand West"));
      },
      Weg::Verschoben},
     {"MitStrgInDieWestwandGezogen",
      [](FensterAufFassade& t) {
-         t.meldungen().Answer(IDOK);
+         t.antworten(IDOK);
          t.ziehen(t.zeile(*t.nord), t.zeile("Außenwand West"), MK_CONTROL);
      },
      Weg::Kopie},
@@ -333,7 +342,164 @@ TEST_F(FensterAufFassade, NeinImEditorLaesstDasBewegteFensterNachWesten) {
     EXPECT_NEAR(nord->Q_S_angerechnet, 160 * 0.46 * g * nord->Nettoflaeche, 1e-9);
 }
 
+// The window editor opened on the north window and its shading typed over;
+// then the window is copied, alone, in its wall or with its facade. The copy
+// would take the typed shading, which the editor's "Nein" takes back from the
+// north window only: so the copy asks first. "Abbrechen" copies nothing and
+// leaves the changes to the editor's own question; OK takes them over, and
+// the copy and the north window keep them.
+struct KopieBeiOffenemEditor : FensterAufFassade {
+    // The copies of the north window: the windows that came with its own values.
+    std::vector<const TPFenster*> kopien(const std::set<int>& vorher) const {
+        std::vector<const TPFenster*> k;
+        for (const TPFenster& f : v->PFenster)
+            if (!vorher.count(f.Nummer) && f.Neigung == 70 && f.z_fest == 0.8 && f.z_bew == 0.9)
+                k.push_back(&f);
+        return k;
+    }
+};
+
+void nordFassadeZiehen(FensterAufFassade& t, uint32_t tasten) {
+    t.antworten();
+    t.ziehen(t.zeile(*t.v->FassadeNr(t.nord->FassadenNummer)), t.zeile(*t.west), tasten);
+}
+
+const Weg kopierWege[] = {
+    wege[0], // "Kopieren"
+    wege[3], // "MitStrgGezogen"
+    wege[5], // "MitStrgInDieWestwandGezogen"
+    {"WandKopiert",
+     [](FensterAufFassade& t) {
+         const TPBauteil* wand = t.v->PBauteilNr(t.nord->Traeger.Nummer);
+         ASSERT_NE(wand, nullptr);
+         t.ausDemMenue("Kopieren", t.zeile(wand->Name));
+     },
+     Weg::Kopie},
+    {"FassadeKopiert",
+     [](FensterAufFassade& t) {
+         t.services.Input().Answer(std::string("Fassade Nord 2"));
+         t.antworten();
+         ASSERT_TRUE(
+             ZeilenMenue(t.huelle(), t.zeile(*t.v->FassadeNr(t.nord->FassadenNummer)), "Kopieren"));
+         testsupport::ProcessEvents();
+     },
+     Weg::Kopie},
+    {"FassadeMitStrgGezogen", [](FensterAufFassade& t) { nordFassadeZiehen(t, MK_CONTROL); },
+     Weg::Kopie},
+};
+
+TEST_P(KopieBeiOffenemEditor, UebernimmtDieAenderungenDesEditorsNurNachFrage) {
+    auto* editor = FensterEditorOeffnen(*Korpus().Client, nord->RFenster, nord);
+    ASSERT_NE(editor, nullptr);
+    testsupport::ProcessEvents();
+    auto* feld = editor->Item<TEdit>(TFensterBearbeitenDialog::IDC_VERSCHATTUNG);
+    ASSERT_NE(feld, nullptr);
+    feld->SetFocus();
+    feld->Type("40");
+    ASSERT_DOUBLE_EQ(nord->Verschattung, 0.4);
+    std::set<int> vorher;
+    for (const TPFenster& f : v->PFenster) vorher.insert(f.Nummer);
+    const size_t fassaden = v->Fassaden.GetItemsInContainer();
+    const auto gefragt = [&] {
+        ASSERT_FALSE(meldungen().Calls().empty());
+        const auto& frage = meldungen().Calls().back();
+        EXPECT_EQ(frage.text, "Es befinden sich Bauteile/Fenster in Bearbeitung. Die bereits "
+                              "vorgenommenen Änderungen werden übernommen und mitkopiert. Die "
+                              "ursprünglichen Bauteile/Fenster werden überschrieben!");
+        EXPECT_EQ(frage.type, uint32_t(MB_OKCANCEL | MB_ICONEXCLAMATION));
+        EXPECT_EQ(meldungen().Pending(), 0u) << ::testing::PrintToString(texte());
+    };
+
+    danach = {IDCANCEL};
+    GetParam().gehen(*this);
+    gefragt();
+    EXPECT_EQ(v->PFenster.GetItemsInContainer(), vorher.size());
+    EXPECT_EQ(v->Fassaden.GetItemsInContainer(), fassaden);
+    EXPECT_TRUE(editor->Geaendert);
+
+    danach = {IDOK};
+    GetParam().gehen(*this);
+    gefragt();
+    const auto k = kopien(vorher);
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_DOUBLE_EQ(k[0]->Verschattung, 0.4);
+    EXPECT_FALSE(editor->Geaendert);
+
+    // Taken over: closing the editor asks nothing and keeps them.
+    const size_t meldungenVorher = meldungen().Calls().size();
+    testsupport::LeftClickCentre(*editor->GetDlgItem(IDCANCEL));
+    Pump();
+    EXPECT_TRUE(Korpus().Client->Ansichten.FensterEditoren.empty());
+    EXPECT_EQ(meldungen().Calls().size(), meldungenVorher) << ::testing::PrintToString(texte());
+    EXPECT_DOUBLE_EQ(nord->Verschattung, 0.4);
+    EXPECT_DOUBLE_EQ(k[0]->Verschattung, 0.4);
+}
+
+// The same for a copy of the window's type: it would take the typed g.
+TEST_F(FensterAufFassade, TypKopieUebernimmtDieAenderungenDesEditorsNurNachFrage) {
+    TRFenster& typ = *nord->RFenster;
+    const size_t typen = v->RFenster.GetItemsInContainer();
+    std::set<const TRFenster*> vorher;
+    for (const TRFenster& t : v->RFenster) vorher.insert(&t);
+    auto* editor = FensterEditorOeffnen(*Korpus().Client, &typ, nord);
+    ASSERT_NE(editor, nullptr);
+    testsupport::ProcessEvents();
+    auto* feld = editor->Item<TEdit>(TFensterBearbeitenDialog::IDC_G);
+    feld->SetFocus();
+    feld->Type("0.3");
+    ASSERT_EQ(typ.g, 0.3);
+    for (int antwort : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(antwort);
+        services.Dialogs().Expect([](TDialog& d) {
+            d.ShowWindow(SW_SHOW);
+            testsupport::ProcessEvents();
+            testsupport::LeftClickCentre(*d.GetDlgItem(IDOK));
+        });
+        meldungen().Answer(antwort);
+        ASSERT_TRUE(ZeilenMenue(referenz(), typZeile(typ), "Kopieren"));
+        testsupport::ProcessEvents();
+        EXPECT_EQ(meldungen().Pending(), 0u);
+        ASSERT_FALSE(meldungen().Calls().empty());
+        EXPECT_EQ(meldungen().Calls().back().caption, "Fenster kopieren");
+        EXPECT_EQ(editor->Geaendert, antwort == IDCANCEL);
+        EXPECT_EQ(v->RFenster.GetItemsInContainer(), typen + (antwort == IDOK));
+    }
+    const TRFenster* kopie = nullptr;
+    for (const TRFenster& t : v->RFenster)
+        if (!vorher.count(&t)) kopie = &t;
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(kopie->g, 0.3);
+    const size_t meldungenVorher = meldungen().Calls().size();
+    testsupport::LeftClickCentre(*editor->GetDlgItem(IDCANCEL));
+    Pump();
+    EXPECT_EQ(meldungen().Calls().size(), meldungenVorher);
+    EXPECT_EQ(typ.g, 0.3);
+}
+
+// An editor of another type keeps its changes to itself: the copy asks nothing.
+TEST_F(FensterAufFassade, KopieFragtNichtNachDemEditorEinesAnderenTyps) {
+    TRFenster* anderer = nullptr;
+    for (TRFenster& t : v->RFenster)
+        if (&t != nord->RFenster && !t.PFensterListe.IsEmpty()) anderer = &t;
+    ASSERT_NE(anderer, nullptr);
+    auto* editor = FensterEditorOeffnen(*Korpus().Client, anderer, nullptr);
+    ASSERT_NE(editor, nullptr);
+    testsupport::ProcessEvents();
+    auto* feld = editor->Item<TEdit>(TFensterBearbeitenDialog::IDC_G);
+    feld->SetFocus();
+    feld->Type("0.3");
+    ASSERT_TRUE(editor->Geaendert);
+    const size_t fenster = v->PFenster.GetItemsInContainer();
+    ausDemMenue("Kopieren");
+    EXPECT_TRUE(meldungen().Calls().empty()) << ::testing::PrintToString(texte());
+    EXPECT_EQ(v->PFenster.GetItemsInContainer(), fenster + 1);
+    EXPECT_TRUE(editor->Geaendert);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wege, FensterAufFassade, ::testing::ValuesIn(wege),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Wege, KopieBeiOffenemEditor, ::testing::ValuesIn(kopierWege),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
