@@ -1,8 +1,8 @@
 // A period that is not a whole number of hours prints with its decimals on
 // every sheet that names it, never rounded to another number of hours: the
 // component's climate on the proofs and data sheets, the Glaser comparison
-// and the Glaser formula lines (1,5 h printed there as "2 * ( 0.106 ..."
-// and 1440,25 h as "1440 * ( ..."). Whole hours print as before. The timber
+// and the Glaser formula lines (which printed 1,5 h as "2 * ( 0.106 ..." and
+// 1440,25 h as "1440 * ( ..."). Whole hours print as before. The timber
 // house with its periods changed through the file writer, opened as a file.
 #include "korvalin/tests/BeispielMitWert.h"
 #include "korvalin/tests/BlattTexte.h"
