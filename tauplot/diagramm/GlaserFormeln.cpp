@@ -3,6 +3,7 @@
 // the evaporation period (Sommer), symbolic and with the stored numbers.
 #include "hilfsmittel/layout/BtTextGroessen.h"
 #include "platform/gdi/DC.h"
+#include "stammwerk/modell/KlimaPruefung.h"
 #include "stammwerk/modell/TRBauteil.h"
 #include "tauplot/diagramm/DiagrammHilfen.h"
 #include "tauplot/diagramm/DiagrammZahl.h"
@@ -32,8 +33,16 @@ Zahl druck(double p) {
     return Zahl(p, 0, kMehrStellen); // Pa
 }
 
+// A duration the calculation split off: as many decimals as its line needs.
 Zahl dauer(double t) {
     return Zahl(t, 0, kMehrStellen); // h
+}
+
+// A period of the climate: at least the decimals it was given with, so that
+// 1,5 h stands in the formula as it stands in the climate and not as 2.
+Zahl periode(double t) {
+    const int n = DauerStellen(t);
+    return Zahl(t, n, n + kMehrStellen); // h
 }
 
 // A resistance 1/Δ in 10^6 m² h Pa/kg.
@@ -124,6 +133,7 @@ int TBauteilGlaser::SymIndexMitReturn(TDC& dc, int x, int y, std::string_view ba
 }
 
 int TBauteilGlaser::term(TDC& dc, int x, int y, const Term& t, bool draw) {
+    draw = draw && !messen_;
     for (const Teil& teil : t)
         x = teil.symbol ? SymIndexMitReturn(dc, x, y, teil.basis, teil.index, teil.tief, draw)
                         : IndexMitReturn(dc, x, y, teil.basis, teil.index, teil.tief, draw);
@@ -140,6 +150,7 @@ TBauteilGlaser::Term TBauteilGlaser::zahlNenner(const Zahl& z) {
 
 int TBauteilGlaser::bruch(TDC& dc, int x, int yBar, const Term& zaehler, const Term& nenner,
                           int extra, bool draw) {
+    draw = draw && !messen_;
     dc.SelectObject(textFont(int(Textstil::Formel)));
     const int h = Texthoehe(dc);
     const int bz = term(dc, 0, 0, zaehler, false);
@@ -169,19 +180,31 @@ void TBauteilGlaser::stromZeile(TDC& dc, const TRect& r, int x0, int bar, const 
     zeile(extra, true);
 }
 
-void TBauteilGlaser::FormelDiffusion(TDC& dc, TRect r, int period, int glaserCase) {
-    if (!bereich_ || !bauteil_ || glaserCase < 3 || glaserCase > 5) return;
+int TBauteilGlaser::FormelDiffusion(TDC& dc, TRect r, int period, int glaserCase) {
+    if (!bereich_ || !bauteil_ || glaserCase < 3 || glaserCase > 5) return 0;
     const int zustand = dc.SaveDC();
     dc.SetBkMode(TRANSPARENT);
     dc.SelectObject(textFont(int(Textstil::Formel)));
-    if (period == 1)
-        formelWinter(dc, r, glaserCase);
-    else
-        formelSommer(dc, r, glaserCase);
+    const int h = Texthoehe(dc);
+    // The next line's y is 2 h below the last line's top; its index reaches
+    // a little below the line.
+    const int unten =
+        (period == 1 ? formelWinter(dc, r, glaserCase) : formelSommer(dc, r, glaserCase)) - h / 2;
     dc.RestoreDC(zustand);
+    return unten - r.top;
 }
 
-void TBauteilGlaser::formelWinter(TDC& dc, const TRect& r, int fall) {
+int TBauteilGlaser::FormelnMessen(TDC& dc, const TRect& r, int glaserCase) {
+    messen_ = true;
+    const int mitte = r.left + r.Width() / 2;
+    const int hoehe =
+        std::max(FormelDiffusion(dc, TRect(r.left, r.top, mitte, r.bottom), 1, glaserCase),
+                 FormelDiffusion(dc, TRect(mitte, r.top, r.right, r.bottom), 2, glaserCase));
+    messen_ = false;
+    return hoehe;
+}
+
+int TBauteilGlaser::formelWinter(TDC& dc, const TRect& r, int fall) {
     const TEinfachBauteil& e = *bereich_;
     const TTaupunkt& t = e.Taupunkt;
     const int h = Texthoehe(dc);
@@ -200,7 +223,7 @@ void TBauteilGlaser::formelWinter(TDC& dc, const TRect& r, int fall) {
     Zahl ii = strom(t.g_ein_T[0]);
     Zahl ia = strom(fall == 4 ? t.g_aus_T[1] : t.g_aus_T[0]);
     Zahl iz = strom(t.g_aus_T[0]);
-    Zahl tT = dauer(bauteil_->Klima.Tauperiode);
+    Zahl tT = periode(bauteil_->Klima.Tauperiode);
     Zahl w1 = masse(fall == 4 ? t.W_T_Stelle[0] : e.Diffusion.Tauwassermenge);
     Zahl w2 = masse(t.W_T_Stelle[1]);
 
@@ -252,9 +275,10 @@ void TBauteilGlaser::formelWinter(TDC& dc, const TRect& r, int fall) {
     } else {
         masseZeile("T", "i", ii, "a", ia, w1);
     }
+    return y;
 }
 
-void TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
+int TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
     const TEinfachBauteil& e = *bereich_;
     const TTaupunkt& t = e.Taupunkt;
     const int h = Texthoehe(dc);
@@ -294,7 +318,7 @@ void TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
                                   : 0);
     Zahl& pswZus = code == 1 ? psw2 : psw1;
     Zahl& pZus = code == 1 ? pi : pa;
-    Zahl ti = dauer(fall == 4 ? t.DauerInnen[0] : bauteil_->Klima.Verdunstungsperiode);
+    Zahl ti = fall == 4 ? dauer(t.DauerInnen[0]) : periode(bauteil_->Klima.Verdunstungsperiode);
     Zahl ta = dauer(t.DauerAussen[1]);
     Zahl tzus = dauer(code == 1 ? t.DauerInnen[1] : t.DauerAussen[0]);
     Zahl wv = masse(e.Diffusion.Verdunstungsmenge);
@@ -344,15 +368,13 @@ void TBauteilGlaser::formelSommer(TDC& dc, const TRect& r, int fall) {
         summanden.back() += ")";
         term(dc, x0, y, symbol, true);
         y += 2 * h;
-        zahlenZeile(dc, r, x0, y, masseZahlen(summanden, wv));
-    } else {
-        term(dc, x0, y, {{"W", "V"}, {" ="}, {"t", "V"}, {"* ( i", "i"}, {"+ i", "a"}, {")"}},
-             true);
-        y += 2 * h;
-        zahlenZeile(
-            dc, r, x0, y,
-            masseZahlen({" = " + ti.Text(3) + " * ( " + ii.Text(4), "+ " + ia.Text(4) + " )"}, wv));
+        return zahlenZeile(dc, r, x0, y, masseZahlen(summanden, wv));
     }
+    term(dc, x0, y, {{"W", "V"}, {" ="}, {"t", "V"}, {"* ( i", "i"}, {"+ i", "a"}, {")"}}, true);
+    y += 2 * h;
+    return zahlenZeile(
+        dc, r, x0, y,
+        masseZahlen({" = " + ti.Text(3) + " * ( " + ii.Text(4), "+ " + ia.Text(4) + " )"}, wv));
 }
 
 TBauteilGlaser::Term TBauteilGlaser::masseZahlen(std::vector<std::string> summanden,

@@ -249,6 +249,10 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& area, TRBauteil* component, int
     const int fall = e.Taupunkt.Fall;
     formelHoehe_ = 0;
     if (withFormulas) formelHoehe_ = fall == 4 ? 300 : (fall == 3 || fall == 5) ? 200 : 0;
+    // Never less than the lines need, so that no result falls below the block.
+    if (formelHoehe_ > 0)
+        formelHoehe_ = std::max(
+            formelHoehe_, FormelnMessen(dc, TRect(area.left, 0, area.right, formelHoehe_), fall));
     int unten = area.bottom - formelHoehe_ - (withFormulas ? 30 : 0);
 
     if (n > 0) {

@@ -62,8 +62,9 @@ public:
                        int lowered, int draw);
     int SymIndexMitReturn(TDC& dc, int x, int y, std::string_view base, std::string_view index,
                           int lowered, int draw);
-    // One half of the formula block: period 1 Winter, 2 Sommer.
-    void FormelDiffusion(TDC& dc, TRect r, int period, int glaserCase);
+    // One half of the formula block: period 1 Winter, 2 Sommer. Returns the
+    // height its lines take from r's top.
+    int FormelDiffusion(TDC& dc, TRect r, int period, int glaserCase);
     // The case line's text of a Glaser case (without its leading blank).
     static const char* FallText(int glaserCase);
 
@@ -93,8 +94,12 @@ private:
     void kurve(TDC& dc, const TRect& panel, const std::vector<int>& x,
                const std::vector<double>& p);
     int druckY(const TRect& panel, double p) const;
-    void formelWinter(TDC& dc, const TRect& r, int glaserCase);
-    void formelSommer(TDC& dc, const TRect& r, int glaserCase);
+    // The halves' lines; each returns the y where a next line would start.
+    int formelWinter(TDC& dc, const TRect& r, int glaserCase);
+    int formelSommer(TDC& dc, const TRect& r, int glaserCase);
+    // The height both halves of the formula block take in the width of r,
+    // measured without drawing: a line broken for its long numbers adds one.
+    int FormelnMessen(TDC& dc, const TRect& r, int glaserCase);
     // A piece of formula text: base with an optional index, lowered
     // (subscript) or raised (exponent), the base in the symbol font or not.
     struct Teil {
@@ -146,6 +151,7 @@ private:
     int druckQuotient_ = 0, druckRest_ = 0, skalaOben_ = 0, druckTickAnzahl_ = 0;
     int druckTick_ = 100, druckSchritt_ = 500;
     int formelHoehe_ = 0;
+    bool messen_ = false; // the formula helpers measure only
     struct Marke {
         int x = 0, y = 0, stiel = 0, kopf = 0;
     } marke_;

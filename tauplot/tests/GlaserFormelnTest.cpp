@@ -429,14 +429,22 @@ TEST(GlaserFormeln, EveryPrintedLineComputesToTheResultItPrints) {
         {"WDVS, Gefach", WdvsFeld, 5, 0},
         {"WDVS, Ständer", WdvsStaender, 4, 1},
     };
-    for (const FormelFall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        auto t = Bauteil(f.wand());
-        const TTaupunkt& tp = t->Flaechenanteile[0].Taupunkt;
-        ASSERT_EQ(tp.Fall, f.fall);
-        ASSERT_EQ(tp.Fall == 4 ? tp.ZuerstTrocken : 0, f.zweiteVerdunstung);
-        BlockPruefen(*t, 0);
-    }
+    // The standard periods, and periods of fractional hours, which print with
+    // their decimals: a mass line too wide for its half then takes a line more.
+    const std::pair<double, double> perioden[] = {{1440, 2160}, {1.5, 1440.25}, {1440.25, 2160.75}};
+    for (const FormelFall& f : faelle)
+        for (const auto& [tau, verdunstung] : perioden) {
+            SCOPED_TRACE(std::string(f.name) + ", " + std::to_string(tau) + " h / " +
+                         std::to_string(verdunstung) + " h");
+            TKlima klima;
+            klima.Tauperiode = tau;
+            klima.Verdunstungsperiode = verdunstung;
+            auto t = Bauteil(f.wand(), klima);
+            const TTaupunkt& tp = t->Flaechenanteile[0].Taupunkt;
+            ASSERT_EQ(tp.Fall, f.fall);
+            ASSERT_EQ(tp.Fall == 4 ? tp.ZuerstTrocken : 0, f.zweiteVerdunstung);
+            BlockPruefen(*t, 0);
+        }
 }
 
 TEST(GlaserFormeln, EveryAreaOfTheExamplesComputesToWhatItPrints) {
