@@ -16,7 +16,7 @@ set(gcc12_o3_configs)
 foreach(config Debug Release RelWithDebInfo MinSizeRel ${CMAKE_BUILD_TYPE} ${CMAKE_CONFIGURATION_TYPES})
   string(TOUPPER "${config}" upper)
   # The last -O on the command line wins.
-  string(REGEX MATCHALL "(^| )-O[0-9sgz]*" levels "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}")
+  string(REGEX MATCHALL "(^| )-O(fast|[0-9sgz]*)" levels "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${upper}}")
   list(LENGTH levels n)
   if(n GREATER 0)
     list(GET levels -1 level)
