@@ -7,9 +7,10 @@
 #include "korvalin/tests/BueroLayout.h"
 #include "korvalin/tests/DatenfensterFixture.h"
 
-#include "platform/gdi/BitmapFile.h"
 #include "platform/print/Printer.h"
 #include "testsupport/ScriptedPrintDialogs.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,20 +80,25 @@ std::array<double, 4> GedruckteRaender(const std::filesystem::path& pdf, int sei
     testsupport::RunCommand("pdftoppm -r " + std::to_string(kDpi) + " -f " + std::to_string(seite) +
                             " -l " + std::to_string(seite) + " -png -singlefile '" + pdf.string() +
                             "' '" + bild.string() + "'");
-    const TBitmap b = LoadBitmapFile(bild.string() + ".png");
-    if (b.IsNull()) return {};
-    int links = b.Width(), rechts = -1, oben = b.Height(), unten = -1;
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x) {
-            const TColor c = b.GetPixel(x, y);
-            if (std::min({c.Red(), c.Green(), c.Blue()}) >= 200) continue;
+    // Read straight from the picture's rows: a pixel call per pixel of every page
+    // takes minutes in the sanitizer build.
+    QImage b(QString::fromStdString(bild.string() + ".png"));
+    if (b.isNull()) return {};
+    b.convertTo(QImage::Format_RGB32);
+    int links = b.width(), rechts = -1, oben = b.height(), unten = -1;
+    for (int y = 0; y < b.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb c = zeile[x];
+            if (std::min({qRed(c), qGreen(c), qBlue(c)}) >= 200) continue;
             links = std::min(links, x);
             rechts = std::max(rechts, x);
             oben = std::min(oben, y);
             unten = std::max(unten, y);
         }
+    }
     const double cm = 2.54 / kDpi;
-    return {oben * cm, (b.Height() - 1 - unten) * cm, links * cm, (b.Width() - 1 - rechts) * cm};
+    return {oben * cm, (b.height() - 1 - unten) * cm, links * cm, (b.width() - 1 - rechts) * cm};
 }
 
 struct Buero {
