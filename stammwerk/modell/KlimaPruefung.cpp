@@ -82,7 +82,7 @@ bool ExponentDauer(double stunden) {
 } // namespace
 
 std::string DauerFormat(double stunden) {
-    if (ExponentDauer(stunden)) return "%1.9lE";
+    if (ExponentDauer(stunden)) return "%1.10lG";
     return "%1." + std::to_string(DauerStellen(stunden)) + "lf";
 }
 
