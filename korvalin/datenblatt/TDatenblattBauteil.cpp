@@ -136,8 +136,7 @@ void TDatenblattBasis::BauteilKopfZeichnen(TDC& dc, TRBauteil* bauteil) {
         const TKlima& k = bauteil->Klima;
         dc.SelectObject(Texte().Font(Textstil::Fussnote));
         zelle(3, 1, 5, " Tauperiode  = ", 0, 0);
-        zelle(5, 1, 6, QTX_format("%.*lf%s", DauerStellen(k.Tauperiode), k.Tauperiode, " h "), 0,
-              0);
+        zelle(5, 1, 6, DauerText(k.Tauperiode) + " h ", 0, 0);
         zelle(6, 1, 8,
               QTX_format("%s%1.0lf%s%1.0lf%s", " Ta / Ti = ", k.ThetaE, " °C / ", k.ThetaI, " °C "),
               0, 0);
@@ -146,10 +145,7 @@ void TDatenblattBasis::BauteilKopfZeichnen(TDC& dc, TRBauteil* bauteil) {
                          k.PhiI * 100, " % "),
               0, 0);
         zelle(3, 2, 5, " Verdunstungsperiode  = ", 0, 0);
-        zelle(5, 2, 6,
-              QTX_format("%.*lf%s", DauerStellen(k.Verdunstungsperiode), k.Verdunstungsperiode,
-                         " h "),
-              0, 0);
+        zelle(5, 2, 6, DauerText(k.Verdunstungsperiode) + " h ", 0, 0);
         zelle(6, 2, 8,
               QTX_format("%s%1.0lf%s%1.0lf%s", " Ta / Ti = ", k.ThetaE_V, " °C / ", k.ThetaI_V,
                          " °C "),

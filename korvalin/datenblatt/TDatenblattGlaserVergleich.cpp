@@ -255,8 +255,8 @@ int TDatenblattBasis::GlaserVergleichSeite(TDC& dc, TRBauteil* bauteil, TEinfach
         return std::string(text);
     };
     const auto stunden = [&](double h) {
-        std::snprintf(text, sizeof text, "%s%.*lf%s", " ", DauerStellen(h), h, " Stunden ");
-        return std::string(text);
+        std::snprintf(text, sizeof text, DauerFormat(h).c_str(), h);
+        return " " + std::string(text) + " Stunden ";
     };
     const std::string winter[3] = {tPhi(k.ThetaE, k.PhiE), tPhi(k.ThetaI, k.PhiI),
                                    stunden(k.Tauperiode)};

@@ -106,18 +106,21 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         const std::vector<ErsetzterWert> ersetzt = g->ErsetzteWerte();
         const std::vector<GeaendertesErgebnis> neuBerechnet = g->NeuBerechneteErgebnisse();
         const std::vector<std::string> verknuepfung = g->Fassadenlistenfehler();
-        const bool gerettet = GeretteteMarkierungenSetzen(*g, genommen.marken);
+        const GeretteteMarken marken = GeretteteMarkierungenSetzen(*g, genommen.marken);
+        const bool gerettet = marken != GeretteteMarken::Keine;
+        const bool ersetztGerettet = marken == GeretteteMarken::MitErsetzten;
         ProjektSetzen(std::move(g));
         k.ProjektSperre = std::move(sperre);
         k.ProjektUnbenannt = false;
-        // Replaced values, recomputed results and rescued marks are a change
-        // the file does not hold yet: closing asks. Values kept and marked
-        // are not: every opening marks them again.
+        // Replaced values, recomputed results and rescued marks of replaced
+        // values are a change the file does not hold yet: closing asks.
+        // Values kept and marked are not: every opening marks them again.
         const bool nurBehalten = std::all_of(ersetzt.begin(), ersetzt.end(),
                                              [](const ErsetzterWert& w) { return w.OhneVon; });
-        k.ProjektGeaendert = !nurBehalten || !neuBerechnet.empty() || gerettet;
+        k.ProjektGeaendert = !nurBehalten || !neuBerechnet.empty() || ersetztGerettet;
         ProjektWindowAnlegen(client);
-        if (!genommen.behalten.empty()) GenommeneKopieUebernehmen(genommen.behalten, gerettet);
+        if (!genommen.behalten.empty())
+            GenommeneKopieUebernehmen(genommen.behalten, ersetztGerettet);
         StatusProjektAnzeigen();
         StatusZustand(k.ProjektGeaendert);
         std::string meldung;

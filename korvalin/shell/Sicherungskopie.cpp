@@ -283,8 +283,7 @@ bool mitErsetztenWerten(const Sicherungskopie& kopie) {
     if (kopie.marken.empty()) return false;
     TGesamtProjekt g(Korpus().Programmverzeichnis);
     if (g.Oeffnen(kopie.bytes, kopie.datei) != 0) return true;
-    MarkierungenSetzen(g, kopie.marken);
-    return !UnbestaetigteWerteGruppieren(g).Ersetzt.empty();
+    return GeretteteMarkierungenSetzen(g, kopie.marken) == GeretteteMarken::MitErsetzten;
 }
 
 } // namespace
@@ -388,10 +387,13 @@ bool SicherungskopieUebernehmen(const Sicherungskopie& kopie, const std::string&
     return true;
 }
 
-bool GeretteteMarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkierung>& m) {
-    if (m.empty()) return false;
+GeretteteMarken GeretteteMarkierungenSetzen(TGesamtProjekt& g,
+                                            const std::vector<GespeicherteMarkierung>& m) {
+    if (m.empty()) return GeretteteMarken::Keine;
     MarkierungenSetzen(g, m);
-    return !UnbestaetigteWerte(g).empty();
+    if (UnbestaetigteWerte(g).empty()) return GeretteteMarken::Keine;
+    return UnbestaetigteWerteGruppieren(g).Ersetzt.empty() ? GeretteteMarken::NurBehaltene
+                                                           : GeretteteMarken::MitErsetzten;
 }
 
 void GeretteteMarkierungenMelden(const TGesamtProjekt& g) {

@@ -88,10 +88,21 @@ struct GenommeneKopie {
 // taken, `genommen` says what comes of it.
 int SicherungskopiePruefen(korpusMDIClient& client, std::string& datei,
                            GenommeneKopie* genommen = nullptr);
+// What the marks of a copy brought back to the project read from it.
+enum class GeretteteMarken {
+    Keine,
+    // Only values kept and marked: every reading of the file marks them
+    // again, so the project does not differ from its file.
+    NurBehaltene,
+    // Marks of values replaced by defaults, which only the copy knew: the
+    // project counts as changed.
+    MitErsetzten,
+};
 // Puts the marks of a copy taken on the project read from it and computes
-// its verdicts anew; true when one landed (the project then counts as
-// changed, and the user is told with GeretteteMarkierungenMelden).
-bool GeretteteMarkierungenSetzen(TGesamtProjekt& g, const std::vector<GespeicherteMarkierung>& m);
+// its verdicts anew; where any landed, the user is told with
+// GeretteteMarkierungenMelden.
+GeretteteMarken GeretteteMarkierungenSetzen(TGesamtProjekt& g,
+                                            const std::vector<GespeicherteMarkierung>& m);
 void GeretteteMarkierungenMelden(const TGesamtProjekt& g);
 
 // At start and on "Neu": the copy of a project that was never saved, left

@@ -50,7 +50,8 @@ UnbenannteKopie UnbenannteSicherungskopiePruefen(korpusMDIClient& client) {
         // project's own, until it is saved or closed.
         if (!SicherungskopieUebernehmen(kopie, {}, UnbenanntBasis(), true))
             return UnbenannteKopie::Abgebrochen;
-        const bool markiert = GeretteteMarkierungenSetzen(*g, kopie.marken);
+        const bool markiert =
+            GeretteteMarkierungenSetzen(*g, kopie.marken) != GeretteteMarken::Keine;
         GerettetesProjektAnlegen(client, std::move(g));
         if (k.Sicherung) k.Sicherung->Uebernehmen(kopie.datei);
         if (markiert && k.AktuellesProjekt) GeretteteMarkierungenMelden(*k.AktuellesProjekt);
@@ -64,10 +65,12 @@ UnbenannteKopie UnbenannteSicherungskopiePruefen(korpusMDIClient& client) {
         client.Dateidaten.fileName = ziel;
         Oeffnung().Oeffnen(ziel);
         // The copy is gone: its marks go to the project read from where it went.
-        if (TGesamtProjekt* geoeffnet = k.AktuellesProjekt;
-            geoeffnet && geoeffnet->Pfad() == fs::absolute(ziel) &&
-            GeretteteMarkierungenSetzen(*geoeffnet, marken)) {
-            ProjektGeaendertSetzen(true);
+        TGesamtProjekt* geoeffnet = k.AktuellesProjekt;
+        const GeretteteMarken gerettet = geoeffnet && geoeffnet->Pfad() == fs::absolute(ziel)
+                                             ? GeretteteMarkierungenSetzen(*geoeffnet, marken)
+                                             : GeretteteMarken::Keine;
+        if (gerettet != GeretteteMarken::Keine) {
+            if (gerettet == GeretteteMarken::MitErsetzten) ProjektGeaendertSetzen(true);
             ProjektNeuBerechnen(2, 0);
             GeretteteMarkierungenMelden(*geoeffnet);
         }

@@ -147,9 +147,9 @@ std::vector<Fall> faelle() {
         // The layer table takes 0 to 99999 mm, 0 to 9999 kg/m³: a rafter of
         // 11.8 km and 92 million kg/m³ are no input of the program.
         {"SchichtdickeElfKilometer", schichtfeld(kHaus, &TBaustoff::Schichtdicke, 11800000),
-         Erwartet::Ersetzt, "Dicke = 11800000 (erlaubt 0 bis 99999)"},
+         Erwartet::Ersetzt, "Dicke = 11800000 mm (erlaubt 0 bis 99999 mm)"},
         {"SchichtdickeUeberDerZelle", schichtfeld(kHolz, &TBaustoff::Schichtdicke, 100000),
-         Erwartet::Ersetzt, "Dicke = 100000 (erlaubt 0 bis 99999)"},
+         Erwartet::Ersetzt, "Dicke = 100000 mm (erlaubt 0 bis 99999 mm)"},
         {"Rohdichte92Millionen", schichtfeld(kHaus, &TBaustoff::Rohdichte, 92e6), Erwartet::Ersetzt,
          "Rohdichte = 92000000 (erlaubt 0 bis 9999)"},
         {"WaermekapazitaetUeberDerZelle", schichtfeld(kHaus, &TBaustoff::Waermekapazitaet, 100000),

@@ -90,13 +90,13 @@ TEST_F(KleinsteWerte, AValueBelowItsFieldsRuleIsNamedAndHoldsBackEveryVerdict) {
     };
     const Fall faelle[] = {
         {"lambda", winzigesLambda, [](TProjekt& p) { return mitLuftschicht(p); },
-         "lambda = 1E-09 (erlaubt ", "lambda = 1E-09: mit diesem Wert ist kein Nachweis möglich.",
-         true, "sind erfüllt"},
+         "lambda = 1E-09 W/(mK) (erlaubt ",
+         "lambda = 1E-09: mit diesem Wert ist kein Nachweis möglich.", true, "sind erfüllt"},
         {"Dicke", ohneDicke, [](TProjekt& p) { return mitLuftschicht(p); },
-         "Dicke = 0 (erlaubt über 0 bis 99999)",
+         "Dicke = 0 mm (erlaubt über 0 bis 99999 mm)",
          "Dicke = 0: mit diesem Wert ist kein Nachweis möglich.", true, "sind erfüllt"},
         {"Tauperiode", winzigeTauperiode, nordwand,
-         "Dauer der Tauperiode = 4,940656458E-324 (erlaubt 1 bis 8768)",
+         "Dauer der Tauperiode = 4,940656458E-324 h (erlaubt 1 bis 8768 h)",
          "Dauer der Tauperiode = 4,940656458E-324 h: mit einer Periode unter 1 h ist kein "
          "Tauwassernachweis möglich.",
          false, "DIN 4108 Teil 3 sind erfüllt"},

@@ -326,7 +326,7 @@ TEST_F(Marken, ALambdaOfZeroHoldsBackTheProofUntilARealValueIsTyped) {
     const size_t behalten = text.find("kein Nachweis geführt werden kann:\n");
     ASSERT_NE(behalten, std::string::npos) << text;
     EXPECT_NE(text.find(" - Bauteil \"" + wand(p)->Name + "\", " + feld +
-                            " = 0 (erlaubt 0,001 bis 99999), Seite: Bauteil\n",
+                            " = 0 W/(mK) (erlaubt 0,001 bis 99999 W/(mK)), Seite: Bauteil\n",
                         behalten),
               std::string::npos)
         << text;
@@ -639,8 +639,9 @@ TEST_F(Marken, TheRecoveryMessageTellsKeptValuesFromReplacedOnes) {
         "ist.\n\n";
     const std::string behalten =
         "Die Sicherungskopie enthält Werte, mit denen kein Nachweis geführt werden kann:\n"
-        " - Bauteil \"{W}\": Dauer der Tauperiode (Bauteil, \"Klima\", \"Klimabedingungen\")\n"
-        " - Bauteil \"{W}\", {L} (Bauteil)\n"
+        " - Bauteil \"{W}\": Dauer der Tauperiode = 0 h (erlaubt 1 bis 8768 h), Seite: Bauteil, "
+        "\"Klima\", \"Klimabedingungen\"\n"
+        " - Bauteil \"{W}\", {L} = 0 W/(mK) (erlaubt 0,001 bis 99999 W/(mK)), Seite: Bauteil\n"
         "{F}"
         "\nDiese Werte wurden nicht ersetzt, sondern beibehalten und markiert. Kein Nachweis, "
         "der sie verwendet, gilt als erfüllt, bis Sie auf der genannten Seite einen gültigen "
@@ -687,6 +688,38 @@ TEST_F(Marken, TheRecoveryMessageTellsKeptValuesFromReplacedOnes) {
         meldungen().Answer(IDNO);
         befehl(CM_PROJEKT_SCHLIESSEN);
         ASSERT_EQ(projekt(), nullptr);
+        for (const Sicherungskopie& k : SicherungskopienSuchen(CurrentDirectories().state, datei))
+            SicherungskopieEntfernen(k.datei);
+    }
+}
+
+// A copy whose only marks are kept values (a λ of 0, a period of 0 h), taken
+// with "öffnen und überschreiben": the file then holds the copy's bytes and
+// every opening marks those values again, so the project is "Nicht geändert"
+// and closes without a question. A replaced value beside them is a change.
+TEST_F(Marken, ACopyWithOnlyKeptValuesOpensUnchanged) {
+    for (const bool mitErsetztem : {false, true}) {
+        SCOPED_TRACE(mitErsetztem);
+        Oeffnen([mitErsetztem](TProjekt& p) {
+            if (mitErsetztem) rse(p);
+            lambdaNull(p);
+            ohneTauperiode(p);
+        });
+        // Work the autosave copy holds and the file does not.
+        projekt()->AktuellesProjekt->FassadeNr(1)->Name = "Gerettet";
+        KopieSchreibenUndBeenden();
+        KopieOeffnen(1);
+        ASSERT_NE(projekt(), nullptr);
+        EXPECT_EQ(projekt()->AktuellesProjekt->FassadeNr(1)->Name, "Gerettet");
+        EXPECT_EQ(Korpus().ProjektGeaendert, mitErsetztem);
+        EXPECT_EQ(status()[2], mitErsetztem ? "Geändert" : "Nicht geändert");
+        const size_t vorher = meldungen().Calls().size();
+        if (mitErsetztem) meldungen().Answer(IDNO); // "Projekt speichern?"
+        ASSERT_TRUE(testsupport::ClickMenuBarEntry(*app->Frame(), "&Projekt", "S&chließen"));
+        ProcessEvents();
+        EXPECT_EQ(projekt(), nullptr);
+        EXPECT_EQ(meldungen().Calls().size(), vorher + (mitErsetztem ? 1 : 0))
+            << ::testing::PrintToString(texte());
         for (const Sicherungskopie& k : SicherungskopienSuchen(CurrentDirectories().state, datei))
             SicherungskopieEntfernen(k.datei);
     }

@@ -532,7 +532,8 @@ TEST_F(UnbenanntWiederherstellen, TheRecoveryMessageTellsKeptValuesFromReplacedO
                   "erfüllt, bis die Seite, die sie zeigt, mit OK bestätigt ist.\n\nDie "
                   "Sicherungskopie enthält Werte, mit denen kein Nachweis geführt werden kann:\n" +
                   bauteil + ", " + lambda +
-                  " (Bauteil)\n\nDiese Werte wurden nicht ersetzt, sondern beibehalten und "
+                  " = 0 W/(mK) (erlaubt 0,001 bis 99999 W/(mK)), Seite: Bauteil\n\nDiese Werte "
+                  "wurden nicht ersetzt, sondern beibehalten und "
                   "markiert. Kein Nachweis, der sie verwendet, gilt als erfüllt, bis Sie auf der "
                   "genannten Seite einen gültigen Wert eingeben (lambda in der Schichttabelle des "
                   "Bauteils, die Dauer der Tauperiode oder der Verdunstungsperiode unter "

@@ -13,6 +13,7 @@
 #include "tauplot/diagramm/TProjektKlimaDialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -40,6 +41,13 @@ TEdit* dauerFeld(TDialog& dlg, int tab, int id = kTauDauer) {
     reiter(s, tab);
     TPropertyPage* seite = s.GetTabStrip()->GetPage(tab);
     return seite ? seite->Item<TEdit>(id) : nullptr;
+}
+
+// The component's "Klima" opened on its condensation period's field.
+TEdit* tauDauerGezeigt(TDialog& dlg) {
+    dlg.ShowWindow(SW_SHOW);
+    ProcessEvents();
+    return dauerFeld(dlg, kKlimabedingungen);
 }
 
 void tippen(TEdit& feld, const char* text) {
@@ -133,7 +141,7 @@ TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyAReal
     ASSERT_FALSE(meldungen().Calls().empty());
     const std::string& text = meldungen().Calls().back().text;
     for (const char* teil :
-         {" - Bauteil \"Außenwand Nord\": Dauer der Tauperiode = 0 (erlaubt 1 bis 8768), "
+         {" - Bauteil \"Außenwand Nord\": Dauer der Tauperiode = 0 h (erlaubt 1 bis 8768 h), "
           "Seite: Bauteil, \"Klima\", \"Klimabedingungen\"\n",
           "beibehalten und markiert"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
@@ -154,9 +162,7 @@ TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyAReal
 
     TBauteilDialog& d = Editor(t);
     services.Dialogs().Expect([this](TDialog& dlg) {
-        dlg.ShowWindow(SW_SHOW);
-        ProcessEvents();
-        TEdit* feld = dauerFeld(dlg, kKlimabedingungen);
+        TEdit* feld = tauDauerGezeigt(dlg);
         ASSERT_NE(feld, nullptr);
         EXPECT_EQ(feld->GetText(), "0");
         verweigert(dlg, *feld, "0");
@@ -172,6 +178,43 @@ TEST_F(Tauperiode, AFileHoldingZeroHoursOpensMarkedAndTheKlimaPageTakesOnlyAReal
     knopf(d, IDOK);
     ProcessEvents();
     EXPECT_EQ(nordwand(*projekt()->AktuellesProjekt)->FeuchteErfuellt, 1);
+}
+
+// A period of a file too short for any decimals (a subnormal 5e-324 h) is
+// not 0: the sheets print it, the Klima page shows it and its refusal names
+// it as the remark beside the held-back proof does, never as "0 h".
+TEST_F(Tauperiode, APeriodTooShortForItsDecimalsIsNeverShownAsZero) {
+    static constexpr double kWinzig = 5e-324;
+    TProjekt& p = Oeffnen([](TProjekt& q) { nordwand(q)->Klima.Tauperiode = kWinzig; }, kHolz);
+    TRBauteil& t = *nordwand(p);
+    ASSERT_EQ(t.Klima.Tauperiode, kWinzig);
+    const auto blatt = blatttest::alleBlaetter(p);
+    EXPECT_TRUE(enthaelt(blatt, "Dauer der Tauperiode = 4,940656458E-324 h: mit einer Periode "
+                                "unter 1 h ist kein Tauwassernachweis möglich."))
+        << ::testing::PrintToString(blatt);
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "4,940656458E-324 h "), blatt.end())
+        << ::testing::PrintToString(blatt);
+    EXPECT_EQ(std::find(blatt.begin(), blatt.end(), "0 h "), blatt.end())
+        << ::testing::PrintToString(blatt);
+    EXPECT_FALSE(enthaelt(blatt, " 0 Stunden")) << ::testing::PrintToString(blatt);
+
+    TBauteilDialog& d = Editor(t);
+    services.Dialogs().Expect([this](TDialog& dlg) {
+        TEdit* feld = tauDauerGezeigt(dlg);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_NE(feld->GetText(), "0");
+        EXPECT_EQ(std::strtod(feld->GetText().c_str(), nullptr), kWinzig) << feld->GetText();
+        // OK with the value as shown is refused, naming it.
+        verweigert(dlg, *feld, feld->GetText().c_str(),
+                   "Die Dauer der Tauperiode ist 4,940656458E-324 h. Mit einer Periode unter 1 h "
+                   "beweist der Tauwassernachweis nichts.\nGeben Sie die Dauer der Tauperiode ein "
+                   "(nach DIN 4108 Teil 3: 1440 h)!");
+        knopf(dlg, IDCANCEL);
+        EXPECT_TRUE(dlg.Ended());
+    });
+    knopf(d, TBauteilDialog::IDC_KLIMA);
+    EXPECT_EQ(t.Klima.Tauperiode, kWinzig);
+    knopf(d, IDCANCEL);
 }
 
 // The file holds the value it held at opening: saving asks nothing, and the

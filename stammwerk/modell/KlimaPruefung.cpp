@@ -1,5 +1,6 @@
 #include "stammwerk/modell/KlimaPruefung.h"
 
+#include "hilfsmittel/Formatter.h"
 #include "stammwerk/modell/Eingabebereiche.h"
 #include "stammwerk/modell/TKlima.h"
 #include "stammwerk/modell/WertePruefung.h"
@@ -69,6 +70,23 @@ int DauerStellen(double stunden) {
     return 9;
 }
 
+namespace {
+
+// A period of a file so short that its decimals would print it as 0 (a
+// subnormal 5e-324): it is named in the exponent form its remark uses.
+bool ExponentDauer(double stunden) {
+    return stunden != 0 &&
+           std::round(std::abs(stunden) * std::pow(10.0, DauerStellen(stunden))) == 0;
+}
+
+} // namespace
+
 std::string DauerFormat(double stunden) {
+    if (ExponentDauer(stunden)) return "%1.10lG";
     return "%1." + std::to_string(DauerStellen(stunden)) + "lf";
+}
+
+std::string DauerText(double stunden) {
+    if (ExponentDauer(stunden)) return Dateiwert(stunden);
+    return QTX_format("%.*lf", DauerStellen(stunden), stunden);
 }

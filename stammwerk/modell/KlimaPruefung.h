@@ -39,5 +39,11 @@ std::string KlimaHinweis(const TKlima& k);
 // fraction of an hour kept from a file needs (at most 9), so that the pages
 // and fields name the value the proof holds back.
 int DauerStellen(double stunden);
-// The printf format of a period's field: "%1.0lf" for whole hours.
+// The printf format of a period's field: "%1.0lf" for whole hours; a period
+// too short for 9 decimals that is not 0 (a subnormal from a file) in the
+// exponent form, so that the field never shows 0 for it.
 std::string DauerFormat(double stunden);
+// A period as the sheets print it: with DauerStellen decimals ("1440",
+// "1440,25"), one too short for them as the messages name it
+// ("4,940656458E-324"), never "0" for a period that is not 0.
+std::string DauerText(double stunden);

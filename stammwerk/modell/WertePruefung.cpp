@@ -499,6 +499,29 @@ std::string werteMeldung(Quelle q, const std::vector<std::string>& ersetzt,
     return t;
 }
 
+// The unit a message names with the value and its range: those of the
+// fields a file may hold a value of that no proof can use (kept and
+// marked), so that the user reads what to type; a fraction its dialog
+// shows in percent in %.
+std::string einheit(const ErsetzterWert& w) {
+    if (w.Prozent) return " %";
+    if (w.Feld == kTauperiodeFeld || w.Feld == kVerdunstungsperiodeFeld) return " h";
+    if (w.Feld == "lambda") return " W/(mK)";
+    if (w.Feld == "Dicke") return " mm";
+    return "";
+}
+
+// "Stelle: Feld = Wert Einheit (erlaubt Von bis Bis Einheit), Seite: ..."
+std::string werteZeile(const ErsetzterWert& w) {
+    const double f = w.Prozent ? 100 : 1;
+    const std::string e = einheit(w);
+    // "keine Zahl" has no unit.
+    return w.Stelle + ": " + w.Feld + " = " + Dateiwert(w.Wert * f) +
+           (std::isfinite(w.Wert) ? e : "") + " (erlaubt " +
+           (w.OhneVon && w.Von == 0 ? "über " : "") + Dateiwert(w.Von * f) + " bis " +
+           Dateiwert(w.Bis * f) + e + "), Seite: " + SeitenName(w.Seite);
+}
+
 } // namespace
 
 std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t hoechstens) {
@@ -513,24 +536,13 @@ std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t
             ++berechnet.back().second;
             continue;
         }
-        const double f = w.Prozent ? 100 : 1;
-        const std::string einheit = w.Prozent ? " %" : "";
-        (w.OhneVon ? behalten : ersetzt)
-            .push_back(w.Stelle + ": " + w.Feld + " = " + Dateiwert(w.Wert * f) + einheit +
-                       " (erlaubt " + (w.OhneVon && w.Von == 0 ? "über " : "") +
-                       Dateiwert(w.Von * f) + " bis " + Dateiwert(w.Bis * f) + einheit +
-                       "), Seite: " + SeitenName(w.Seite));
+        (w.OhneVon ? behalten : ersetzt).push_back(werteZeile(w));
     }
     for (const auto& [stelle, anzahl] : berechnet)
         ersetzt.push_back(stelle + ": " + std::to_string(anzahl) +
                           (anzahl == 1 ? " berechneter Wert ist ungültig (wird neu berechnet)"
                                        : " berechnete Werte sind ungültig (werden neu berechnet)"));
     return werteMeldung(Quelle::Datei, ersetzt, behalten, hoechstens);
-}
-
-std::string GeretteteWerteMeldung(const TGesamtProjekt& g, size_t hoechstens) {
-    const UnbestaetigteGruppen w = UnbestaetigteWerteGruppieren(g);
-    return werteMeldung(Quelle::Sicherungskopie, w.Ersetzt, w.Behalten, hoechstens);
 }
 
 std::vector<BehaltenerWert> BehalteneWerte(const TRBauteil& t) {
@@ -588,16 +600,29 @@ std::vector<std::string> NachweisGruende(const TProjekt& v) {
     return r;
 }
 
-std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g) {
-    std::vector<std::string> namen;
-    const auto nennen = [&namen](const char* was, const std::string& name, const Markierungen& m) {
-        for (const Markierung& x : m) namen.push_back(UnbestaetigterWert(was, name, x));
+namespace {
+
+// The unconfirmed values reading would mark again, each by its name as
+// UnbestaetigteWerte names it and by its line in a message: a value as the
+// opening message names it, with its value; a formula by its name.
+std::vector<std::pair<std::string, std::string>> wiederMarkiert(const TGesamtProjekt& g) {
+    std::vector<std::pair<std::string, std::string>> r;
+    const auto nennen = [&r](const char* was, const std::string& name, const Markierungen& m,
+                             const std::vector<ErsetzterWert>& werte) {
+        for (size_t i = 0; i < m.size(); ++i) {
+            const std::string n = UnbestaetigterWert(was, name, m[i]);
+            r.push_back({n, i < werte.size() ? werteZeile(werte[i]) : n});
+        }
     };
     for (const TProjekt& v : g.Projekte) {
         for (const TRBauteil& t : v.RBauteile) {
             Markierungen m;
-            for (const BehaltenerWert& b : BehalteneWerte(t)) m.push_back(b.Marke);
-            nennen("Bauteil", t.Name, m);
+            std::vector<ErsetzterWert> werte;
+            for (const BehaltenerWert& b : BehalteneWerte(t)) {
+                m.push_back(b.Marke);
+                werte.push_back(b.Wert);
+            }
+            nennen("Bauteil", t.Name, m, werte);
         }
         std::vector<ErsetzterWert> gefunden;
         Pruefer p(gefunden);
@@ -608,13 +633,21 @@ std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g) {
         // Every computation marks an entry whose formula does not compute.
         for (const UnberechenbareFormel& f : UnberechenbareFormeln(v))
             m.push_back({f.Feld, Eingabeseite::Variante});
-        nennen("Variante", v.Name, m);
+        nennen("Variante", v.Name, m, gefunden);
     }
     // Only those still unconfirmed: a value typed since is no longer marked.
     const std::vector<std::string> offen = UnbestaetigteWerte(g);
-    std::erase_if(namen, [&offen](const std::string& n) {
-        return std::find(offen.begin(), offen.end(), n) == offen.end();
+    std::erase_if(r, [&offen](const auto& n) {
+        return std::find(offen.begin(), offen.end(), n.first) == offen.end();
     });
+    return r;
+}
+
+} // namespace
+
+std::vector<std::string> WiederMarkierteWerte(const TGesamtProjekt& g) {
+    std::vector<std::string> namen;
+    for (const auto& w : wiederMarkiert(g)) namen.push_back(w.first);
     return namen;
 }
 
@@ -624,6 +657,15 @@ UnbestaetigteGruppen UnbestaetigteWerteGruppieren(const TGesamtProjekt& g) {
         return std::find(r.Behalten.begin(), r.Behalten.end(), n) != r.Behalten.end();
     });
     return r;
+}
+
+std::string GeretteteWerteMeldung(const TGesamtProjekt& g, size_t hoechstens) {
+    // A replaced value's mark names only its place: the copy holds its
+    // default. A kept value is named with its value, as opening names it.
+    std::vector<std::string> behalten;
+    for (const auto& w : wiederMarkiert(g)) behalten.push_back(w.second);
+    return werteMeldung(Quelle::Sicherungskopie, UnbestaetigteWerteGruppieren(g).Ersetzt, behalten,
+                        hoechstens);
 }
 
 std::string ErsetzteWerteSpeichernFrage(const TGesamtProjekt& g) {

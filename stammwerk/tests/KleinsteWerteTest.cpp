@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -61,17 +63,17 @@ TEST(KleinsteWerte, APeriodUnderAnHourFromAFileIsKeptNamedAndMarked) {
         const char* genannt; // in the opening message
     };
     const Fall faelle[] = {
-        {kTauperiodeFeld, 0, Folge::Behalten, "Dauer der Tauperiode = 0 (erlaubt 1 bis 8768)"},
+        {kTauperiodeFeld, 0, Folge::Behalten, "Dauer der Tauperiode = 0 h (erlaubt 1 bis 8768 h)"},
         {kTauperiodeFeld, kDenormal, Folge::Behalten,
-         "Dauer der Tauperiode = 4,940656458E-324 (erlaubt 1 bis 8768)"},
-        {kTauperiodeFeld, 0.999, Folge::Behalten, "Dauer der Tauperiode = 0,999 (erlaubt 1 bis"},
+         "Dauer der Tauperiode = 4,940656458E-324 h (erlaubt 1 bis 8768 h)"},
+        {kTauperiodeFeld, 0.999, Folge::Behalten, "Dauer der Tauperiode = 0,999 h (erlaubt 1 bis"},
         {kTauperiodeFeld, 1, Folge::Gilt, nullptr},
         {kTauperiodeFeld, kNaN, Folge::Ersetzt, "Dauer der Tauperiode = keine Zahl (erlaubt 0 bis"},
-        {kTauperiodeFeld, -1, Folge::Ersetzt, "Dauer der Tauperiode = -1 (erlaubt 0 bis"},
+        {kTauperiodeFeld, -1, Folge::Ersetzt, "Dauer der Tauperiode = -1 h (erlaubt 0 bis"},
         {kVerdunstungsperiodeFeld, kDenormal, Folge::Behalten,
-         "Dauer der Verdunstungsperiode = 4,940656458E-324 (erlaubt 1 bis 8768)"},
+         "Dauer der Verdunstungsperiode = 4,940656458E-324 h (erlaubt 1 bis 8768 h)"},
         {kVerdunstungsperiodeFeld, 0, Folge::Behalten,
-         "Dauer der Verdunstungsperiode = 0 (erlaubt 1 bis 8768)"},
+         "Dauer der Verdunstungsperiode = 0 h (erlaubt 1 bis 8768 h)"},
         {kVerdunstungsperiodeFeld, 1, Folge::Gilt, nullptr},
     };
     for (const Fall& f : faelle) {
@@ -123,16 +125,19 @@ TEST(KleinsteWerte, ALambdaBelowAnyBuildingMaterialFromAFileIsKeptNamedAndMarked
         const char* genannt;
     };
     const Fall faelle[] = {
-        {false, 0, Folge::Behalten, "lambda = 0 (erlaubt 0,001 bis 99999)"},
-        {false, 1e-9, Folge::Behalten, "lambda = 1E-09 (erlaubt 0,001 bis 99999)"},
-        {false, kDenormal, Folge::Behalten, "lambda = 4,940656458E-324 (erlaubt 0,001 bis 99999)"},
-        {false, 0.000999, Folge::Behalten, "lambda = 0,000999 (erlaubt 0,001 bis 99999)"},
+        {false, 0, Folge::Behalten, "lambda = 0 W/(mK) (erlaubt 0,001 bis 99999 W/(mK))"},
+        {false, 1e-9, Folge::Behalten, "lambda = 1E-09 W/(mK) (erlaubt 0,001 bis 99999 W/(mK))"},
+        {false, kDenormal, Folge::Behalten,
+         "lambda = 4,940656458E-324 W/(mK) (erlaubt 0,001 bis 99999 W/(mK))"},
+        {false, 0.000999, Folge::Behalten,
+         "lambda = 0,000999 W/(mK) (erlaubt 0,001 bis 99999 W/(mK))"},
         {false, 0.001, Folge::Gilt, nullptr},
-        {false, kNaN, Folge::Ersetzt, "lambda = keine Zahl (erlaubt 0 bis 99999)"},
-        {false, -0.04, Folge::Ersetzt, "lambda = -0,04 (erlaubt 0 bis 99999)"},
+        {false, kNaN, Folge::Ersetzt, "lambda = keine Zahl (erlaubt 0 bis 99999 W/(mK))"},
+        {false, -0.04, Folge::Ersetzt, "lambda = -0,04 W/(mK) (erlaubt 0 bis 99999 W/(mK))"},
         // d / λ beyond the 9999 m²K/W the resistance row takes.
-        {true, 1e-9, Folge::Behalten, "lambda = 1E-09 (erlaubt 3,00030003E-06 bis 999990)"},
-        {true, 0, Folge::Behalten, "lambda = 0 (erlaubt 3,00030003E-06 bis 999990)"},
+        {true, 1e-9, Folge::Behalten,
+         "lambda = 1E-09 W/(mK) (erlaubt 3,00030003E-06 bis 999990 W/(mK))"},
+        {true, 0, Folge::Behalten, "lambda = 0 W/(mK) (erlaubt 3,00030003E-06 bis 999990 W/(mK))"},
         {true, 0.00001, Folge::Gilt, nullptr},
     };
     const auto schicht = [](TProjekt& p, bool luft) -> std::pair<TRBauteil*, TSchicht*> {
@@ -180,19 +185,38 @@ TEST(KleinsteWerte, ALambdaBelowAnyBuildingMaterialFromAFileIsKeptNamedAndMarked
 }
 
 // A kept period prints with the decimals it has (not "0 h" for half an
-// hour); whole hours print as before.
+// hour); whole hours print as before. One too short for 9 decimals that is
+// not 0 prints and shows as its remark names it, never as 0.
 TEST(KleinsteWerte, APeriodPrintsWithTheDecimalsItNeeds) {
     struct Fall {
         double stunden;
         int stellen;
         const char* format;
+        const char* text; // on the sheets, grouped as their other numbers
     };
-    const Fall faelle[] = {{1440, 0, "%1.0lf"}, {0, 0, "%1.0lf"},   {0.5, 1, "%1.1lf"},
-                           {0.25, 2, "%1.2lf"}, {0.1, 1, "%1.1lf"}, {2160.75, 2, "%1.2lf"}};
+    const Fall faelle[] = {
+        {1440, 0, "%1.0lf", "1.440"},
+        {0, 0, "%1.0lf", "0"},
+        {0.5, 1, "%1.1lf", "0,5"},
+        {1.5, 1, "%1.1lf", "1,5"},
+        {0.25, 2, "%1.2lf", "0,25"},
+        {0.1, 1, "%1.1lf", "0,1"},
+        {2160.75, 2, "%1.2lf", "2.160,75"},
+        {1440.25, 2, "%1.2lf", "1.440,25"},
+        {kDenormal, 0, "%1.10lG", "4,940656458E-324"},
+        {1e-13, 0, "%1.10lG", "1E-13"},
+        {3e-10, 9, "%1.10lG", "3E-10"},
+        {2e-9, 9, "%1.9lf", "0,000000002"},
+    };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.stunden);
+        SCOPED_TRACE(Dateiwert(f.stunden));
         EXPECT_EQ(DauerStellen(f.stunden), f.stellen);
         EXPECT_EQ(DauerFormat(f.stunden), f.format);
+        EXPECT_EQ(DauerText(f.stunden), f.text);
+        // The field's text reads back as the period itself.
+        char feld[64];
+        std::snprintf(feld, sizeof feld, DauerFormat(f.stunden).c_str(), f.stunden);
+        EXPECT_EQ(f.stunden == 0, std::strtod(feld, nullptr) == 0) << feld;
     }
 }
 
@@ -226,7 +250,7 @@ TEST(KleinsteWerte, ASystemLayerWithoutThicknessFromAFileIsKeptNamedAndMarked) {
                 return m.Feld.ends_with(": Dicke") && m.Ort == Eingabeseite::Bauteil;
             });
         EXPECT_EQ(markiert, f.behalten);
-        EXPECT_EQ(meldung.find("Dicke = 0 (erlaubt über 0 bis 99999)") != std::string::npos,
+        EXPECT_EQ(meldung.find("Dicke = 0 mm (erlaubt über 0 bis 99999 mm)") != std::string::npos,
                   f.behalten)
             << meldung;
         EXPECT_EQ(s->Schichtdicke, f.dicke);

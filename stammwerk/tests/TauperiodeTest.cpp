@@ -79,10 +79,10 @@ TEST(Tauperiode, AFileWithoutOneOpensWithTheValueKeptNamedAndMarked) {
     const std::string meldung = ErsetzteWerteMeldung(r.g.ErsetzteWerte());
     for (const std::string& teil :
          {std::string("kein Nachweis geführt werden kann:\n - Bauteil \"Außenwand Nord\": Dauer "
-                      "der Tauperiode = 0 (erlaubt 1 bis 8768), Seite: Bauteil, \"Klima\", "
+                      "der Tauperiode = 0 h (erlaubt 1 bis 8768 h), Seite: Bauteil, \"Klima\", "
                       "\"Klimabedingungen\"\n"),
           " - Variante \"" + r.p().Name +
-              "\": Dauer der Tauperiode = 0 (erlaubt 1 bis 8768), Seite: "
+              "\": Dauer der Tauperiode = 0 h (erlaubt 1 bis 8768 h), Seite: "
               "Projekt-Einstellungen, \"Klima\"\n",
           std::string("beibehalten und markiert"), std::string("bei jedem Öffnen wieder markiert")})
         EXPECT_NE(meldung.find(teil), std::string::npos) << teil << "\n" << meldung;

@@ -158,11 +158,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Sheets of replaced values would look like a proof of the file's own:
-    // the tool prints none of them.
-    if (!g->ErsetzteWerte().empty()) {
+    // the tool prints none of them. Values kept and marked are the file's
+    // own; their sheets name them and meet no verdict with them.
+    const std::vector<ErsetzterWert> werte = g->ErsetzteWerte();
+    if (!werte.empty()) {
         std::fprintf(stderr, "%s: %s\n", datei.c_str(),
-                     ErsetzteWerteMeldung(g->ErsetzteWerte(), size_t(-1)).c_str());
-        return 1;
+                     ErsetzteWerteMeldung(werte, size_t(-1)).c_str());
+        if (!std::all_of(werte.begin(), werte.end(),
+                         [](const ErsetzterWert& w) { return w.OhneVon; }))
+            return 1;
     }
     // Nor of links that disagree: a facade's rows would not add up to its sums.
     if (!g->Fassadenlistenfehler().empty()) {
