@@ -11,6 +11,8 @@ namespace KopfFussZeile {
 namespace {
 
 constexpr int32_t kLuft = 10; // page units between two texts on one line
+// Page units two lines keep from the band's edges: the frame runs along them.
+constexpr int32_t kRand = 2;
 constexpr const char* kAuslassung = "...";
 constexpr uint32_t kZeile = DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | DT_NOPREFIX;
 
@@ -83,10 +85,13 @@ Satz Einzeilig(const TDC& dc, const TRect& b, const std::array<std::string, 3>& 
          {t[2], TRect(b.right - (wr + abstand), b.top, b.right, b.bottom), DT_RIGHT}}};
 }
 
-// Two lines: the left and right texts above, the centre text below.
-Satz Zweizeilig(const TRect& b, const std::array<std::string, 3>& t, int32_t groesse) {
+// Two lines of height `zeile` at the band's middle: the left and right texts
+// above, the centre text below.
+Satz Zweizeilig(const TRect& b, const std::array<std::string, 3>& t, int32_t zeile,
+                int32_t groesse) {
     const int32_t mitte = b.top + b.Height() / 2;
-    const TRect oben(b.left, b.top, b.right, mitte), unten(b.left, mitte, b.right, b.bottom);
+    const TRect oben(b.left, mitte - zeile, b.right, mitte),
+        unten(b.left, mitte, b.right, mitte + zeile);
     return {groesse, {{t[0], oben, DT_LEFT}, {t[2], oben, DT_RIGHT}, {t[1], unten, DT_CENTER}}};
 }
 
@@ -109,9 +114,9 @@ Satz Setzen(TDC& dc, const TRect& band, const std::array<std::string, 3>& texte,
             return satz;
         }
         const std::array<std::string, 3> oben{texte[0], "", texte[2]};
-        if (2 * zeile <= hoehe && Nebeneinander(dc, oben) <= breite &&
+        if (2 * (zeile + kRand) <= hoehe && Nebeneinander(dc, oben) <= breite &&
             Breite(dc, texte[1]) <= breite) {
-            satz = Zweizeilig(band, texte, basis.lfHeight < 0 ? -g : g);
+            satz = Zweizeilig(band, texte, zeile, basis.lfHeight < 0 ? -g : g);
             dc.SelectObject(alt);
             return satz;
         }
@@ -120,10 +125,10 @@ Satz Setzen(TDC& dc, const TRect& band, const std::array<std::string, 3>& texte,
     // band holds them.
     std::array<std::string, 3> t = texte;
     const int32_t g = basis.lfHeight < 0 ? -kleinste : kleinste;
-    if (2 * Zeilenhoehe(dc) <= hoehe) {
+    if (const int32_t zeile = Zeilenhoehe(dc); 2 * (zeile + kRand) <= hoehe) {
         Teilen(dc, {&t[0], &t[2]}, breite);
         Kuerzen(dc, t[1], breite);
-        satz = Zweizeilig(band, t, g);
+        satz = Zweizeilig(band, t, zeile, g);
     } else {
         // The centre text is centred between the others: it keeps air on both sides.
         Teilen(dc, {&t[0], &t[1], &t[2]}, breite - (t[1].empty() ? 0 : kLuft));

@@ -109,13 +109,27 @@ public:
     // --- Pagination of list sections ---
     struct Seitenaufteilung {
         std::vector<int> Erstes, Ende, ErsteZeile, EndZeile, Zeilen;
+        int Kopf = 0, Fuss = 0, Schluss = 0;
         int Anzahl() const { return int(Erstes.size()); }
+        // A slot with rows of its own gets a table block.
+        bool Belegt(int s) const {
+            return Erstes[size_t(s)] != Ende[size_t(s)] && Zeilen[size_t(s)] > 0;
+        }
+        // The rows of a slot's table: header, its rows, trailing rows, and after
+        // the last slot's rows what closes the list.
+        int Tabellenzeilen(int s) const;
     };
     // Rows per item of a list (mode 0: the facades, 1: components then windows).
     std::vector<int> ListenZeilen(int modus) const;
     // Slots of pages for items of `zeilen` rows: H header rows before the list,
-    // G heading rows per item, T trailing rows.
-    Seitenaufteilung SeitenAufteilen(int h, int g, int t, const std::vector<int>& zeilen) const;
+    // G heading rows per item, T trailing rows of every part; `schluss` rows
+    // close the list after its last part. A page takes the rows of the table
+    // height that fit its body (under the previous block on the first page).
+    Seitenaufteilung SeitenAufteilen(int h, int g, int t, const std::vector<int>& zeilen,
+                                     int schluss = 0) const;
+    // Table rows a list's block may have on the page of the previous block or,
+    // with `neu`, on a page it opens.
+    int ListenZeilenAufSeite(bool neu) const;
     // Pages of the volume sheet: the first volume of each page; a page runs
     // to the next page's first volume, the last one to the end of the list.
     std::vector<int> VolumenSeiten() const;

@@ -58,78 +58,81 @@ std::vector<int> TDatenblattAufbau::ListenZeilen(int modus) const {
     return zeilen;
 }
 
+int TDatenblattAufbau::ListenZeilenAufSeite(bool neu) const {
+    TBlock b;
+    if (size_t(BlockNummer) < Bloecke.size()) b = Bloecke[size_t(BlockNummer)];
+    // The sheet's first block is its header: a list's block never is.
+    b.Nummer = std::max(BlockNummer, 2);
+    int oben = ObenAufNeuerSeite(b);
+    // On the first page under the block before it, with the fit test's gap.
+    if (!neu && BlockNummer >= 1 && size_t(BlockNummer - 1) < Bloecke.size())
+        oben = Bloecke[size_t(BlockNummer - 1)].Unten + 20;
+    return std::max(0, (UntenAufSeite() - oben) / Tabellenzeile);
+}
+
+int TDatenblattAufbau::Seitenaufteilung::Tabellenzeilen(int s) const {
+    int letzter = Anzahl() - 1;
+    while (letzter > 0 && !Belegt(letzter)) --letzter;
+    return Zeilen[size_t(s)] + Kopf + Fuss + (s == letzter ? Schluss : 0);
+}
+
 TDatenblattAufbau::Seitenaufteilung
-TDatenblattAufbau::SeitenAufteilen(int h, int g, int t, const std::vector<int>& zeilen) const {
-    const int l = LogoGezeigt() ? LogoHoehe() / Tabellenzeile + 1 : 0;
-    const int s = std::max(0, (800 - Koerper.Height()) / Zeilenhoehe);
-    const int r = InTabellenzeilen(35 - s) - l;
-    // With the logo on the first page only, later pages have its rows for the list.
-    const int mehr = LogoGezeigt() && !LogoAufJederSeite() ? l : 0;
+TDatenblattAufbau::SeitenAufteilen(int h, int g, int t, const std::vector<int>& zeilen,
+                                   int schluss) const {
     Seitenaufteilung a;
+    a.Kopf = h;
+    a.Fuss = t;
+    a.Schluss = schluss;
     const auto neuerSlot = [&a] {
         for (auto* v : {&a.Erstes, &a.Ende, &a.ErsteZeile, &a.EndZeile, &a.Zeilen}) v->push_back(0);
     };
     neuerSlot();
-    // At least one row of the list on each page, however little room the margins, the
-    // logo and the fonts leave: a page without one would never end the list.
-    const auto k = [&] { return std::max(1, r - h - g - t + (a.Anzahl() > 1 ? mehr : 0)); };
-    const auto k2 = [&] { return std::max(1 + g, r - h - t + (a.Anzahl() > 1 ? mehr : 0)); };
-    int u = 0;
-    for (int i = 0; i < int(zeilen.size()); ++i) {
+    // Rows for items and their headings, measured with the rows the fonts give:
+    // the first slot under the header block, the others on pages of their own.
+    const int ersteSeite = ListenZeilenAufSeite(false) - h - t;
+    const int neueSeite = ListenZeilenAufSeite(true) - h - t;
+    int letztes = -1;
+    for (int i = 0; i < int(zeilen.size()); ++i)
+        if (zeilen[size_t(i)] > 0) letztes = i;
+    for (int i = 0; i <= letztes; ++i) {
         const int n = zeilen[size_t(i)];
         if (n <= 0) continue;
-        size_t p = size_t(a.Anzahl() - 1);
-        if (n > k()) {
-            // Longer than a page: what fits on the current page, then full
-            // pages of its own, then the rest on one more page.
-            int x = k() - u;
-            if (x < 1 || x >= k()) x = 0;
-            if (x > 0) {
-                a.EndZeile[p] = x;
-                a.Ende[p] = i + 1;
-                a.Zeilen[p] = u + x + g;
+        // The last item's last part carries what closes the list.
+        const int danach = g + (i == letztes ? schluss : 0);
+        int anfang = 0;
+        while (anfang < n) {
+            const size_t p = size_t(a.Anzahl() - 1);
+            const int frei = (p == 0 ? ersteSeite : neueSeite) - a.Zeilen[p];
+            const int rest = n - anfang;
+            int x = rest;
+            if (rest + danach > frei) {
+                // An item a page holds is not split: it opens the next page. A longer one
+                // fills this page first, and leaves a row for its closing part.
+                const bool leer = a.Zeilen[p] == 0;
+                if (anfang == 0 && !leer && n + danach <= neueSeite) {
+                    neuerSlot();
+                    continue;
+                }
+                x = std::min(frei - g, rest - 1);
+                if (x < 1) {
+                    // A page without a row of the list would never end it: a later page
+                    // takes at least one row, however little room it has.
+                    if (!leer || p == 0) {
+                        neuerSlot();
+                        continue;
+                    }
+                    x = std::max(1, std::min(frei - g, rest));
+                }
             }
-            const int voll = k();
-            const int q = (n - x) / voll, m = (n - x) % voll;
-            for (int j = 0; j < q; ++j) {
-                const bool ersteSeiteFrei = a.Anzahl() == 1 && a.Zeilen[0] == 0 && j == 0 && x == 0;
-                if (!ersteSeiteFrei) neuerSlot();
-                p = size_t(a.Anzahl() - 1);
+            if (a.Zeilen[p] == 0) {
                 a.Erstes[p] = i;
-                a.Ende[p] = i + 1;
-                a.ErsteZeile[p] = j * voll + x;
-                a.EndZeile[p] = (j + 1) * voll + x;
-                a.Zeilen[p] = g + voll;
+                a.ErsteZeile[p] = anfang;
             }
-            if (m > 0) {
-                neuerSlot();
-                p = size_t(a.Anzahl() - 1);
-                a.Erstes[p] = i;
-                a.Ende[p] = i + 1;
-                a.ErsteZeile[p] = q * voll + x;
-                a.EndZeile[p] = n;
-                u = a.Zeilen[p] = m + g;
-            } else {
-                // A full page takes nothing more: the next item opens a page.
-                u = k2() + 1;
-            }
-            continue;
-        }
-        u += n + g;
-        if (u > k2()) {
-            a.Ende[p] = i;
-            neuerSlot();
-            p = size_t(a.Anzahl() - 1);
-            a.Erstes[p] = i;
             a.Ende[p] = i + 1;
-            a.ErsteZeile[p] = 0;
-            a.EndZeile[p] = n;
-            u = a.Zeilen[p] = n + g;
-        } else {
-            if (a.Zeilen[p] == 0) a.Erstes[p] = i;
-            a.Ende[p] = i + 1;
-            a.EndZeile[p] = n;
-            a.Zeilen[p] = u;
+            a.EndZeile[p] = anfang + x;
+            a.Zeilen[p] += x + g;
+            anfang += x;
+            if (anfang < n) neuerSlot();
         }
     }
     return a;

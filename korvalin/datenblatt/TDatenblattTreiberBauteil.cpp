@@ -16,13 +16,14 @@
 
 void TDatenblattAufbau::FassadenblattAusgeben(TDC& dc, int pass) {
     InhaltAusfuehren(dc, 1, pass, &TDatenblattBasis::ProjektKopfTabelle);
-    const Seitenaufteilung a = SeitenAufteilen(10, 2, 2, ListenZeilen(0));
+    // Each facade part repeats the facade's row and summer line; the last page
+    // closes with the whole envelope's two rows and the two footnotes under it.
+    const Seitenaufteilung a = SeitenAufteilen(10, 2, 0, ListenZeilen(0), 4);
     for (int s = 0; s < a.Anzahl(); ++s) {
         const size_t i = size_t(s);
-        if (a.Erstes[i] == a.Ende[i] || a.Zeilen[i] <= 0) continue;
+        if (!a.Belegt(s)) continue;
         ZeilenInhaltAusfuehren(dc, a.Erstes[i], a.Ende[i], a.ErsteZeile[i], a.EndZeile[i],
-                               a.Zeilen[i] + 10 + 2, s, 2, pass,
-                               &TDatenblattBasis::FassadenTabelle);
+                               a.Tabellenzeilen(s), s, 2, pass, &TDatenblattBasis::FassadenTabelle);
     }
     EingabefeldBlock(dc, pass, -1, -1);
 }
@@ -32,14 +33,17 @@ void TDatenblattAufbau::BauteilUebersichtAusgeben(TDC& dc, int pass) {
     UebersichtEingeschraenkt = UebersichtTypFilter >= 0;
     UebersichtKlasse = UebersichtTypFilter;
     const bool fassaden = UebersichtFassadenGezeigt();
-    const Seitenaufteilung a = SeitenAufteilen(3, 1, 2, ListenZeilen(fassaden ? 0 : 1));
+    // The overview by types sums on every page, one row more than it is given;
+    // by facades only on the last page.
+    const Seitenaufteilung a = fassaden ? SeitenAufteilen(3, 1, 0, ListenZeilen(0), 2)
+                                        : SeitenAufteilen(3, 1, 3, ListenZeilen(1));
     const ZeilenInhalt inhalt = fassaden ? &TDatenblattBasis::BauteilUebersichtFassaden
                                          : &TDatenblattBasis::BauteilUebersichtTypen;
     for (int s = 0; s < a.Anzahl(); ++s) {
         const size_t i = size_t(s);
-        if (a.Erstes[i] == a.Ende[i] || a.Zeilen[i] <= 0) continue;
+        if (!a.Belegt(s)) continue;
         ZeilenInhaltAusfuehren(dc, a.Erstes[i], a.Ende[i], a.ErsteZeile[i], a.EndZeile[i],
-                               a.Zeilen[i] + 3 + 2, s, 2, pass, inhalt);
+                               a.Tabellenzeilen(s) - (fassaden ? 0 : 1), s, 2, pass, inhalt);
     }
     EingabefeldBlock(dc, pass, -1, -1);
 }

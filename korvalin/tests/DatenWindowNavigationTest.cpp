@@ -253,9 +253,17 @@ TEST_F(Datenfenster, BlattEinesBauteilsVerlaesstSeineListeAuchOhneNachfrage) {
 }
 
 // Pagination of list sections, without a window: a portrait body of 1200
-// units gives 35 rows a page.
+// units, the header block of the sheet ending 250 units below its top. A block
+// that opens a page starts 50 units down and ends 40 above the body's foot: 58
+// rows of 19 units; under the header 46.
 struct Aufteilung : ::testing::Test {
-    Aufteilung() { b.Koerper = TRect(30, 30, 861, 1230); }
+    Aufteilung() {
+        b.Koerper = TRect(30, 30, 861, 1230);
+        b.Bloecke.resize(2);
+        b.Bloecke[1].Nummer = 1;
+        b.Bloecke[1].Unten = 280;
+        b.BlockNummer = 2;
+    }
     TDatenblattAufbau b;
     struct Slot {
         int erstes, ende, ersteZeile, endZeile, zeilen;
@@ -265,8 +273,9 @@ struct Aufteilung : ::testing::Test {
                      << " used " << s.zeilen;
         }
     };
-    std::vector<Slot> slots(const std::vector<int>& zeilen, int hh = 10, int g = 2, int t = 2) {
-        const auto a = b.SeitenAufteilen(hh, g, t, zeilen);
+    std::vector<Slot> slots(const std::vector<int>& zeilen, int hh = 10, int g = 2, int t = 0,
+                            int schluss = 4) {
+        const auto a = b.SeitenAufteilen(hh, g, t, zeilen, schluss);
         std::vector<Slot> s;
         for (int i = 0; i < a.Anzahl(); ++i)
             s.push_back({a.Erstes[size_t(i)], a.Ende[size_t(i)], a.ErsteZeile[size_t(i)],
@@ -276,27 +285,51 @@ struct Aufteilung : ::testing::Test {
 };
 
 TEST_F(Aufteilung, SlotsDerFassadenliste) {
-    // H 10, G 2, T 2: K = 21 rows for items, K2 = 23 for the running sum.
+    // H 10, G 2 (facade row and summer line), 4 closing rows after the last facade:
+    // 36 rows for facades on the first page, 48 on the others.
+    ASSERT_EQ(b.ListenZeilenAufSeite(false), 46);
+    ASSERT_EQ(b.ListenZeilenAufSeite(true), 58);
     struct Fall {
         const char* was;
         std::vector<int> zeilen;
         std::vector<Slot> erwartet;
     };
     const Fall faelle[] = {
-        {"one facade over two pages: full pages of their own, then the rest",
-         {50},
-         {{0, 1, 0, 21, 23}, {0, 1, 21, 42, 23}, {0, 1, 42, 50, 10}}},
+        {"a facade longer than a page fills every page, its rows repeated on each",
+         {100},
+         {{0, 1, 0, 34, 36}, {0, 1, 34, 80, 48}, {0, 1, 80, 100, 22}}},
         {"an item of 0 rows makes no slot", {5, 0, 3}, {{0, 3, 0, 3, 12}}},
-        {"the second item opens the next page", {15, 15}, {{0, 1, 0, 15, 17}, {1, 2, 0, 15, 17}}},
-        {"after full pages without rest the next item opens a page",
-         {42, 3},
-         {{0, 1, 0, 21, 23}, {0, 1, 21, 42, 23}, {1, 2, 0, 3, 5}}},
-        {"a long item after a short one fills the page first",
-         {5, 40},
-         {{0, 2, 0, 14, 23}, {1, 2, 14, 35, 23}, {1, 2, 35, 40, 7}}},
+        {"a facade a page holds is not split: it opens the next page",
+         {20, 20},
+         {{0, 1, 0, 20, 22}, {1, 2, 0, 20, 22}}},
+        {"the last facade fills the page exactly with the closing rows", {30}, {{0, 1, 0, 30, 32}}},
+        {"one row more: a row of the facade goes with the closing rows",
+         {31},
+         {{0, 1, 0, 30, 32}, {0, 1, 30, 31, 3}}},
+        {"a long facade after a short one fills the page first",
+         {5, 60},
+         {{0, 2, 0, 27, 36}, {1, 2, 27, 60, 35}}},
         {"an empty list", {}, {{0, 0, 0, 0, 0}}},
     };
     for (const Fall& f : faelle) EXPECT_EQ(slots(f.zeilen), f.erwartet) << f.was;
+
+    // The table of each part: header, rows, and the closing rows after the last.
+    const auto a = b.SeitenAufteilen(10, 2, 0, {31}, 4);
+    EXPECT_EQ(a.Tabellenzeilen(0), 42);
+    EXPECT_EQ(a.Tabellenzeilen(1), 17);
+}
+
+TEST_F(Aufteilung, ZeilenFolgenDerSchriftUndDemRaumUnterDemKopf) {
+    // Rows of 30 units at the largest fonts: 37 on a page of its own.
+    b.Tabellenzeile = 30;
+    EXPECT_EQ(b.ListenZeilenAufSeite(true), 1110 / 30);
+    EXPECT_EQ(slots({15, 15, 15}),
+              (std::vector<Slot>{{0, 1, 0, 15, 17}, {1, 2, 0, 15, 17}, {2, 3, 0, 15, 17}}));
+    // A header reaching so far down that no facade row fits under it: the list opens
+    // the next page, the first slot stays empty.
+    b.Bloecke[1].Unten = 1190 - 20 - 12 * 30;
+    EXPECT_EQ(b.ListenZeilenAufSeite(false), 12);
+    EXPECT_EQ(slots({3}), (std::vector<Slot>{{0, 0, 0, 0, 0}, {0, 1, 0, 3, 5}}));
 }
 
 TEST_F(Aufteilung, LogoNurAufDerErstenSeiteGibtSpaeterenSeitenSeineZeilen) {
@@ -310,12 +343,11 @@ TEST_F(Aufteilung, LogoNurAufDerErstenSeiteGibtSpaeterenSeitenSeineZeilen) {
     ASSERT_TRUE(b.LogoGezeigt());
     const int l = b.LogoHoehe() / 19 + 1;
     ASSERT_GE(l, 1);
-    // H 3, G 1, T 2: the running sum may reach 30 - l on the first page and
-    // 30 on the later ones, where two items of 14 rows and a heading fit.
-    EXPECT_EQ(slots({14, 14, 14}, 3, 1, 2),
-              (std::vector<Slot>{{0, 1, 0, 14, 15}, {1, 3, 0, 14, 30}}));
+    // The logo of the first page stands above the header: later pages keep all their rows.
+    EXPECT_EQ(b.ListenZeilenAufSeite(true), 58);
     EXPECT_EQ(b.MassenProSeite(), 1200 / 19 - 12) << "the quantities count only an every-page logo";
     b.Logo().Plazierung = 1;
+    EXPECT_EQ(b.ListenZeilenAufSeite(true), (1110 - b.LogoHoehe()) / 19);
     EXPECT_EQ(b.MassenProSeite(), 1200 / 19 - l - 12);
 }
 

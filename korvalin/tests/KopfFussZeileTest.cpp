@@ -92,6 +92,9 @@ TEST(KopfFussZeile, SmallerThenTwoLinesThenShortened) {
         {{Text(55, 'a'), Text(10, 'b'), Text(55, 'c')}, -8, 2, Text(46, 'c') + "..."},
         // 40 + 40 characters above at 4 wide (height 8) is 330, the centre below
         {{Text(40, 'a'), Text(90, 'b'), Text(40, 'c')}, -8, 2, Text(40, 'c')},
+        // 30 + 30 characters above: at height 12 two lines of 15 would fill the band to
+        // its edges, one size smaller they keep clear of them
+        {{Text(30, 'a'), Text(40, 'b'), Text(30, 'c')}, -11, 2, Text(30, 'c')},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.texte[0] + " | " + f.texte[1] + " | " + f.texte[2]);
@@ -101,6 +104,13 @@ TEST(KopfFussZeile, SmallerThenTwoLinesThenShortened) {
         const bool zweizeilig = g.teile[0].deviceBox.top != g.teile[1].deviceBox.top ||
                                 g.teile[1].deviceBox.top != g.teile[2].deviceBox.top;
         EXPECT_EQ(zweizeilig ? 2 : 1, f.zeilen);
+        // Two lines keep clear of the frame along the band's edges: no descender on it.
+        if (zweizeilig) {
+            for (const TDrawCall& c : g.teile)
+                EXPECT_TRUE(c.deviceBox.top >= kBand.top + 2 &&
+                            c.deviceBox.bottom <= kBand.bottom - 2)
+                    << c.text << " " << c.deviceBox.top << "-" << c.deviceBox.bottom;
+        }
         bool gefunden = false;
         for (const TDrawCall& c : g.teile) gefunden = gefunden || c.text == f.rechts;
         EXPECT_TRUE(gefunden) << f.rechts;

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -685,6 +687,58 @@ INSTANTIATE_TEST_SUITE_P(
                           // the verdict would stand alone
                           buero_layout::Raender{190, 106, 148, 106, 800, false, 1200, true},
                           buero_layout::Raender{148, 148, 127, 127, 800, false, 1200, true}),
+        ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
+    RandgrenzeName);
+
+// The pages of the facade sheet that show each facade's row: a facade a page holds
+// stands whole on one page, and what a page holds follows the rows the fonts give,
+// not an estimate that leaves most of the page empty.
+std::map<std::string, std::set<int>> fassadenSeiten;
+int fassadenSeite = 0;
+
+std::vector<std::string> FassadenZaehlen(const std::vector<TDrawCall>& calls,
+                                         const TDeviceCaps& caps) {
+    ++fassadenSeite;
+    for (const TDrawCall& c : calls) {
+        if (c.kind != TDrawKind::TextRun && c.kind != TDrawKind::TextOut) continue;
+        const size_t a = c.text.find_first_not_of(' '), e = c.text.find_last_not_of(' ');
+        if (a == std::string::npos) continue;
+        const std::string t = c.text.substr(a, e - a + 1);
+        if (t.rfind("Fassade ", 0) == 0) fassadenSeiten[t].insert(fassadenSeite);
+    }
+    std::vector<std::string> befund = Ueberlappungen(calls, caps);
+    for (std::string& b : AusserhalbDesKoerpers(calls, caps)) befund.push_back(std::move(b));
+    return befund;
+}
+
+struct Fassadenblatt : Randgrenze {};
+
+TEST_P(Fassadenblatt, JedeFassadeAufEinerSeiteImSatzspiegel) {
+    const auto [raender, beispiel] = GetParam();
+    buero_layout::RaenderMitLogo(raender);
+    Beispiel(beispiel);
+    TProjekt& p = *Korpus().AktuellesProjekt->AktuellesProjekt;
+    p.Massenermittlung();
+    auto w = BlattfensterFuerArt(*app->Client(), 6, p);
+    ASSERT_TRUE(w && w->Create());
+    TPrinter& drucker = app->GetPrinter();
+    TKorpusPrintout ausdruck(&drucker, w->GetCaption(), w.get(), true);
+    fassadenSeiten.clear();
+    fassadenSeite = 0;
+    const auto befund = Druckpruefung(drucker, ausdruck, FassadenZaehlen);
+    EXPECT_TRUE(befund.empty()) << Liste(befund);
+    EXPECT_EQ(fassadenSeiten.size(), 4u) << "Nord, West, Süd und Ost";
+    for (const auto& [fassade, seiten] : fassadenSeiten)
+        EXPECT_EQ(seiten.size(), 1u) << fassade << " auf " << seiten.size() << " Seiten";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raender, Fassadenblatt,
+    ::testing::Combine(
+        ::testing::Values(buero_layout::Raender{106, 106, 106, 106, 80, true},
+                          // a 4,5 cm letterhead with the office's logo and long header
+                          buero_layout::Raender{190, 106, 106, 106, 800, true, 1200, true},
+                          buero_layout::Raender{148, 148, 127, 127, 800, true, 1200, true}),
         ::testing::Values("beispiel.pro", "beispiel_holzhaus.pro")),
     RandgrenzeName);
 
