@@ -365,7 +365,8 @@ bool TProjekt::WerteUnsicher() const {
 
 bool TProjekt::AVGrenzeUeberschritten() const {
     if (!NormaleInnentemperatur) return Q2_T_max < Q2_T;
-    return zweiStellen(Q2_H_max) < zweiStellen(Q2_H);
+    // A demand that does not compare (NaN) counts as above the limit.
+    return !(zweiStellen(Q2_H_max) >= zweiStellen(Q2_H));
 }
 
 bool TProjekt::FensterTab2Ueberschritten() const {
