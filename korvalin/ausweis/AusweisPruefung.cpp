@@ -7,6 +7,7 @@
 #include "stammwerk/modell/TPBauteil.h"
 #include "stammwerk/modell/TProjekt.h"
 #include "stammwerk/modell/TRBauteil.h"
+#include "stammwerk/modell/WertePruefung.h"
 #include "tauplot/diagramm/TText.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@
 namespace ausweis {
 
 namespace {
-
-// WSchVO 1995 Anlage 1 Ziffer 7 Tabelle 2: the windows' mean equivalent U-value, W/(m²K).
-constexpr double kFensterKlein = 0.7;
 
 // A value and its limit as the verdict tells them apart: where two decimals
 // would print them alike, as many more as show the difference.
@@ -26,9 +24,12 @@ std::string ueberGrenze(Zahlformat zahl, double vorh, const char* zwischen, doub
     return zahl(vorh, stellen) + zwischen + zahl(zul, stellen);
 }
 
+// Marks clear the verdict flags as well: a value is printed above its limit
+// only where it is.
 void avVerfahren(const TProjekt& p, Zahlformat zahl, std::vector<std::string>& r) {
     if (p.AVErfuellt) return;
     r.emplace_back("Der Wärmeschutznachweis nach dem A/V-Verfahren ist nicht erfüllt.");
+    if (!p.AVGrenzeUeberschritten()) return;
     if (p.NormaleInnentemperatur)
         r.push_back("Jahres-Heizwärmebedarf Q'H vorh. = " +
                     ueberGrenze(zahl, p.Q2_H, " > Q'H zul. = ", p.Q2_H_max) + " kWh/(m³a)");
@@ -44,16 +45,16 @@ void bauteilverfahren(const TProjekt& p, Zahlformat zahl, std::vector<std::strin
     std::vector<const TRBauteil*> genannt;
     for (const TPBauteil& b : p.PBauteile) {
         const TRBauteil* t = b.RBauteil;
-        if (!t || t->BauteilverfahrenErfuellt ||
+        if (!t || t->BauteilverfahrenErfuellt || !t->Anl1Z7Ueberschritten() ||
             std::find(genannt.begin(), genannt.end(), t) != genannt.end())
             continue;
         genannt.push_back(t);
         r.push_back(t->Name + ": k = " + ueberGrenze(zahl, t->k_m, " > max k = ", t->k_max_Anl1Z7) +
                     " W/(m²K)");
     }
-    if (!p.FensterTab2Erfuellt)
+    if (!p.FensterTab2Erfuellt && p.FensterTab2Ueberschritten())
         r.push_back("Fenster: mittleres k_F,eq = " +
-                    ueberGrenze(zahl, p.k_eq_F_m, " > ", kFensterKlein) + " W/(m²K)");
+                    ueberGrenze(zahl, p.k_eq_F_m, " > ", TProjekt::kFensterTab2Max) + " W/(m²K)");
 }
 
 } // namespace
@@ -74,6 +75,11 @@ std::vector<std::string> NichtErfuellt(const TProjekt& p, Variante v, Zahlformat
     if (!p.ZusatzErfuellt)
         for (const auto& [art, text] : NichtErfuellteZusatzanforderungen(p))
             r.push_back("Zusatzanforderung nicht erfüllt: " + text);
+    // The marked values that hold the verdict back, as the proof names them.
+    if (const std::vector<std::string> gruende = NachweisGruende(p); !gruende.empty()) {
+        r.emplace_back(kMarkierteWerte);
+        for (const std::string& g : gruende) r.push_back(g + ".");
+    }
     return r;
 }
 

@@ -15,9 +15,12 @@ namespace ausweis {
 // the program's number format, the certificate its decimal point.
 using Zahlformat = std::string (*)(double wert, int stellen);
 
-// One line per requirement that is not met, with its numbers; empty when
-// the variant's proof is met.
+// One line per requirement that is not met, with its numbers where a value
+// is above its limit, then the marked values that hold the verdict back
+// after kMarkierteWerte; empty when the variant's proof is met.
 std::vector<std::string> NichtErfuellt(const TProjekt& p, Variante v, Zahlformat zahl);
+inline constexpr const char* kMarkierteWerte =
+    "Der Nachweis gilt nicht als erfüllt, solange diese Werte markiert sind:";
 
 // The overall verdict that heads the lines above when the proof fails by
 // every method the project may use.

@@ -122,6 +122,12 @@ public:
     bool WerteUnsicher() const;
     // One that the consumption uses (the heating page's).
     bool VerbrauchUnsicher() const;
+    // The comparisons behind AVErfuellt and FensterTab2Erfuellt, which marks
+    // also clear: the A/V demand above its limit, the windows' mean
+    // equivalent U-value above WSchVO 1995 Anlage 1 Ziffer 7 Table 2's.
+    bool AVGrenzeUeberschritten() const;
+    bool FensterTab2Ueberschritten() const;
+    static constexpr double kFensterTab2Max = 0.7; // W/(m²K)
 
     TProjekt() = default;
     // Deep copy; the copied placements refer to the copied types. The

@@ -191,8 +191,8 @@ void TProjekt::WSchVO() {
 
     if (A_Fenster > 0) k_eq_F_m /= A_Fenster;
     // WSchVO 1995 Anlage 1 Ziffer 7 Table 2: windows of small residential
-    // buildings at most 0.7 W/(m²K) equivalent on average.
-    if (KleinesWohngebaeude && NormaleInnentemperatur && neubau && k_eq_F_m > 0.7) {
+    // buildings at most kFensterTab2Max equivalent on average.
+    if (KleinesWohngebaeude && NormaleInnentemperatur && neubau && FensterTab2Ueberschritten()) {
         FensterTab2Erfuellt = 0;
         ProjektBauteilverfahren = 0;
     }
@@ -212,7 +212,7 @@ void TProjekt::WSchVO() {
             Q2_T_max = 16 * A / V + 3;
             if (Q2_T_max < 6.2) Q2_T_max = 6.2;
             if (Q2_T_max > 19.0) Q2_T_max = 19.0;
-            AVErfuellt = Q2_T_max < Q2_T ? 0 : 1;
+            AVErfuellt = AVGrenzeUeberschritten() ? 0 : 1;
             Q_H = Q2_H = Q1_H = Q_H_Nutzflaeche = Q1_H_max = 0;
         } else {
             lueftungUndInterneGewinne();
@@ -227,7 +227,7 @@ void TProjekt::WSchVO() {
             if (Q2_H_max < 17.3) Q2_H_max = 17.3;
             if (Q2_H_max > 32.0) Q2_H_max = 32.0;
             Q1_H_max = Q2_H_max * 3.125;
-            AVErfuellt = zweiStellen(Q2_H_max) >= zweiStellen(Q2_H) ? 1 : 0;
+            AVErfuellt = AVGrenzeUeberschritten() ? 0 : 1;
 
             if (UnterschreitungPruefen) {
                 constexpr long double kProzent = 0.01L;
@@ -361,6 +361,16 @@ bool TProjekt::WerteUnsicher() const {
     // The heating page's values feed the consumption, the climate and
     // temperature pages the moisture proof: neither holds the proof back.
     return !NachweisMarkierungen(*this).empty();
+}
+
+bool TProjekt::AVGrenzeUeberschritten() const {
+    if (!NormaleInnentemperatur) return Q2_T_max < Q2_T;
+    // A demand that does not compare (NaN) counts as above the limit.
+    return !(zweiStellen(Q2_H_max) >= zweiStellen(Q2_H));
+}
+
+bool TProjekt::FensterTab2Ueberschritten() const {
+    return k_eq_F_m > kFensterTab2Max;
 }
 
 bool TProjekt::VerbrauchUnsicher() const {

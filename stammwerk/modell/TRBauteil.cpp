@@ -193,7 +193,7 @@ void TRBauteil::WSchVO(int baumassnahme, int normaleInnentemperatur, int kleines
         }
     }
 
-    if (baumassnahme != 2 && kleinesWohngebaeude && k_max_Anl1Z7 > 0 && k_max_Anl1Z7 < k_m)
+    if (baumassnahme != 2 && kleinesWohngebaeude && Anl1Z7Ueberschritten())
         BauteilverfahrenErfuellt = 0;
     if (baumassnahme == 2 && Haertefall) BauteilverfahrenErfuellt = 1;
 
@@ -221,6 +221,10 @@ void TRBauteil::urteileZurueckhalten() {
     if (Klima.KlimaMerker1 != 0 || KlimaBrauchbar(Klima)) return;
     for (TEinfachBauteil& e : Flaechenanteile)
         if (e.GlaserDiagrammAnzeigenMoeglich()) e.FeuchteErfuellt = FeuchteErfuellt = 0;
+}
+
+bool TRBauteil::Anl1Z7Ueberschritten() const {
+    return k_max_Anl1Z7 > 0 && k_max_Anl1Z7 < k_m;
 }
 
 double TRBauteil::k_wert_max_DIN() const {

@@ -86,6 +86,9 @@ public:
     void Mittlerer_k_wertBerechnen();
     void WSchVO(int baumassnahme, int normaleInnentemperatur, int kleinesWohngebaeude);
     double k_wert_max_DIN() const;
+    // k_m above the component method's limit; BauteilverfahrenErfuellt is
+    // also cleared by marks.
+    bool Anl1Z7Ueberschritten() const;
     void FeuchteBerechnen(int rechnen);
     // Every cross-section's U-value, with vollstaendig also its temperatures
     // and moisture proof; the moisture verdicts are collected into the type.
