@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "stammwerk/modell/TProjekt.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -64,6 +65,7 @@ void TDatenblattBasis::ProjektdatenAbschnitt(TDC& dc, int pass) {
     const bool ne = p->UnterschreitungPruefen != 0;
     const bool ph = p->ZielwertPruefen != 0;
     const int zeilen = 10 + (ne ? 1 : 0) + (ph ? 1 : 0);
+    const int gespeichert = Block.Hoehe;
     SpaltenLayout();
     SpaltenBreitenSetzen(0, 5);
     Block.InnenOben = Block.Oben;
@@ -121,9 +123,34 @@ void TDatenblattBasis::ProjektdatenAbschnitt(TDC& dc, int pass) {
         zelle(r, 4, t);
         ++r;
     }
-    if (r == 3) r = 4;
-    for (int k = 0; k < 5; ++k) zelle(r, k, " ");
-    ++r;
+    // The blank rows above the ventilation: row 3 where neither a second measure line nor
+    // a feature fills it, and the one after the features.
+    const int leer = r == 3 && (p->Baumassnahme == 0 || p->Baumassnahme > 2) ? 2 : 1;
+    const int erste = leer == 2 ? 3 : std::max(r, 4);
+    // They give way where the heat-demand table under the box would miss the box's page:
+    // the box never stands alone on a page. The paint pass takes the height the layout left.
+    const int voll = Zeilenkante(erste + leer + 2) - Block.Oben;
+    int weg = 0;
+    if (pass == 0) {
+        const int tabelle = WaermebedarfsZeilen() * Tabellenzeile;
+        TBlock hier = Block;
+        hier.Nummer = BlockNummer;
+        const auto passt = [&](int zeilenWeg) {
+            const int hoehe = voll - zeilenWeg * Tabellenzeile;
+            const int oben = !NeueSeiteAnstehend && hoehe <= RaumAufSeite()
+                                 ? ObenUnterVorgaenger(hier)
+                                 : ObenAufNeuerSeite(hier);
+            return oben + hoehe + 20 + tabelle <= UntenAufSeite();
+        };
+        while (weg < leer && !passt(weg)) ++weg;
+        if (!passt(weg)) weg = 0;
+    } else {
+        weg = std::clamp((voll - gespeichert) / std::max(1, Tabellenzeile), 0, leer);
+    }
+    // Row 3 is drawn with the measure.
+    for (r = erste; r < erste + leer - weg; ++r)
+        if (r > 3)
+            for (int k = 0; k < 5; ++k) zelle(r, k, " ");
 
     static const std::array<std::array<const char*, 2>, 4> lueftung{{
         {" Keine", " "},
