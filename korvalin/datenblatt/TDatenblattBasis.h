@@ -263,6 +263,8 @@ public:
     void HeizwaermebedarfTabelle(TDC& dc, int pass);
     void EnergieverbrauchTabelle(TDC& dc, int pass);
     void ProjektdatenTabelle(TDC& dc, int pass);
+    // The title page's project table with all its empty rows given up.
+    int ProjektdatenTabelleKleinsteHoehe() const;
 
     // --- Content: the component sheet and the window sheets ---
     // Component sheet: graphic block, reference table, layer table body.

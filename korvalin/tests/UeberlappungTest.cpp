@@ -674,6 +674,29 @@ TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
         nullptr, beispiel);
 }
 
+// A project with every feature and both methods: the titles, the project table, the
+// address and the page range fill the title page, and they all stay on it.
+TEST_P(RandgrenzeGroessteSchrift, DieTitelseiteHaeltAdresseUndSeitenumfangBeiAllenMerkmalen) {
+    const auto [raender, beispiel] = GetParam();
+    buero_layout::RaenderMitLogo(raender);
+    BlaetterPruefen(
+        *this,
+        [](const std::vector<TDrawCall>& calls, const TDeviceCaps& caps) {
+            std::vector<std::string> befund = Ueberlappungen(calls, caps);
+            for (auto* pruefung : {&AusserhalbDesKoerpers, &SeitenumfangNichtAufDerTitelseite})
+                for (std::string& b : pruefung(calls, caps)) befund.push_back(std::move(b));
+            return befund;
+        },
+        [](TProjekt& p) {
+            p.Baumassnahme = 1;
+            p.KleinesWohngebaeude = p.UnterschreitungPruefen = p.ZielwertPruefen = 1;
+            p.WestAnsatz = p.ZweiGebaeudetrennwaende = p.MehrAlsZweiVollgeschosse = 1;
+            p.Lueftungsanlage = 3;
+            p.Zusatzpruefung = 1;
+        },
+        beispiel);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Raender, RandgrenzeGroessteSchrift,
     ::testing::Combine(::testing::Values(buero_layout::Raender{147, 148, 126, 127, 297, true},
