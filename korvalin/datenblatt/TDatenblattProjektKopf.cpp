@@ -65,7 +65,6 @@ void TDatenblattBasis::ProjektdatenAbschnitt(TDC& dc, int pass) {
     const bool ne = p->UnterschreitungPruefen != 0;
     const bool ph = p->ZielwertPruefen != 0;
     const int zeilen = 10 + (ne ? 1 : 0) + (ph ? 1 : 0);
-    const int gespeichert = Block.Hoehe;
     SpaltenLayout();
     SpaltenBreitenSetzen(0, 5);
     Block.InnenOben = Block.Oben;
@@ -128,25 +127,28 @@ void TDatenblattBasis::ProjektdatenAbschnitt(TDC& dc, int pass) {
     const int leer = r == 3 && (p->Baumassnahme == 0 || p->Baumassnahme > 2) ? 2 : 1;
     const int erste = leer == 2 ? 3 : std::max(r, 4);
     // They give way where the heat-demand table under the box would miss the box's page:
-    // the box never stands alone on a page. The paint pass takes the height the layout left.
+    // the box never stands alone on a page. The rows given up at a top of the box, none
+    // where the table misses that page all the same.
     const int voll = Zeilenkante(erste + leer + 2) - Block.Oben;
-    int weg = 0;
+    const int tabelle = WaermebedarfsZeilen() * Tabellenzeile;
+    const auto weglassen = [&](int oben) {
+        for (int k = 0; k <= leer; ++k)
+            if (oben + voll - k * Tabellenzeile + 20 + tabelle <= UntenAufSeite()) return k;
+        return -1;
+    };
+    int weg = -1;
     if (pass == 0) {
-        const int tabelle = WaermebedarfsZeilen() * Tabellenzeile;
+        // Under the block before it, else at the top of the next page, where the runner
+        // takes the box along with its table.
         TBlock hier = Block;
         hier.Nummer = BlockNummer;
-        const auto passt = [&](int zeilenWeg) {
-            const int hoehe = voll - zeilenWeg * Tabellenzeile;
-            const int oben = !NeueSeiteAnstehend && hoehe <= RaumAufSeite()
-                                 ? ObenUnterVorgaenger(hier)
-                                 : ObenAufNeuerSeite(hier);
-            return oben + hoehe + 20 + tabelle <= UntenAufSeite();
-        };
-        while (weg < leer && !passt(weg)) ++weg;
-        if (!passt(weg)) weg = 0;
+        if (!NeueSeiteAnstehend) weg = weglassen(ObenUnterVorgaenger(hier));
+        if (weg < 0) weg = weglassen(ObenAufNeuerSeite(hier));
     } else {
-        weg = std::clamp((voll - gespeichert) / std::max(1, Tabellenzeile), 0, leer);
+        // The paint pass finds the box where the layout put it.
+        weg = weglassen(Block.Oben);
     }
+    weg = std::max(weg, 0);
     // Row 3 is drawn with the measure.
     for (r = erste; r < erste + leer - weg; ++r)
         if (r > 3)
