@@ -150,6 +150,10 @@ public:
     // The title page's address goes without its blank lines below: set on the
     // layout pass where the page range would not stay on the title page else.
     bool titelKnapp_ = false;
+    // The titles go without their blank lines: set on the layout pass where the title
+    // page could not hold them with the project table, the address and the page range.
+    bool kopfKnapp_ = false;
+    bool titelseiteKnapp(TDC& dc);
     void WaermeschutzNachweisAusgeben(TDC& dc, int pass);
     void KleineWohngebaeudeAusgeben(TDC& dc, int pass);
     void Anlage3NachweisAusgeben(TDC& dc, int pass);

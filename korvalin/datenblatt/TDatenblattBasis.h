@@ -78,6 +78,8 @@ public:
     void BlockPositionieren();
     // Where a block that opens a page starts.
     int ObenAufNeuerSeite(const TBlock& block) const;
+    // Where the block starts under its predecessor on the same page.
+    int ObenUnterVorgaenger(const TBlock& block) const;
     void BlockGroesseSetzen();
     void BlockAbschliessen(int nummer, int benutzerblock, int art);
     void BlockInitialisieren(int nummer);
@@ -205,6 +207,8 @@ public:
     // rounds to nothing prints without a minus.
     std::string AbzugZahl(const char* fest, double wert, const char* nach) const;
     void WaermebedarfsTabelle(TDC& dc, int pass);
+    // The rows of the heat-demand table of the project (none without a project).
+    int WaermebedarfsZeilen() const;
     void TransmissionsKreisdiagramm(TDC& dc, int breite, int hoehe, int tiefe,
                                     const double* anteile, int anzahl, int pass);
     void KreisdiagrammBeschriften(TDC& dc, int breite, int hoehe, const double* anteile, int anzahl,
@@ -259,6 +263,8 @@ public:
     void HeizwaermebedarfTabelle(TDC& dc, int pass);
     void EnergieverbrauchTabelle(TDC& dc, int pass);
     void ProjektdatenTabelle(TDC& dc, int pass);
+    // The title page's project table with all its empty rows given up.
+    int ProjektdatenTabelleKleinsteHoehe() const;
 
     // --- Content: the component sheet and the window sheets ---
     // Component sheet: graphic block, reference table, layer table body.

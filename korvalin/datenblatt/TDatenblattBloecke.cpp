@@ -48,14 +48,17 @@ int TDatenblattBasis::ObenAufNeuerSeite(const TBlock& block) const {
     return Koerper.top + t;
 }
 
+int TDatenblattBasis::ObenUnterVorgaenger(const TBlock& block) const {
+    return block.Nummer == 1 ? ObenAufNeuerSeite(block) : Vorgaenger.Unten + block.Abstand;
+}
+
 void TDatenblattBasis::BlockPositionieren() {
     if (NeueSeiteAnstehend) {
         Block.Oben = ObenAufNeuerSeite(Block);
         Block.Seite = Vorgaenger.Seite + 1;
         NeueSeiteAnstehend = false;
     } else {
-        Block.Oben =
-            Block.Nummer == 1 ? ObenAufNeuerSeite(Block) : Vorgaenger.Unten + Block.Abstand;
+        Block.Oben = ObenUnterVorgaenger(Block);
         Block.Seite = Vorgaenger.Seite;
     }
     Block.Links = Koerper.left + Block.Einzug;

@@ -62,9 +62,10 @@ namespace {
 bool istUeberschrift(TDatenblattAufbau::Inhalt inhalt) {
     using B = TDatenblattBasis;
     for (const TDatenblattAufbau::Inhalt u :
-         {&B::ProjektKopfTabelle, &B::VergleichTitel, &B::GlaserVergleichTitel, &B::EnergieTitel,
-          &B::HeindlTitel, &B::MassenTitel, &B::BauteilverfahrenTitelKleineWohngebaeude,
-          &B::BauteilverfahrenTitelBestand, &B::ZusatzanforderungenUeberschrift})
+         {&B::ProjektKopfTabelle, &B::ProjektdatenAbschnitt, &B::VergleichTitel,
+          &B::GlaserVergleichTitel, &B::EnergieTitel, &B::HeindlTitel, &B::MassenTitel,
+          &B::BauteilverfahrenTitelKleineWohngebaeude, &B::BauteilverfahrenTitelBestand,
+          &B::ZusatzanforderungenUeberschrift})
         if (inhalt == u) return true;
     return false;
 }

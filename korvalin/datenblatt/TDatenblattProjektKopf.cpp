@@ -5,6 +5,7 @@
 #include "platform/gdi/DC.h"
 #include "stammwerk/modell/TProjekt.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -121,9 +122,37 @@ void TDatenblattBasis::ProjektdatenAbschnitt(TDC& dc, int pass) {
         zelle(r, 4, t);
         ++r;
     }
-    if (r == 3) r = 4;
-    for (int k = 0; k < 5; ++k) zelle(r, k, " ");
-    ++r;
+    // The blank rows above the ventilation: row 3 where neither a second measure line nor
+    // a feature fills it, and the one after the features.
+    const int leer = r == 3 && (p->Baumassnahme == 0 || p->Baumassnahme > 2) ? 2 : 1;
+    const int erste = leer == 2 ? 3 : std::max(r, 4);
+    // They give way where the heat-demand table under the box would miss the box's page:
+    // the box never stands alone on a page. The rows given up at a top of the box, none
+    // where the table misses that page all the same.
+    const int voll = Zeilenkante(erste + leer + 2) - Block.Oben;
+    const int tabelle = WaermebedarfsZeilen() * Tabellenzeile;
+    const auto weglassen = [&](int oben) {
+        for (int k = 0; k <= leer; ++k)
+            if (oben + voll - k * Tabellenzeile + 20 + tabelle <= UntenAufSeite()) return k;
+        return -1;
+    };
+    int weg = -1;
+    if (pass == 0) {
+        // Under the block before it, else at the top of the next page, where the runner
+        // takes the box along with its table.
+        TBlock hier = Block;
+        hier.Nummer = BlockNummer;
+        if (!NeueSeiteAnstehend) weg = weglassen(ObenUnterVorgaenger(hier));
+        if (weg < 0) weg = weglassen(ObenAufNeuerSeite(hier));
+    } else {
+        // The paint pass finds the box where the layout put it.
+        weg = weglassen(Block.Oben);
+    }
+    weg = std::max(weg, 0);
+    // Row 3 is drawn with the measure.
+    for (r = erste; r < erste + leer - weg; ++r)
+        if (r > 3)
+            for (int k = 0; k < 5; ++k) zelle(r, k, " ");
 
     static const std::array<std::array<const char*, 2>, 4> lueftung{{
         {" Keine", " "},

@@ -48,6 +48,11 @@ int lueftungsZeile(const TProjekt& p) {
 }
 } // namespace
 
+int TDatenblattBasis::ProjektdatenTabelleKleinsteHoehe() const {
+    const TProjekt* p = Projekt();
+    return (p ? lueftungsZeile(*p) + 2 : kZeilen) * Tabellenzeile;
+}
+
 void TDatenblattBasis::ProjektdatenTabelle(TDC& dc, int pass) {
     Durchgang = pass;
     const double faktor = Koerper.Width() * Breitenfaktor;

@@ -24,7 +24,54 @@ void ohneLeerzeilen(std::string& text) {
     }
     text = knapp + '\n';
 }
+
+// A title without the blank lines above and below it.
+void ohneRandzeilen(std::string& text) {
+    const size_t anfang = text.find_first_not_of(" \n");
+    text = anfang == std::string::npos
+               ? std::string()
+               : text.substr(anfang, text.find_last_not_of(" \n") - anfang + 1);
+}
 } // namespace
+
+bool TDatenblattAufbau::titelseiteKnapp(TDC& dc) {
+    const TBtTextGroessen& t = Texte();
+    const auto hoehe = [&](const TFont& schrift) {
+        const TBlock gesichert = Block;
+        TitelTextZeichnen(dc, schrift, TColor::Black, 2, 0);
+        const int h = Block.Hoehe;
+        Block.Text.reset();
+        Block = gesichert;
+        return h;
+    };
+    // The blocks under the title: the project table, the space, the address and the range,
+    // on the heat-protection proof the subtitle too.
+    int bloecke = 4;
+    int bedarf = 0;
+    if (Blattart == 0) {
+        WaermeschutzTitelSetzen();
+        bedarf += hoehe(t.Font(Textstil::Titel));
+        WaermeschutzUntertitelSetzen();
+        bedarf += hoehe(t.Font(Textstil::TabellenKopf));
+        ++bloecke;
+    } else {
+        FeuchteschutzTitelSetzen();
+        bedarf += hoehe(t.Font(Textstil::Titel));
+    }
+    // The address and the range as they stand where space is short.
+    const bool knapp = titelKnapp_;
+    const int nummer = BlockNummer;
+    titelKnapp_ = true;
+    BlockNummer += bloecke - 2;
+    bedarf += titelblockHoehe(dc, t.Font(Textstil::Kommentar), 1) +
+              titelblockHoehe(dc, t.Font(Textstil::Fussnote), 2);
+    BlockNummer = nummer;
+    titelKnapp_ = knapp;
+    bedarf += ProjektdatenTabelleKleinsteHoehe() + (bloecke - 1) * Block.Abstand + 20;
+    TBlock erster = Block;
+    erster.Nummer = BlockNummer;
+    return bedarf > HoeheAufNeuerSeite(erster);
+}
 
 void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
     Block.Seite = 1;
@@ -48,14 +95,21 @@ void TDatenblattAufbau::Titelseite(TDC& dc, int pass) {
     VorgaengerLaden(BlockNummer);
     Block.Oben = Vorgaenger.Oben;
     const TBtTextGroessen& t = Texte();
+    if (pass == 0 && !Ruecksetzen) kopfKnapp_ = titelseiteKnapp(dc);
+    const auto kopf = [&] {
+        if (kopfKnapp_) ohneRandzeilen(Titeltext);
+    };
     if (Blattart == 0) {
         WaermeschutzTitelSetzen();
+        kopf();
         TitelBlockAusgeben(dc, t.Font(Textstil::Titel), t.Farbe(Textstil::Titel), 2, pass);
         WaermeschutzUntertitelSetzen();
+        kopf();
         TitelBlockAusgeben(dc, t.Font(Textstil::TabellenKopf), t.Farbe(Textstil::TabellenKopf), 2,
                            pass);
     } else {
         FeuchteschutzTitelSetzen();
+        kopf();
         TitelBlockAusgeben(dc, t.Font(Textstil::Titel), t.Farbe(Textstil::Titel), 2, pass);
     }
     ProjektTitelBlockAusgeben(dc, pass);

@@ -50,6 +50,15 @@ std::string TDatenblattBasis::AbzugZahl(const char* fest, double wert, const cha
     return text;
 }
 
+int TDatenblattBasis::WaermebedarfsZeilen() const {
+    const TProjekt* p = Projekt();
+    if (!p) return 0;
+    const bool normal = p->NormaleInnentemperatur != 0;
+    const bool an = normal && p->A_N_pauschal != 0;
+    return (normal ? 21 + (an ? 1 : 0) : 17) + (p->UnterschreitungStatus != 0 ? 1 : 0) +
+           (p->ZielwertStatus != 0 ? 1 : 0);
+}
+
 void TDatenblattBasis::WaermebedarfsTabelle(TDC& dc, int pass) {
     Durchgang = pass;
     const TProjekt* p = Projekt();
@@ -61,7 +70,7 @@ void TDatenblattBasis::WaermebedarfsTabelle(TDC& dc, int pass) {
     const bool an = normal && p->A_N_pauschal != 0;
     const bool ne = p->UnterschreitungStatus != 0;
     const bool ph = p->ZielwertStatus != 0;
-    const int zeilen = (normal ? 21 + (an ? 1 : 0) : 17) + (ne ? 1 : 0) + (ph ? 1 : 0);
+    const int zeilen = WaermebedarfsZeilen();
 
     // A block new to the array learns its section only when it is placed.
     if (Block.Abschnitt == 0) Block.Abschnitt = AktuellerAbschnitt;

@@ -626,24 +626,37 @@ std::vector<std::string> LogoVerzerrt(const std::vector<TDrawCall>& calls,
     return befund;
 }
 
-// The page range closes the address above it: where the title page cannot hold them,
-// both go to the next page, the range never alone.
-std::vector<std::string> SeitenumfangAllein(const std::vector<TDrawCall>& calls,
-                                            const TDeviceCaps&) {
-    bool umfang = false, adresse = false;
-    for (const TDrawCall& c : calls) {
-        umfang = umfang || EnthaeltText(c, "Dieser Nachweis umfaßt");
-        adresse = adresse || EnthaeltText(c, "aufgestellt von");
-    }
-    return umfang && !adresse ? std::vector<std::string>{"der Seitenumfang allein"}
-                              : std::vector<std::string>{};
+bool AufDerSeite(const std::vector<TDrawCall>& calls, const char* text) {
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const TDrawCall& c) { return EnthaeltText(c, text); });
+}
+
+// The page range closes the address above it and both stand on the title page, under
+// its project table.
+std::vector<std::string> SeitenumfangNichtAufDerTitelseite(const std::vector<TDrawCall>& calls,
+                                                           const TDeviceCaps&) {
+    const bool umfang = AufDerSeite(calls, "Dieser Nachweis umfaßt");
+    const bool adresse = AufDerSeite(calls, "aufgestellt von");
+    std::vector<std::string> befund;
+    if (umfang && !adresse) befund.push_back("der Seitenumfang allein");
+    if ((umfang || adresse) && !AufDerSeite(calls, "Projektname:"))
+        befund.push_back("Adresse und Seitenumfang ohne Titelseite");
+    return befund;
+}
+
+// The proof's project box heads its heat-demand table: the table stands on the box's page.
+std::vector<std::string> ProjektkastenAllein(const std::vector<TDrawCall>& calls,
+                                             const TDeviceCaps&) {
+    if (!AufDerSeite(calls, "Lüftungsanlage:") || AufDerSeite(calls, "Projektname:") ||
+        AufDerSeite(calls, " Projektdaten "))
+        return {};
+    return {"der Projektkasten ohne seine Wärmebedarfstabelle"};
 }
 
 // Just inside the limits and at them, with a 7 cm logo and the largest fonts: no word
 // over another or over the frame, nothing outside the body, the page range with its
-// address, no comparison's title alone on its page, no heading alone at its foot.
-// FIXME: at the largest margins the proof's address and range still leave the title
-// page together.
+// address on the title page, no comparison's title alone on its page, no heading alone
+// at its foot, the proof's project box on the page of its table.
 struct RandgrenzeGroessteSchrift : Randgrenze {};
 
 TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
@@ -654,12 +667,36 @@ TEST_P(RandgrenzeGroessteSchrift, KeinWortUeberEinemAnderenKeinTitelAllein) {
         *this,
         [](const std::vector<TDrawCall>& calls, const TDeviceCaps& caps) {
             std::vector<std::string> befund = Ueberlappungen(calls, caps);
-            for (auto* pruefung : {&UeberDemRahmen, &AusserhalbDesKoerpers, &SeitenumfangAllein,
-                                   &TitelAllein, &UeberschriftAmSeitenende, &LogoVerzerrt})
+            for (auto* pruefung :
+                 {&UeberDemRahmen, &AusserhalbDesKoerpers, &SeitenumfangNichtAufDerTitelseite,
+                  &TitelAllein, &UeberschriftAmSeitenende, &ProjektkastenAllein, &LogoVerzerrt})
                 for (std::string& b : pruefung(calls, caps)) befund.push_back(std::move(b));
             return befund;
         },
         nullptr, beispiel);
+}
+
+// A project with every feature and both methods: the titles, the project table, the
+// address and the page range fill the title page, and they all stay on it.
+TEST_P(RandgrenzeGroessteSchrift, DieTitelseiteHaeltAdresseUndSeitenumfangBeiAllenMerkmalen) {
+    const auto [raender, beispiel] = GetParam();
+    buero_layout::RaenderMitLogo(raender);
+    BlaetterPruefen(
+        *this,
+        [](const std::vector<TDrawCall>& calls, const TDeviceCaps& caps) {
+            std::vector<std::string> befund = Ueberlappungen(calls, caps);
+            for (auto* pruefung : {&AusserhalbDesKoerpers, &SeitenumfangNichtAufDerTitelseite})
+                for (std::string& b : pruefung(calls, caps)) befund.push_back(std::move(b));
+            return befund;
+        },
+        [](TProjekt& p) {
+            p.Baumassnahme = 1;
+            p.KleinesWohngebaeude = p.UnterschreitungPruefen = p.ZielwertPruefen = 1;
+            p.WestAnsatz = p.ZweiGebaeudetrennwaende = p.MehrAlsZweiVollgeschosse = 1;
+            p.Lueftungsanlage = 3;
+            p.Zusatzpruefung = 1;
+        },
+        beispiel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -675,8 +712,6 @@ INSTANTIATE_TEST_SUITE_P(
 // at its margins of 2,5 cm, at wide margins and at the largest margins and fonts: no
 // part of a header printed over another, the logo in its proportions, no heading or
 // closing line alone.
-// FIXME: at the largest fonts and a tall logo the proof's project box stands alone on
-// its page: the heat-demand table under it misses that page by a few units.
 INSTANTIATE_TEST_SUITE_P(
     KopfUndLogo, RandgrenzeGroessteSchrift,
     ::testing::Combine(
