@@ -77,16 +77,9 @@ TBaustoffDialog::TBaustoffDialog(TWindow* parent)
         Liste()->SendMessage(WM_CANCELMODE);
         TrackPopupMenu(*menue_->GetSubMenu(0), GetMessagePos(), *this);
     });
-    const auto anwender = [this](TCommandEnabler& ce) {
-        ce.Enable(Katalog() == 2);
-        ce.SetDisabledHint(NurKopierbarHinweis(Katalog()));
-    };
-    r.CommandEnable(CM_EINFUEGEN, [this](TCommandEnabler& ce) {
-        ce.Enable(Katalog() == 2 && gruppe() != 0);
-        ce.SetDisabledHint(NurKopierbarHinweis(Katalog()));
-    });
-    r.CommandEnable(CM_AENDERN, anwender);
-    r.CommandEnable(CM_LOESCHEN, anwender);
+    const auto katalog = [this] { return Katalog(); };
+    NurAnwenderBefehle({CM_EINFUEGEN}, katalog, [this] { return gruppe() != 0; });
+    NurAnwenderBefehle({CM_AENDERN, CM_LOESCHEN}, katalog);
 }
 
 TBaustoffDialog::~TBaustoffDialog() = default;
@@ -119,12 +112,8 @@ bool TBaustoffDialog::BaustoffPasst(const TBaustoff& b) {
 }
 
 void TBaustoffDialog::knoepfeSchalten() {
-    const bool anwender = Katalog() == 2;
-    GetDlgItem(IDC_EINFUEGEN)->EnableWindow(anwender && gruppe() != 0);
-    GetDlgItem(IDC_AENDERN)->EnableWindow(anwender);
-    GetDlgItem(IDC_LOESCHEN)->EnableWindow(anwender);
-    for (int id : {int(IDC_EINFUEGEN), int(IDC_AENDERN), int(IDC_LOESCHEN)})
-        SetToolTip(*GetDlgItem(id), NurKopierbarHinweis(Katalog()));
+    NurAnwenderKnoepfe({IDC_EINFUEGEN, IDC_AENDERN, IDC_LOESCHEN}, Katalog());
+    if (gruppe() == 0) GetDlgItem(IDC_EINFUEGEN)->EnableWindow(false);
 }
 
 void TBaustoffDialog::KatalogWechseln() {

@@ -151,15 +151,9 @@ TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent)
         Liste()->SendMessage(WM_CANCELMODE);
         TrackPopupMenu(*menue_->GetSubMenu(0), GetMessagePos(), *this);
     });
-    const auto anwender = [this](TCommandEnabler& ce) {
-        ce.Enable(Katalog() == 2);
-        ce.SetDisabledHint(NurKopierbarHinweis(Katalog()));
-    };
-    r.CommandEnable(CM_EINFUEGEN, [this](TCommandEnabler& ce) {
-        ce.Enable(Katalog() == 2 && gruppe() != 0);
-        ce.SetDisabledHint(NurKopierbarHinweis(Katalog()));
-    });
-    for (int id : {int(CM_AENDERN), int(CM_LOESCHEN), int(CM_NAME)}) r.CommandEnable(id, anwender);
+    const auto katalog = [this] { return Katalog(); };
+    NurAnwenderBefehle({CM_EINFUEGEN}, katalog, [this] { return gruppe() != 0; });
+    NurAnwenderBefehle({CM_AENDERN, CM_LOESCHEN, CM_NAME}, katalog);
 }
 
 TBauteilDateiDialog::~TBauteilDateiDialog() = default;
@@ -190,12 +184,8 @@ bool TBauteilDateiDialog::BauteilPasst(const TRBauteil& b) {
 }
 
 void TBauteilDateiDialog::knoepfeSchalten() {
-    const bool anwender = Katalog() == 2;
-    GetDlgItem(IDC_EINFUEGEN)->EnableWindow(anwender && gruppe() != 0);
-    for (int id : {int(IDC_AENDERN), int(IDC_LOESCHEN), int(IDC_NAME_AENDERN)})
-        GetDlgItem(id)->EnableWindow(anwender);
-    for (int id : {int(IDC_EINFUEGEN), int(IDC_AENDERN), int(IDC_LOESCHEN), int(IDC_NAME_AENDERN)})
-        SetToolTip(*GetDlgItem(id), NurKopierbarHinweis(Katalog()));
+    NurAnwenderKnoepfe({IDC_EINFUEGEN, IDC_AENDERN, IDC_LOESCHEN, IDC_NAME_AENDERN}, Katalog());
+    if (gruppe() == 0) GetDlgItem(IDC_EINFUEGEN)->EnableWindow(false);
 }
 
 void TBauteilDateiDialog::KatalogWechseln() {

@@ -1,6 +1,7 @@
 #include "korvalin/bauteil/TDateiDialog.h"
 
 #include "hilfsmittel/ProfileValues.h"
+#include "korvalin/bauteil/NurKopierbar.h"
 #include "korvalin/bauteil/TDateiWindow.h"
 #include "korvalin/shell/Fenstermasse.h"
 #include "platform/gdi/Font.h"
@@ -9,9 +10,11 @@
 #include "platform/profile/Profile.h"
 #include "platform/tree/TreeControl.h"
 #include "platform/window/CheckBox.h"
+#include "platform/window/CommandEnabler.h"
 #include "platform/window/Control.h"
 #include "platform/window/ControlCodes.h"
 #include "platform/window/ResponseTable.h"
+#include "platform/window/ToolTip.h"
 
 #include <algorithm>
 
@@ -144,6 +147,22 @@ void TDateiDialog::SucheVerbinden(std::span<const Kriterium> kriterien, int such
     }
     r.Command(suchen, [this] { InhaltAktualisieren(); });
     for (int id : ordnung) r.Command(id, [this] { InhaltAktualisieren(); });
+}
+
+void TDateiDialog::NurAnwenderBefehle(std::initializer_list<int> befehle,
+                                      std::function<int()> datei, std::function<bool()> frei) {
+    for (int id : befehle)
+        Responses().CommandEnable(id, [datei, frei](TCommandEnabler& ce) {
+            ce.Enable(datei() == 2 && (!frei || frei()));
+            ce.SetDisabledHint(NurKopierbarHinweis(datei()));
+        });
+}
+
+void TDateiDialog::NurAnwenderKnoepfe(std::initializer_list<int> knoepfe, int datei) {
+    for (int id : knoepfe) {
+        GetDlgItem(id)->EnableWindow(datei == 2);
+        SetToolTip(*GetDlgItem(id), NurKopierbarHinweis(datei));
+    }
 }
 
 void TDateiDialog::AblegenErklaeren(int liste, std::function<std::string()> meldung,

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -84,6 +85,13 @@ protected:
     // order; where `meldung` gives a text (an entry of a shipped file) the
     // user is told why.
     void AblegenErklaeren(int liste, std::function<std::string()> meldung, const char* titel);
+    // Menu commands that change the user's file (`datei` 2) only: greyed for
+    // a shipped file, with the hint why; `frei`: what else they need.
+    void NurAnwenderBefehle(std::initializer_list<int> befehle, std::function<int()> datei,
+                            std::function<bool()> frei = nullptr);
+    // The buttons of those commands, for the file shown: on for the user's
+    // file only, each with the hint why where it is greyed.
+    void NurAnwenderKnoepfe(std::initializer_list<int> knoepfe, int datei);
     // Called from SetupWindow; lays the controls out at once.
     void Verankern(std::vector<Anker> anker);
     // The control's place in the resource, in pixels.

@@ -49,9 +49,6 @@ std::vector<TControlResource> controls() {
     };
 }
 
-constexpr int kNurAnwender[] = {D::IDC_EINFUEGEN, D::IDC_AENDERN, D::IDC_LOESCHEN,
-                                D::IDC_NAME_AENDERN};
-
 void warnung(const char* text, const char* titel) {
     MessageBox(text, titel, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -96,11 +93,8 @@ TFensterDialog::TFensterDialog(TWindow* parent)
             return NurKopierbarAuswahlMeldung(Katalogeintrag::Fenster, Ausgewaehlt(), Datei());
         },
         "Fenster verschieben");
-    for (int id : {int(CM_EINFUEGEN), int(CM_AENDERN), int(CM_LOESCHEN), int(CM_NAME)})
-        r.CommandEnable(id, [this](TCommandEnabler& ce) {
-            ce.Enable(Datei() == 2);
-            ce.SetDisabledHint(NurKopierbarHinweis(Datei()));
-        });
+    NurAnwenderBefehle({CM_EINFUEGEN, CM_AENDERN, CM_LOESCHEN, CM_NAME},
+                       [this] { return Datei(); });
 }
 
 TFensterDialog::~TFensterDialog() = default;
@@ -131,10 +125,8 @@ bool TFensterDialog::FensterPasst(const TRFenster& f) const {
 }
 
 void TFensterDialog::knoepfeSchalten() {
-    for (int id : kNurAnwender) {
-        GetDlgItem(id)->EnableWindow(Datei() == 2);
-        SetToolTip(*GetDlgItem(id), NurKopierbarHinweis(Datei()));
-    }
+    NurAnwenderKnoepfe({D::IDC_EINFUEGEN, D::IDC_AENDERN, D::IDC_LOESCHEN, D::IDC_NAME_AENDERN},
+                       Datei());
 }
 
 void TFensterDialog::DateiWechseln() {
