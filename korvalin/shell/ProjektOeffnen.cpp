@@ -115,9 +115,7 @@ void oeffnen(korpusMDIClient& client, Durchgang durchgang, std::shared_ptr<FileL
         // Replaced values, recomputed results and rescued marks of replaced
         // values are a change the file does not hold yet: closing asks.
         // Values kept and marked are not: every opening marks them again.
-        const bool nurBehalten = std::all_of(ersetzt.begin(), ersetzt.end(),
-                                             [](const ErsetzterWert& w) { return w.OhneVon; });
-        k.ProjektGeaendert = !nurBehalten || !neuBerechnet.empty() || ersetztGerettet;
+        k.ProjektGeaendert = !NurBehalten(ersetzt) || !neuBerechnet.empty() || ersetztGerettet;
         ProjektWindowAnlegen(client);
         if (!genommen.behalten.empty())
             GenommeneKopieUebernehmen(genommen.behalten, ersetztGerettet);

@@ -524,6 +524,10 @@ std::string werteZeile(const ErsetzterWert& w) {
 
 } // namespace
 
+bool NurBehalten(const std::vector<ErsetzterWert>& werte) {
+    return std::ranges::all_of(werte, [](const ErsetzterWert& w) { return w.OhneVon; });
+}
+
 std::string ErsetzteWerteMeldung(const std::vector<ErsetzterWert>& werte, size_t hoechstens) {
     // Results without a dialog are counted per place, not listed one by one:
     // nobody types them, the program computes them anew.

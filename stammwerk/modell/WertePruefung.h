@@ -43,6 +43,10 @@ struct WertePruefung {
     std::string Unbrauchbar; // why the file cannot be used; empty when it can
 };
 
+// No value among them was replaced: each was kept and marked, or there is
+// none. Kept values need no save; every opening marks them again.
+bool NurBehalten(const std::vector<ErsetzterWert>& werte);
+
 // Checks every variant; replaces and marks. The results are computed again
 // afterwards, with every other result of the file (ErgebnisPruefung.h).
 WertePruefung WertePruefen(TGesamtProjekt& g);

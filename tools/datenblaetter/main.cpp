@@ -164,9 +164,7 @@ int main(int argc, char** argv) {
     if (!werte.empty()) {
         std::fprintf(stderr, "%s: %s\n", datei.c_str(),
                      ErsetzteWerteMeldung(werte, size_t(-1)).c_str());
-        if (!std::all_of(werte.begin(), werte.end(),
-                         [](const ErsetzterWert& w) { return w.OhneVon; }))
-            return 1;
+        if (!NurBehalten(werte)) return 1;
     }
     // Nor of links that disagree: a facade's rows would not add up to its sums.
     if (!g->Fassadenlistenfehler().empty()) {
