@@ -20,11 +20,14 @@ inline TRBauteil* nordwand(TProjekt& p) {
     return nullptr;
 }
 
+// The timber house (or `datei`) with one change of its first variant, read
+// back as a file.
 struct Gelesen {
     TGesamtProjekt g{"/tmp"};
-    explicit Gelesen(const std::function<void(TProjekt&)>& aendern) {
+    explicit Gelesen(const std::function<void(TProjekt&)>& aendern) : Gelesen(kDatei, aendern) {}
+    Gelesen(const std::filesystem::path& datei, const std::function<void(TProjekt&)>& aendern) {
         TGesamtProjekt quelle("/tmp");
-        EXPECT_EQ(quelle.Oeffnen(kDatei), 0) << quelle.LetzterFehler();
+        EXPECT_EQ(quelle.Oeffnen(datei), 0) << quelle.LetzterFehler();
         aendern(*quelle.AktuellesProjekt);
         EXPECT_EQ(g.Oeffnen(quelle.Dateibild(), "/tmp/x.pro"), 0) << g.LetzterFehler();
     }

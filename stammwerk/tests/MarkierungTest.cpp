@@ -7,6 +7,7 @@
 #include "stammwerk/modell/WertePruefung.h"
 
 #include "platform/base/FileIO.h"
+#include "stammwerk/tests/Holzhaus.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,9 @@ namespace {
 const std::filesystem::path kBeispiel = std::filesystem::path(KORVALIN_DATEN_DIR) / "beispiel.pro";
 
 // The example with one change of its first variant, read back as a file.
-struct Gelesen {
-    TGesamtProjekt g{"/tmp"};
-    explicit Gelesen(const std::function<void(TProjekt&)>& aendern) {
-        TGesamtProjekt quelle("/tmp");
-        EXPECT_EQ(quelle.Oeffnen(kBeispiel), 0) << quelle.LetzterFehler();
-        aendern(*quelle.AktuellesProjekt);
-        EXPECT_EQ(g.Oeffnen(quelle.Dateibild(), "/tmp/x.pro"), 0) << g.LetzterFehler();
-    }
-    TProjekt& p() { return *g.AktuellesProjekt; }
+struct Gelesen : holzhaus::Gelesen {
+    explicit Gelesen(const std::function<void(TProjekt&)>& aendern)
+        : holzhaus::Gelesen(kBeispiel, aendern) {}
 };
 
 int erfuelltHeil() {
